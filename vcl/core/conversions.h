@@ -1,0 +1,40 @@
+// Number <-> text conversions of the program's one format-settings record: '.' is the decimal
+// separator whatever the process locale says, and failures raise the framework's texts.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tembrix {
+
+// Raised by every conversion that cannot read its text; unwinds the running handler chain.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Leading and trailing blanks are allowed; "$" hex, a sign and decimal digits as the framework
+// reads them. Out-of-range values fail like non-numbers.
+int StrToInt(std::string_view text);
+int64_t StrToInt64(std::string_view text);
+int StrToIntDef(std::string_view text, int defaultValue);
+bool TryStrToInt(std::string_view text, int& value);
+
+// Decimal separator '.', optional exponent; "1,5" is no number.
+double StrToFloat(std::string_view text);
+double StrToFloatDef(std::string_view text, double defaultValue);
+bool TryStrToFloat(std::string_view text, double& value);
+
+// "True"/"False" in any case, or a number (0 is False, anything else True).
+bool StrToBool(std::string_view text);
+bool TryStrToBool(std::string_view text, bool& value);
+
+std::string IntToStr(int64_t value);
+// General format with up to 15 significant digits ("0.1", "2500", "1E20").
+std::string FloatToStr(double value);
+// "True"/"False" when useBoolStrs, else "-1"/"0" as the framework writes them.
+std::string BoolToStr(bool value, bool useBoolStrs = false);
+
+}  // namespace tembrix

@@ -1,0 +1,31 @@
+// The settings files' INI format with the framework's semantics: sections and keys match without
+// regard to case, values come back trimmed, and writing replaces a value in place.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tembrix {
+
+class EIniFileException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string path) : path_(std::move(path)) {}
+
+  const std::string& FileName() const { return path_; }
+  // The default comes back when the file, the section or the key is missing.
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  // Creates the file, the section and the key as needed, replaces an existing value in place and
+  // keeps every other line. Raises EIniFileException "Unable to write to <path>" on failure.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+ private:
+  std::string path_;
+};
+
+}  // namespace tembrix

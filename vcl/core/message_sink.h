@@ -1,0 +1,60 @@
+// Message boxes as data code reports through them: the windows install a sink that shows real
+// boxes, tests install a recorder that answers with scripted buttons.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tembrix {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
+// The buttons of a box, in the order they are shown.
+using TMsgDlgButtons = std::vector<TMsgDlgBtn>;
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // Shows a modal box and returns the button pressed.
+  virtual TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
+                          const TMsgDlgButtons& buttons) = 0;
+};
+
+// The sink in force; without one installed, boxes go to stderr and answer with their first button.
+MessageSink& Messages();
+// Installs `sink` (not owned); nullptr restores the default.
+void SetMessageSink(MessageSink* sink);
+
+// The program's three kinds of box.
+void ShowErrorBox(const std::string& text);        // error symbol, Abort
+void ShowInformationBox(const std::string& text);  // information symbol, OK
+bool AskYesNo(const std::string& text);            // information symbol, Yes and No; true for Yes
+
+// Records every box and answers from a script (else with the box's first button).
+class MessageRecorder : public MessageSink {
+ public:
+  struct Entry {
+    std::string text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+  };
+
+  MessageRecorder();  // installs itself
+  ~MessageRecorder() override;  // restores the sink it replaced
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
+                  const TMsgDlgButtons& buttons) override;
+  void AnswerNext(TMsgDlgBtn button) { answers_.push_back(button); }
+  const std::vector<Entry>& Entries() const { return entries_; }
+  void Clear() { entries_.clear(); }
+
+ private:
+  MessageSink* previous_;
+  std::deque<TMsgDlgBtn> answers_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace tembrix
