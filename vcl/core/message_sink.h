@@ -19,6 +19,10 @@ class MessageSink {
   // Shows a modal box and returns the button pressed.
   virtual TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
                           const TMsgDlgButtons& buttons) = 0;
+  // The framework's input query: a box with a caption, a prompt and an edit preset with `value`;
+  // false when the user cancels (then `value` is unchanged).
+  virtual bool InputQuery(const std::string& caption, const std::string& prompt,
+                          std::string& value) = 0;
 };
 
 // The sink in force; without one installed, boxes go to stderr and answer with their first button.
@@ -30,6 +34,7 @@ void SetMessageSink(MessageSink* sink);
 void ShowErrorBox(const std::string& text);        // error symbol, Abort
 void ShowInformationBox(const std::string& text);  // information symbol, OK
 bool AskYesNo(const std::string& text);            // information symbol, Yes and No; true for Yes
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
 // Records every box and answers from a script (else with the box's first button).
 class MessageRecorder : public MessageSink {
@@ -37,7 +42,7 @@ class MessageRecorder : public MessageSink {
   struct Entry {
     std::string text;
     TMsgDlgType type;
-    TMsgDlgButtons buttons;
+    TMsgDlgButtons buttons;  // empty for an input query, whose caption and prompt are in text
   };
 
   MessageRecorder();  // installs itself
@@ -47,13 +52,18 @@ class MessageRecorder : public MessageSink {
 
   TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
                   const TMsgDlgButtons& buttons) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override;
   void AnswerNext(TMsgDlgBtn button) { answers_.push_back(button); }
+  // The next input query returns `text` as entered; with no scripted text it is cancelled.
+  void EnterNext(std::string text) { inputs_.push_back(std::move(text)); }
   const std::vector<Entry>& Entries() const { return entries_; }
   void Clear() { entries_.clear(); }
 
  private:
   MessageSink* previous_;
   std::deque<TMsgDlgBtn> answers_;
+  std::deque<std::string> inputs_;
   std::vector<Entry> entries_;
 };
 
