@@ -15,19 +15,22 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Leading and trailing blanks are allowed; "$" hex, a sign and decimal digits as the framework
-// reads them. Out-of-range values fail like non-numbers.
+// Leading blanks, an optional sign, then decimal digits or hex digits after "$" or "0x"; nothing
+// may follow. Decimal values outside the type's range fail like non-numbers; hex digits may fill
+// every bit ("$FFFFFFFF" is -1 for StrToInt) as the framework reads them.
 int StrToInt(std::string_view text);
 int64_t StrToInt64(std::string_view text);
 int StrToIntDef(std::string_view text, int defaultValue);
 bool TryStrToInt(std::string_view text, int& value);
 
-// Decimal separator '.', optional exponent; "1,5" is no number.
+// Leading and trailing blanks, an optional sign, digits with '.' as decimal separator and an
+// optional exponent ("1.5E-3"); "1,5", "inf" and "nan" are no numbers. A value too large for a
+// double fails, one too small to be told from zero reads as 0.
 double StrToFloat(std::string_view text);
 double StrToFloatDef(std::string_view text, double defaultValue);
 bool TryStrToFloat(std::string_view text, double& value);
 
-// "True"/"False" in any case, or a number (0 is False, anything else True).
+// "True"/"False" in any case, or a number as StrToFloat reads it (0 is False, anything else True).
 bool StrToBool(std::string_view text);
 bool TryStrToBool(std::string_view text, bool& value);
 

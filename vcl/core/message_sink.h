@@ -45,7 +45,7 @@ class MessageRecorder : public MessageSink {
     TMsgDlgButtons buttons;  // empty for an input query, whose caption and prompt are in text
   };
 
-  MessageRecorder();  // installs itself
+  MessageRecorder();            // installs itself
   ~MessageRecorder() override;  // restores the sink it replaced
   MessageRecorder(const MessageRecorder&) = delete;
   MessageRecorder& operator=(const MessageRecorder&) = delete;

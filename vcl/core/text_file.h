@@ -10,14 +10,16 @@
 
 namespace tembrix {
 
-// The whole file, decoded; nullopt when it cannot be opened or read.
+// The whole file, decoded; nullopt when it cannot be opened or read or is no regular file.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-// Windows-1252 bytes that are not valid UTF-8 become UTF-8; valid UTF-8 is returned unchanged.
+// Valid UTF-8 is returned unchanged; otherwise every byte is read as Windows-1252 and becomes
+// UTF-8. A leading UTF-8 byte order mark is dropped in both cases.
 std::string DecodeText(std::string bytes);
 
-// Splits a buffer into lines: LF or CR LF ends a line (the CR is dropped), a final line end adds
-// no empty line. The views point into the buffer.
+// Splits a buffer into lines: LF or CR LF ends a line (the CR is dropped, as is a CR that ends the
+// buffer), a final line end adds no empty line, a CR inside a line stays. The views point into
+// the buffer.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}

@@ -1,0 +1,163 @@
+#include "vcl/core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/vcl/core/test_support.h"
+
+namespace tembrix {
+namespace {
+
+using testutil::ReadBytes;
+using testutil::TempDir;
+using testutil::WriteBytes;
+
+TEST(DecodeText, KeepsValidUtf8AndReadsAnythingElseAsWindows1252) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain ascii", "plain ascii"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC"},
+      {"Gr\xFC\xDF"
+       "e",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e"},
+      {"\x80 \x93x\x94 \x9F", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xB8"},
+      {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+      {"\xEF\xBB\xBFwith mark", "with mark"},
+      {"\xEF\xBB\xBF\xB5m", "\xC2\xB5m"},
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                  // overlong '/'
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                  // surrogate
+      {"abc\xC3", "abc\xC3\x83"},                                        // cut sequence at the end
+      {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // above U+10FFFF
+      {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+  };
+  for (const auto& [bytes, text] : cases) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(DecodeText(bytes), text);
+  }
+}
+
+std::vector<std::string> AllLines(std::string_view text) {
+  LineReader reader(text);
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    lines.emplace_back(line);
+    EXPECT_EQ(reader.LineNumber(), lines.size());
+  }
+  EXPECT_TRUE(reader.Eof());
+  return lines;
+}
+
+TEST(LineReader, SplitsOnLineFeedsAndDropsTheCarriageReturnBeforeThem) {
+  using Lines = std::vector<std::string>;
+  const std::pair<std::string, Lines> cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\rb\r\n", {"a\rb"}},
+      {"a\r\r\n", {"a\r"}},
+      {"last\r", {"last"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(AllLines(text), lines);
+  }
+}
+
+TEST(TextFileReader, ReadsAWindows1252FileLineByLine) {
+  TempDir dir;
+  const std::string path = dir.File("legacy.txt");
+  WriteBytes(path, "Messung \xB5m/s\r\nOrt: K\xF6ln\r\n\r\nEnde");
+  TextFileReader reader;
+  ASSERT_TRUE(reader.Open(path));
+  std::vector<std::string> lines;
+  std::string line;
+  while (!reader.Eof()) {
+    ASSERT_TRUE(reader.ReadLine(line));
+    lines.push_back(line);
+  }
+  EXPECT_FALSE(reader.ReadLine(line));
+  const std::vector<std::string> expected = {"Messung \xC2\xB5m/s", "Ort: K\xC3\xB6ln", "", "Ende"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(TextFileReader, FailsOnMissingFilesAndFolders) {
+  TempDir dir;
+  TextFileReader reader;
+  EXPECT_FALSE(reader.Open(dir.File("missing.txt")));
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_FALSE(reader.Open(dir.Path().string()));
+  EXPECT_FALSE(ReadTextFile(dir.File("missing.txt")).has_value());
+  EXPECT_FALSE(ReadTextFile(dir.Path().string()).has_value());
+}
+
+TEST(TextFileWriter, WritesCrLfLinesAndAppends) {
+  TempDir dir;
+  const std::string path = dir.File("out.txt");
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  writer.Write("x: ");
+  writer.WriteLine("1.5");
+  writer.WriteLine("");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(path), "x: 1.5\r\n\r\n");
+
+  ASSERT_TRUE(writer.OpenAppend(path));
+  writer.WriteLine("more");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(path), "x: 1.5\r\n\r\nmore\r\n");
+
+  ASSERT_TRUE(writer.Open(path));
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST(TextFileWriter, KeepsOrderAcrossBufferFlushesAndLargeWrites) {
+  TempDir dir;
+  const std::string path = dir.File("large.txt");
+  std::string expected;
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = "row " + std::to_string(i);
+    writer.WriteLine(line);
+    expected += line + "\r\n";
+    if (i % 5000 == 0) {
+      const std::string block(100000, static_cast<char>('a' + i % 26));
+      writer.Write(block);
+      expected += block;
+    }
+  }
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST(TextFileWriter, CloseReportsEveryFailure) {
+  TempDir dir;
+  TextFileWriter missingFolder;
+  EXPECT_FALSE(missingFolder.Open(dir.File("no/such/folder.txt")));
+  missingFolder.WriteLine("lost");
+  EXPECT_FALSE(missingFolder.Close());
+
+  TextFileWriter neverOpened;
+  neverOpened.WriteLine("lost");
+  EXPECT_FALSE(neverOpened.Close());
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TextFileWriter full;
+  ASSERT_TRUE(full.Open("/dev/full"));
+  full.WriteLine("does not fit");
+  EXPECT_FALSE(full.Close());
+}
+
+}  // namespace
+}  // namespace tembrix

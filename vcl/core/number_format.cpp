@@ -1,0 +1,162 @@
+#include "vcl/core/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "vcl/core/decimal_digits.h"
+
+namespace tembrix {
+
+namespace {
+
+constexpr double kTwoToThe63 = 9223372036854775808.0;
+constexpr int kMaxPrecision = 18;
+constexpr int kMaxExponentDigits = 4;
+constexpr int kMaxFixedFormatDigits = 18;
+
+int64_t ClampToInt64(double integral) {
+  if (std::isnan(integral)) return 0;
+  if (integral >= kTwoToThe63) return std::numeric_limits<int64_t>::max();
+  if (integral < -kTwoToThe63) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(integral);
+}
+
+const char* NonFiniteText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value > 0 ? "INF" : "-INF";
+}
+
+std::string GeneralNotation(const DecimalDigits& number, int precision, int exponentDigits) {
+  if (number.IsZero()) return "0";
+  const int decimalExponent = number.exponent - 1;
+  if (decimalExponent >= precision || decimalExponent < -5) {
+    return ExponentNotation(number, {0, exponentDigits, false});
+  }
+  const int decimals = std::max(0, static_cast<int>(number.digits.size()) - number.exponent);
+  return FixedNotation(number, decimals, false);
+}
+
+// Right-aligns `text` in `width` characters at `out`.
+size_t WriteRightAligned(char* out, const char* text, size_t length, int width) {
+  const size_t padding =
+      width > 0 && static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
+  std::memset(out, ' ', padding);
+  std::memcpy(out + padding, text, length);
+  return padding + length;
+}
+
+// |value| x 10^decimals rounded half away from zero, when that product stays below 2^53 and
+// 10^decimals is exact; false otherwise. The product's rounding error is recovered exactly with
+// a fused multiply-add, so a value just below a half (2.675 is 2.67499999...) rounds down and a
+// true half (0.125) rounds up.
+bool ScaledMagnitude(double value, int decimals, uint64_t& scaled) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr double kTwoToThe53 = 9007199254740992.0;
+  if (decimals > 22) return false;
+  const double magnitude = std::fabs(value);
+  const double product = magnitude * kPowersOfTen[decimals];
+  if (!(product < kTwoToThe53)) return false;
+  const double error = std::fma(magnitude, kPowersOfTen[decimals], -product);  // exact
+  const double whole = std::floor(product);
+  const double fraction = product - whole;  // exact below 2^53
+  bool roundUp;
+  if (fraction == 0) {
+    roundUp = error >= 0.5;
+  } else if (fraction < 0.25) {
+    // A product with a fraction has an ulp of at most 0.5, so |error| <= 0.25.
+    roundUp = false;
+  } else {
+    roundUp = fraction - 0.5 >= -error;  // fraction - 0.5 is exact for fraction >= 0.25
+  }
+  scaled = static_cast<uint64_t>(whole) + (roundUp ? 1 : 0);
+  return true;
+}
+
+}  // namespace
+
+int64_t Round(double value) {
+  if (std::isnan(value)) return 0;
+  double nearest = std::floor(value);
+  const double fraction = value - nearest;  // exact; 0 beyond 2^52
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(nearest, 2.0) != 0)) nearest += 1;
+  return ClampToInt64(nearest);
+}
+
+int64_t Trunc(double value) { return ClampToInt64(std::trunc(value)); }
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  precision = std::clamp(precision, 1, kMaxPrecision);
+  DecimalDigits number = ExactDecimalDigits(value);
+  switch (format) {
+    case TFloatFormat::ffGeneral:
+      RoundToDigits(number, precision);
+      return GeneralNotation(number, precision, std::clamp(digits, 0, kMaxExponentDigits));
+    case TFloatFormat::ffExponent:
+      RoundToDigits(number, precision);
+      return ExponentNotation(number, {precision, std::clamp(digits, 0, kMaxExponentDigits), true});
+    case TFloatFormat::ffFixed:
+    case TFloatFormat::ffNumber:
+      break;
+  }
+  digits = std::clamp(digits, 0, kMaxFixedFormatDigits);
+  // One rounding at whichever limit comes first, as rounding twice could carry a second time.
+  RoundToDigits(number, std::min(precision, number.exponent + digits));
+  if (number.exponent > precision) return ExponentNotation(number, {precision, 0, true});
+  return FixedNotation(number, digits, format == TFloatFormat::ffNumber);
+}
+
+std::string FormatFixed(double value, int decimals) { return FormatFixedWidth(value, 0, decimals); }
+
+std::string FormatFixedWidth(double value, int width, int decimals) {
+  std::string text(static_cast<size_t>(std::max(width, 0)) + kFixedWidthReserve, '\0');
+  text.resize(AppendFixedWidth(text.data(), value, width, decimals));
+  return text;
+}
+
+size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
+  if (!std::isfinite(value)) {
+    const char* text = NonFiniteText(value);
+    return WriteRightAligned(out, text, std::strlen(text), width);
+  }
+  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+  uint64_t scaled = 0;
+  if (ScaledMagnitude(value, decimals, scaled)) {
+    char text[32];  // sign, 16 digits, point and zeros of up to 22 decimals
+    char* const end = text + sizeof text;
+    char* first = end;
+    const bool isZero = scaled == 0;
+    for (int i = 0; i < decimals; ++i) {
+      *--first = static_cast<char>('0' + scaled % 10);
+      scaled /= 10;
+    }
+    if (decimals > 0) *--first = '.';
+    do {
+      *--first = static_cast<char>('0' + scaled % 10);
+      scaled /= 10;
+    } while (scaled != 0);
+    if (std::signbit(value) && !isZero) *--first = '-';
+    return WriteRightAligned(out, first, static_cast<size_t>(end - first), width);
+  }
+  DecimalDigits number = ExactDecimalDigits(value);
+  RoundToDecimals(number, decimals);
+  const std::string text = FixedNotation(number, decimals, false);
+  return WriteRightAligned(out, text.data(), text.size(), width);
+}
+
+std::string FormatGeneral(double value, int significantDigits) {
+  return FloatToStrF(value, TFloatFormat::ffGeneral, significantDigits, 0);
+}
+
+std::string FormatThousands(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  DecimalDigits number = ExactDecimalDigits(value);
+  RoundToDecimals(number, 0);
+  return number.IsZero() ? std::string() : FixedNotation(number, 0, true);
+}
+
+}  // namespace tembrix
