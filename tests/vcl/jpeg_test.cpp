@@ -1,0 +1,80 @@
+#include "vcl/jpeg.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace tembrix {
+namespace {
+
+// A width x height JPEG of one colour, written with libjpeg.
+std::vector<uint8_t> EncodeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW line = row.data();
+    jpeg_write_scanlines(&info, &line, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return bytes;
+}
+
+TEST(Jpeg, DecodesAFileIntoAPicture) {
+  const std::vector<uint8_t> bytes = EncodeJpeg(40, 24, 200, 30, 60);
+  QTemporaryDir temp;
+  const std::string path = temp.filePath("logo.jpg").toStdString();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+
+  QImage image;
+  std::string error;
+  ASSERT_TRUE(LoadJpegFile(path, image, &error)) << error;
+  EXPECT_EQ(image.size(), QSize(40, 24));
+  const QColor centre = image.pixelColor(20, 12);
+  // JPEG is lossy: a few levels of difference are its compression, not a fault.
+  EXPECT_NEAR(centre.red(), 200, 4);
+  EXPECT_NEAR(centre.green(), 30, 4);
+  EXPECT_NEAR(centre.blue(), 60, 4);
+}
+
+TEST(Jpeg, BrokenInputIsReportedNotThrown) {
+  const std::vector<uint8_t> good = EncodeJpeg(64, 64, 10, 20, 30);
+  const std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+  const std::vector<uint8_t> noJpeg = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
+  const std::vector<uint8_t> headerOnly(good.begin(), good.begin() + 2);
+  for (const std::vector<uint8_t>* bytes : {&truncated, &noJpeg, &headerOnly}) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    std::string error;
+    EXPECT_FALSE(DecodeJpeg(bytes->data(), bytes->size(), image, &error));
+    EXPECT_TRUE(image.isNull());
+    EXPECT_FALSE(error.empty());
+  }
+  QImage image;
+  EXPECT_FALSE(DecodeJpeg(nullptr, 0, image));
+  EXPECT_FALSE(LoadJpegFile("/nonexistent/logo.jpg", image));
+}
+
+}  // namespace
+}  // namespace tembrix

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "vcl/combo_box.h"
+#include "vcl/form.h"
+#include "vcl/list_box.h"
+#include "vcl/memo.h"
+
+namespace tembrix {
+namespace {
+
+TEST(ListBox, SortedSelectionAndUserEvents) {
+  TForm form;
+  auto* list = new TListBox(&form);
+  list->SetSorted(true);
+  for (const char* name : {"b.sg2", "A.sg2", "a.sg2", "C.sg2"}) list->Items().Add(name);
+  EXPECT_EQ(list->Items().ToVector(),
+            (std::vector<std::string>{"A.sg2", "a.sg2", "b.sg2", "C.sg2"}));
+  EXPECT_EQ(list->ItemIndex(), -1);
+
+  int clicks = 0, doubleClicks = 0;
+  list->OnClick = [&](QObject*) { ++clicks; };
+  list->OnDblClick = [&](QObject*) { ++doubleClicks; };
+  list->SetItemIndex(2);  // code runs no handler
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_TRUE(list->Selected(2));
+  list->UserDblClickItem(1);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(doubleClicks, 1);
+
+  list->SetMultiSelect(true);
+  list->SetSelected(3, true);
+  EXPECT_EQ(list->SelCount(), 2);
+  list->SetMultiSelect(false);
+  EXPECT_EQ(list->SelCount(), 1);
+  list->SetItemIndex(-1);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Memo, LinesKeepAnEmptyLastLine) {
+  TForm form;
+  auto* memo = new TMemo(&form);
+  memo->Lines().Assign({"x: 0", "y: 0", ""});
+  memo->Lines().Put(0, "x:1.0000");
+  EXPECT_EQ(memo->Lines().Count(), 3);
+  EXPECT_EQ(memo->Lines().ToVector(), (std::vector<std::string>{"x:1.0000", "y: 0", ""}));
+}
+
+TEST(ComboBox, IndexOutsideTheListSelectsNothingAndRunsNoHandler) {
+  TForm form;
+  auto* combo = new TComboBox(&form);
+  combo->Items().Assign({"DIN 4150", "curve A"});
+  int changes = 0;
+  combo->OnChange = [&](QObject*) { ++changes; };
+  combo->SetItemIndex(1);
+  combo->SetItemIndex(5);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  combo->UserSelect(0);
+  EXPECT_EQ(combo->Text(), "DIN 4150");
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace tembrix

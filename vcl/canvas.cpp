@@ -1,0 +1,93 @@
+#include "vcl/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tembrix {
+
+TCanvas::TCanvas() { font_.SetColor(clBlack); }
+
+void TCanvas::Paint(const std::function<void(QPainter&)>& operation) {
+  if (painter_ != nullptr) {
+    painter_->save();
+    operation(*painter_);
+    painter_->restore();
+  } else if (device_ != nullptr) {
+    QPainter painter(device_);
+    operation(painter);
+  } else {
+    return;
+  }
+  if (OnChange) OnChange();
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const QPoint from = penPos_;
+  const QPoint to(x, y);
+  penPos_ = to;
+  const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+  if (steps == 0) return;
+  // The last pixel belongs to the next line: stop one step before `to`.
+  const QPoint last(
+      from.x() + static_cast<int>(std::lround((to.x() - from.x()) * (steps - 1.0) / steps)),
+      from.y() + static_cast<int>(std::lround((to.y() - from.y()) * (steps - 1.0) / steps)));
+  Paint([&](QPainter& painter) {
+    QPen pen(ToQColor(pen_.Color), std::max(1, pen_.Width), ToQtPenStyle(pen_.Style));
+    painter.setPen(pen);
+    painter.drawLine(from, last);
+  });
+}
+
+void TCanvas::FillRect(const QRect& rect) {
+  if (brush_.Style == TBrushStyle::bsClear) return;
+  Paint([&](QPainter& painter) { painter.fillRect(rect, ToQColor(brush_.Color)); });
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  Paint([&](QPainter& painter) {
+    painter.setFont(font_.ToQFont());
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const QRect box(x, y, metrics.horizontalAdvance(value), metrics.height());
+    if (brush_.Style == TBrushStyle::bsSolid) painter.fillRect(box, ToQColor(brush_.Color));
+    painter.setPen(font_.QtColor());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
+  });
+  penPos_ = QPoint(x + TextWidth(text), y);
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+  QPaintDevice* device = painter_ != nullptr ? painter_->device() : device_;
+  return QFontMetrics(font_.ToQFont(), device).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+  QPaintDevice* device = painter_ != nullptr ? painter_->device() : device_;
+  return QFontMetrics(font_.ToQFont(), device).height();
+}
+
+void TCanvas::Draw(int x, int y, const QImage& image) {
+  Paint([&](QPainter& painter) { painter.drawImage(QPoint(x, y), image); });
+}
+
+void TCanvas::StretchDraw(const QRect& rect, const QImage& image) {
+  Paint([&](QPainter& painter) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, image);
+  });
+}
+
+void TCanvas::CopyRect(const QRect& destRect, const QImage& source, const QRect& sourceRect) {
+  Paint([&](QPainter& painter) { painter.drawImage(destRect, source, sourceRect); });
+}
+
+QImage NewBitmap(int width, int height, TColor color) {
+  QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+  image.fill(ToQColor(color));
+  return image;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,64 @@
+#include "vcl/folder_tree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+
+namespace tembrix {
+
+namespace {
+std::string WithFinalSlash(const QString& path) {
+  std::string text = path.toStdString();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+}  // namespace
+
+TFolderTree::TFolderTree(QWidget* parent)
+    : QTreeView(ChildParent(parent)), TControl(this), model_(new QFileSystemModel(this)) {
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  model_->setRootPath(QDir::rootPath());
+  setModel(model_);
+  setHeaderHidden(true);
+  // Size, type and date columns say nothing about folders.
+  for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (selectingFromCode_ || !current.isValid()) return;
+            directory_ = WithFinalSlash(model_->filePath(current));
+            RunUserEvent([this] { Fire(OnChange, this); });
+          });
+  connect(this, &QTreeView::doubleClicked, this,
+          [this] { RunUserEvent([this] { Fire(OnDblClick, this); }); });
+}
+
+bool TFolderTree::SetDirectory(const std::string& path) {
+  selectingFromCode_ = true;
+  const bool selected = Select(path);
+  selectingFromCode_ = false;
+  return selected;
+}
+
+void TFolderTree::UserSelect(const std::string& path) {
+  if (UserCanReach()) Select(path);
+}
+
+void TFolderTree::UserDblClick() {
+  if (UserCanReach() && currentIndex().isValid()) emit doubleClicked(currentIndex());
+}
+
+bool TFolderTree::Select(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  if (path.empty() || !info.isDir()) return false;
+  const QString absolute = info.canonicalFilePath();
+  const QModelIndex index = model_->index(absolute);
+  if (!index.isValid()) return false;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) expand(up);
+  // The directory is known before the model reports the change, so handlers read the new one.
+  directory_ = WithFinalSlash(absolute);
+  setCurrentIndex(index);
+  scrollTo(index);
+  return true;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,168 @@
+#include "vcl/list_box.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tembrix {
+
+namespace {
+// Marks a change made by code so the selection signal does not pass for the user's.
+class CodeChange {
+ public:
+  explicit CodeChange(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+  ~CodeChange() { flag_ = previous_; }
+  CodeChange(const CodeChange&) = delete;
+  CodeChange& operator=(const CodeChange&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+}  // namespace
+
+class TListBox::ItemList : public TStrings {
+ public:
+  explicit ItemList(TListBox& box) : box_(box) {}
+
+  int Count() const override { return box_.count(); }
+  std::string Get(int index) const override {
+    CheckListIndex(index, Count());
+    return box_.item(index)->text().toStdString();
+  }
+  void Put(int index, const std::string& text) override {
+    CheckListIndex(index, Count());
+    if (!box_.sorted_) {
+      box_.item(index)->setText(QString::fromStdString(text));
+      return;
+    }
+    Delete(index);
+    Add(text);
+  }
+  void Insert(int index, const std::string& text) override {
+    CheckListIndex(index, Count() + 1);
+    const CodeChange change(box_.changingFromCode_);
+    const int at = box_.sorted_ ? box_.SortedPosition(text) : index;
+    box_.insertItem(at, QString::fromStdString(text));
+  }
+  int Add(const std::string& text) override {
+    const int at = box_.sorted_ ? box_.SortedPosition(text) : Count();
+    Insert(at, text);
+    return at;
+  }
+  void Delete(int index) override {
+    CheckListIndex(index, Count());
+    const CodeChange change(box_.changingFromCode_);
+    delete box_.takeItem(index);
+  }
+  void Clear() override {
+    const CodeChange change(box_.changingFromCode_);
+    box_.clear();
+  }
+
+ private:
+  TListBox& box_;
+};
+
+bool ListTextLess(const std::string& a, const std::string& b) {
+  const int folded =
+      QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
+  return folded != 0 ? folded < 0 : a < b;
+}
+
+TListBox::TListBox(QWidget* parent)
+    : QListWidget(ChildParent(parent)), TControl(this), items_(std::make_unique<ItemList>(*this)) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!changingFromCode_) RunUserEvent([this] { Fire(OnClick, this); });
+  });
+  connect(this, &QListWidget::itemDoubleClicked, this,
+          [this] { RunUserEvent([this] { Fire(OnDblClick, this); }); });
+}
+
+TListBox::~TListBox() = default;
+
+TStrings& TListBox::Items() { return *items_; }
+const TStrings& TListBox::Items() const { return *items_; }
+
+int TListBox::ItemIndex() const {
+  if (MultiSelect()) return currentRow();
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void TListBox::SetItemIndex(int index) {
+  const CodeChange change(changingFromCode_);
+  if (index < 0 || index >= count()) {
+    if (!MultiSelect()) clearSelection();
+    setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  setCurrentRow(
+      index, MultiSelect() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+}
+
+bool TListBox::Selected(int index) const {
+  CheckListIndex(index, count());
+  return item(index)->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool selected) {
+  CheckListIndex(index, count());
+  const CodeChange change(changingFromCode_);
+  if (selected && !MultiSelect()) clearSelection();
+  item(index)->setSelected(selected);
+}
+
+void TListBox::SetMultiSelect(bool multiSelect) {
+  if (multiSelect == MultiSelect()) return;
+  const CodeChange change(changingFromCode_);
+  const int focused = currentRow();
+  setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
+                               : QAbstractItemView::SingleSelection);
+  if (!multiSelect) {
+    const bool focusedWasSelected = focused >= 0 && item(focused)->isSelected();
+    clearSelection();
+    if (focusedWasSelected) item(focused)->setSelected(true);
+  }
+}
+
+void TListBox::SetSorted(bool sorted) {
+  if (sorted == sorted_) return;
+  sorted_ = sorted;
+  if (!sorted) return;
+  const CodeChange change(changingFromCode_);
+  std::vector<QListWidgetItem*> taken;
+  while (count() > 0) taken.push_back(takeItem(0));
+  std::stable_sort(taken.begin(), taken.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
+    return ListTextLess(a->text().toStdString(), b->text().toStdString());
+  });
+  for (QListWidgetItem* entry : taken) addItem(entry);
+}
+
+void TListBox::UserClickItem(int index) {
+  if (index < 0 || index >= count() || !UserCanReach()) return;
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  emit itemClicked(item(index));
+}
+
+void TListBox::UserDblClickItem(int index) {
+  if (index < 0 || index >= count() || !UserCanReach()) return;
+  UserClickItem(index);
+  emit itemDoubleClicked(item(index));
+}
+
+int TListBox::SortedPosition(const std::string& text) const {
+  int low = 0;
+  int high = count();
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (!ListTextLess(text, item(middle)->text().toStdString())) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,56 @@
+// A list of texts. ItemIndex is the chosen item (-1 for none); with MultiSelect several items can
+// be selected at once and ItemIndex is the focused one. Sorted keeps the items in case-insensitive
+// order (the exact text breaks ties). OnClick runs when the user changes the selection, OnDblClick
+// when the user double-clicks an item; code changes run neither.
+#pragma once
+
+#include <QListWidget>
+#include <memory>
+#include <string>
+
+#include "vcl/control.h"
+#include "vcl/strings.h"
+
+namespace tembrix {
+
+class TListBox : public QListWidget, public TControl {
+ public:
+  explicit TListBox(QWidget* parent);
+  ~TListBox() override;
+
+  TStrings& Items();
+  const TStrings& Items() const;
+  int ItemIndex() const;
+  // Selects item `index` (-1 clears the selection); with MultiSelect only moves the focus.
+  void SetItemIndex(int index);
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const { return static_cast<int>(selectedItems().size()); }
+  bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
+  // Leaving multiple selection keeps only the focused item selected.
+  void SetMultiSelect(bool multiSelect);
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);
+
+  // A user's click on item `index` (a plain click: it becomes the only selected item).
+  void UserClickItem(int index);
+  void UserDblClickItem(int index);
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+
+ private:
+  class ItemList;
+  friend class ItemList;
+
+  int SortedPosition(const std::string& text) const;
+
+  std::unique_ptr<ItemList> items_;
+  bool sorted_ = false;
+  bool changingFromCode_ = false;
+};
+
+// The list box's sort order: case-insensitive, the exact text breaking ties.
+bool ListTextLess(const std::string& a, const std::string& b);
+
+}  // namespace tembrix

@@ -1,0 +1,117 @@
+#include "vcl/printer.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+
+namespace tembrix {
+
+TPrinter::TPrinter() : printer_(QPrinter::HighResolution) {}
+
+TPrinter::~TPrinter() {
+  if (Printing()) Abort();
+}
+
+TPrinterOrientation TPrinter::Orientation() const {
+  return printer_.pageLayout().orientation() == QPageLayout::Landscape
+             ? TPrinterOrientation::poLandscape
+             : TPrinterOrientation::poPortrait;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+  printer_.setPageOrientation(orientation == TPrinterOrientation::poLandscape
+                                  ? QPageLayout::Landscape
+                                  : QPageLayout::Portrait);
+}
+
+void TPrinter::SetOutputFileName(const std::string& path) {
+  if (path.empty()) {
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    return;
+  }
+  printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setOutputFileName(QString::fromStdString(path));
+  // A PDF "printer" has no resolution of its own; 600 dpi keeps chart pictures sharp and small.
+  printer_.setResolution(600);
+}
+
+void TPrinter::BeginDoc() {
+  if (Printing()) throw EPrinter("Printing in progress");
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(&printer_)) throw EPrinter("Printer is not available");
+  painter_ = std::move(painter);
+  canvas_.SetPainter(painter_.get());
+}
+
+void TPrinter::NewPage() {
+  RequirePrinting();
+  if (!printer_.newPage()) throw EPrinter("Printer cannot start a new page");
+}
+
+void TPrinter::EndDoc() {
+  RequirePrinting();
+  canvas_.SetPainter(nullptr);
+  const bool finished = painter_->end();
+  painter_.reset();
+  if (!finished) throw EPrinter("Printer did not finish the job");
+}
+
+void TPrinter::Abort() {
+  RequirePrinting();
+  printer_.abort();
+  canvas_.SetPainter(nullptr);
+  painter_->end();
+  painter_.reset();
+}
+
+TCanvas& TPrinter::Canvas() {
+  RequirePrinting();
+  return canvas_;
+}
+
+QPainter& TPrinter::Painter() {
+  RequirePrinting();
+  return *painter_;
+}
+
+int TPrinter::DeviceCaps(TDeviceCap cap) const {
+  const int resolution = printer_.resolution();
+  const QRect printable = printer_.pageLayout().paintRectPixels(resolution);
+  switch (cap) {
+    case TDeviceCap::HORZRES:
+      return printable.width();
+    case TDeviceCap::VERTRES:
+      return printable.height();
+    case TDeviceCap::PHYSICALOFFSETX:
+      return printable.left();
+    case TDeviceCap::PHYSICALOFFSETY:
+      return printable.top();
+    case TDeviceCap::LOGPIXELSX:
+    case TDeviceCap::LOGPIXELSY:
+      break;
+  }
+  return resolution;
+}
+
+void TPrinter::RequirePrinting() const {
+  if (!Printing()) throw EPrinter("Printing not in progress");
+}
+
+namespace {
+TPrinter* programPrinter = nullptr;
+
+void DeleteProgramPrinter() {
+  delete programPrinter;
+  programPrinter = nullptr;
+}
+}  // namespace
+
+TPrinter& Printer() {
+  // The printer goes with the application object: QPrinter must not outlive it.
+  if (programPrinter == nullptr) {
+    programPrinter = new TPrinter;
+    qAddPostRoutine(DeleteProgramPrinter);
+  }
+  return *programPrinter;
+}
+
+}  // namespace tembrix

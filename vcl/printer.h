@@ -1,0 +1,78 @@
+// The program's one printer: a print job with a title and an orientation, pages drawn on its
+// Canvas in printer pixels from the top left of the printable area, and the device figures the
+// report layout reads. It prints through CUPS, or into a PDF file when one is named (tests).
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "vcl/canvas.h"
+
+namespace tembrix {
+
+// A print job operation that cannot be done (no job open, the printer refused the job).
+class EPrinter : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+// The device figures: printable width and height, the printable area's offset from the paper's
+// left and top edges (all in printer pixels), and the printer's pixels per inch.
+enum class TDeviceCap {
+  HORZRES,
+  VERTRES,
+  PHYSICALOFFSETX,
+  PHYSICALOFFSETY,
+  LOGPIXELSX,
+  LOGPIXELSY
+};
+
+class TPrinter {
+ public:
+  TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+  ~TPrinter();
+
+  std::string Title() const { return printer_.docName().toStdString(); }
+  void SetTitle(const std::string& title) { printer_.setDocName(QString::fromStdString(title)); }
+  TPrinterOrientation Orientation() const;
+  // Takes effect at the next BeginDoc.
+  void SetOrientation(TPrinterOrientation orientation);
+  // A PDF file instead of the system printer; an empty name returns to the system printer.
+  void SetOutputFileName(const std::string& path);
+
+  // Each raises EPrinter when the job is not in the state the call needs.
+  void BeginDoc();
+  void NewPage();
+  void EndDoc();
+  // Ends the job without finishing the page (nothing more is printed).
+  void Abort();
+  bool Printing() const { return painter_ != nullptr; }
+
+  // The current page while printing; raises EPrinter outside a job.
+  TCanvas& Canvas();
+  QPainter& Painter();
+  int PageWidth() const { return DeviceCaps(TDeviceCap::HORZRES); }
+  int PageHeight() const { return DeviceCaps(TDeviceCap::VERTRES); }
+  int DeviceCaps(TDeviceCap cap) const;
+
+  QPrinter& QtPrinter() { return printer_; }
+
+ private:
+  void RequirePrinting() const;
+
+  QPrinter printer_;
+  std::unique_ptr<QPainter> painter_;
+  TCanvas canvas_;
+};
+
+// The printer the program prints on.
+TPrinter& Printer();
+
+}  // namespace tembrix

@@ -1,0 +1,124 @@
+#include "vcl/radio_group.h"
+
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace tembrix {
+
+class TRadioGroup::ItemList : public TStrings {
+ public:
+  explicit ItemList(TRadioGroup& group) : group_(group) {}
+
+  int Count() const override { return static_cast<int>(texts_.size()); }
+  std::string Get(int index) const override {
+    CheckListIndex(index, Count());
+    return texts_[static_cast<size_t>(index)];
+  }
+  void Put(int index, const std::string& text) override {
+    CheckListIndex(index, Count());
+    texts_[static_cast<size_t>(index)] = text;
+    group_.buttons_[static_cast<size_t>(index)]->setText(QString::fromStdString(text));
+  }
+  void Insert(int index, const std::string& text) override {
+    CheckListIndex(index, Count() + 1);
+    texts_.insert(texts_.begin() + index, text);
+    group_.RebuildButtons();
+  }
+  void Delete(int index) override {
+    CheckListIndex(index, Count());
+    texts_.erase(texts_.begin() + index);
+    group_.RebuildButtons();
+  }
+  void Clear() override {
+    texts_.clear();
+    group_.RebuildButtons();
+  }
+
+ private:
+  TRadioGroup& group_;
+  std::vector<std::string> texts_;
+};
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(ChildParent(parent)), TControl(this), items_(std::make_unique<ItemList>(*this)) {}
+
+TRadioGroup::~TRadioGroup() = default;
+
+TStrings& TRadioGroup::Items() { return *items_; }
+const TStrings& TRadioGroup::Items() const { return *items_; }
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  RebuildButtons();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  index = std::clamp(index, -1, items_->Count() - 1);
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  ShowChoice();
+  Fire(OnClick, this);
+}
+
+void TRadioGroup::UserClickItem(int index) {
+  if (UserCanReach() && index >= 0 && index < static_cast<int>(buttons_.size())) {
+    buttons_[static_cast<size_t>(index)]->click();
+  }
+}
+
+void TRadioGroup::RebuildButtons() {
+  for (QRadioButton* button : buttons_) delete button;
+  buttons_.clear();
+  const int count = items_->Count();
+  for (int i = 0; i < count; ++i) {
+    auto* button = new QRadioButton(QString::fromStdString(items_->Get(i)), this);
+    // The choice is kept here, so "none" is possible and a click on the chosen item is no change.
+    button->setAutoExclusive(false);
+    connect(button, &QRadioButton::clicked, this, [this, i] { ButtonClicked(i); });
+    button->show();
+    buttons_.push_back(button);
+  }
+  itemIndex_ = std::min(itemIndex_, count - 1);
+  ArrangeButtons();
+  ShowChoice();
+}
+
+void TRadioGroup::ArrangeButtons() {
+  const int count = static_cast<int>(buttons_.size());
+  if (count == 0) return;
+  // The VCL's arrangement: the rows share the height below one text line, the columns share the
+  // width; items run down the first column, then down the next.
+  const int rows = (count + columns_ - 1) / columns_;
+  const int textHeight = QFontMetrics(font()).height();
+  const int free = std::max(0, height() - textHeight - 5);
+  const int buttonHeight = free / rows;
+  const int topMargin = textHeight + 1 + (free % rows) / 2;
+  const int buttonWidth = std::max(0, (width() - 10) / columns_);
+  for (int i = 0; i < count; ++i) {
+    buttons_[static_cast<size_t>(i)]->setGeometry((i / rows) * buttonWidth + 8,
+                                                  (i % rows) * buttonHeight + topMargin,
+                                                  buttonWidth, buttonHeight);
+  }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  ArrangeButtons();
+}
+
+void TRadioGroup::ShowChoice() {
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setChecked(static_cast<int>(i) == itemIndex_);
+  }
+}
+
+void TRadioGroup::ButtonClicked(int index) {
+  const bool changed = index != itemIndex_;
+  itemIndex_ = index;
+  ShowChoice();
+  if (changed) RunUserEvent([this] { Fire(OnClick, this); });
+}
+
+}  // namespace tembrix

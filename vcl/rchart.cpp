@@ -1,0 +1,391 @@
+#include "vcl/rchart.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "vcl/clipboard.h"
+#include "vcl/printer.h"
+#include "vcl/rchart_plotter.h"
+
+namespace tembrix {
+
+namespace {
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
+
+Qt::MouseButton QtButtonOf(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbRight:
+      return Qt::RightButton;
+    case TMouseButton::mbMiddle:
+      return Qt::MiddleButton;
+    case TMouseButton::mbLeft:
+      break;
+  }
+  return Qt::LeftButton;
+}
+
+// Places `text` along the span from `left` to `right` with its top at `top`.
+QRect CaptionBox(const QFontMetrics& metrics, const QString& text, TCaptionAlignment alignment,
+                 int left, int right, int top) {
+  const int width = metrics.horizontalAdvance(text);
+  int x = left;
+  if (alignment == TCaptionAlignment::taRightJustify) x = right - width;
+  if (alignment == TCaptionAlignment::taCenter) x = (left + right - width) / 2;
+  return QRect(x, top, width, metrics.height());
+}
+}  // namespace
+
+TRChart::TRChart(QWidget* parent)
+    : QCustomPlot(ChildParent(parent)),
+      TControl(this),
+      scaleX_(std::make_unique<TRScale>(*this, *xAxis)),
+      scaleY_(std::make_unique<TRScale>(*this, *yAxis)),
+      plotter_(std::make_unique<RChartPlotter>(*this)) {
+  scaleY_->SetCaptionPosY(16);
+  axisRect()->setAutoMargins(QCP::msNone);
+  ApplyMargins();
+  // The top and right axes only frame the plot area.
+  for (QCPAxis* frame : {xAxis2, yAxis2}) {
+    frame->setVisible(true);
+    frame->setTicks(false);
+    frame->setTickLabels(false);
+  }
+  SetGridStyle(TGridStyle::gsNone);
+  SetChartColor(clWhite);
+  setMouseTracking(true);
+  setPlottingHint(QCP::phFastPolylines, true);
+  setNoAntialiasingOnDrag(true);
+  Font().OnChange = [this] { update(); };
+  connect(this, &QCustomPlot::mousePress, this, [this](QMouseEvent* event) {
+    const QPointF at = PixelToChart(event->position().toPoint());
+    RunUserEvent([&] {
+      if (OnMouseDown) OnMouseDown(this, ButtonOf(event->button()), at.x(), at.y());
+    });
+  });
+  connect(this, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
+    const QPoint pixel = event->position().toPoint();
+    if (!PlotRect().contains(pixel)) return;
+    const QPointF at = PixelToChart(pixel);
+    RunUserEvent([&] {
+      if (OnMouseMoveInChart) OnMouseMoveInChart(this, at.x(), at.y());
+    });
+  });
+}
+
+TRChart::~TRChart() = default;
+
+void TRChart::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  update();
+}
+
+void TRChart::SetCaptionAlignment(TCaptionAlignment alignment) {
+  captionAlignment_ = alignment;
+  update();
+}
+
+void TRChart::SetCaptionPosY(int pixels) {
+  captionPosY_ = pixels;
+  update();
+}
+
+void TRChart::SetMarginLeft(int pixels) {
+  margins_.setLeft(pixels);
+  ApplyMargins();
+}
+
+void TRChart::SetMarginTop(int pixels) {
+  margins_.setTop(pixels);
+  ApplyMargins();
+}
+
+void TRChart::SetMarginRight(int pixels) {
+  margins_.setRight(pixels);
+  ApplyMargins();
+}
+
+void TRChart::SetMarginBottom(int pixels) {
+  margins_.setBottom(pixels);
+  ApplyMargins();
+}
+
+QRect TRChart::PlotRect() const { return rect().marginsRemoved(margins_); }
+
+void TRChart::SetGridStyle(TGridStyle style) {
+  gridStyle_ = style;
+  for (QCPAxis* axis : {xAxis, yAxis}) {
+    axis->grid()->setVisible(style != TGridStyle::gsNone);
+    axis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    axis->grid()->setSubGridVisible(false);
+    axis->grid()->setZeroLinePen(Qt::NoPen);
+  }
+  ScaleChanged();
+}
+
+void TRChart::SetChartColor(TColor color) {
+  chartColor_ = color;
+  axisRect()->setBackground(QBrush(ToQColor(color)));
+  ScaleChanged();
+}
+
+void TRChart::SetMouseAction(TMouseAction action) {
+  mouseAction_ = action;
+  setInteractions(action == TMouseAction::maPan ? QCP::Interactions(QCP::iRangeDrag)
+                                                : QCP::Interactions());
+  const bool zoomWindow =
+      action == TMouseAction::maZoomWind || action == TMouseAction::maZoomWindPos;
+  setSelectionRectMode(zoomWindow ? QCP::srmZoom : QCP::srmNone);
+}
+
+void TRChart::ClearGraf() {
+  items_.clear();
+  shownItems_ = 0;
+  redrawAll_ = false;
+  polylineOpen_ = false;
+  pen_ = QPointF(0, 0);
+  plotter_->Clear();
+  replot(rpQueuedReplot);
+}
+
+void TRChart::MoveTo(double x, double y) {
+  pen_ = QPointF(x, y);
+  polylineOpen_ = false;
+}
+
+void TRChart::DrawTo(double x, double y) {
+  if (!ExtendsOpenPolyline()) {
+    TRChartItem item = NewItem(TRChartItemKind::Polyline);
+    item.X.push_back(pen_.x());
+    item.Y.push_back(pen_.y());
+    items_.push_back(std::move(item));
+    polylineOpen_ = true;
+  }
+  // A polyline that was drawn already is drawn again as a whole by the next ShowGraf.
+  if (items_.size() <= shownItems_) redrawAll_ = true;
+  items_.back().X.push_back(x);
+  items_.back().Y.push_back(y);
+  pen_ = QPointF(x, y);
+}
+
+void TRChart::Line(double x1, double y1, double x2, double y2) {
+  TRChartItem item = NewItem(TRChartItemKind::Line);
+  item.X = {x1, x2};
+  item.Y = {y1, y2};
+  items_.push_back(std::move(item));
+  polylineOpen_ = false;
+}
+
+void TRChart::Text(double x, double y, int size, const std::string& text) {
+  TRChartItem item = NewItem(TRChartItemKind::Text);
+  item.X = {x};
+  item.Y = {y};
+  item.TextSize = size;
+  item.Text = text;
+  items_.push_back(std::move(item));
+  polylineOpen_ = false;
+}
+
+void TRChart::MarkAt(double x, double y, int markStyle) {
+  TRChartItem item = NewItem(TRChartItemKind::Mark);
+  item.X = {x};
+  item.Y = {y};
+  item.MarkStyle = markStyle;
+  items_.push_back(std::move(item));
+  polylineOpen_ = false;
+}
+
+void TRChart::Rectangle(double x1, double y1, double x2, double y2) {
+  TRChartItem item = NewItem(TRChartItemKind::Rectangle);
+  item.X = {x1, x2};
+  item.Y = {y1, y2};
+  items_.push_back(std::move(item));
+  polylineOpen_ = false;
+}
+
+void TRChart::ShowGraf() {
+  if (redrawAll_) {
+    plotter_->Clear();
+    shownItems_ = 0;
+    redrawAll_ = false;
+  }
+  const QString family = QString::fromStdString(Font().Name());
+  for (; shownItems_ < items_.size(); ++shownItems_) plotter_->Add(items_[shownItems_], family);
+  replot(rpQueuedReplot);
+}
+
+QImage TRChart::CopyToBitmap() {
+  if (width() <= 0 || height() <= 0) return QImage();
+  return toPixmap(width(), height()).toImage();
+}
+
+void TRChart::CopyToClipboard() { SetClipboardImage(CopyToBitmap()); }
+
+void TRChart::CopyToOpenPrinter(int& x, int& y, double scale, bool blackWhite) {
+  CopyToOpenPrinter(Printer(), x, y, scale, blackWhite);
+}
+
+void TRChart::CopyToOpenPrinter(TPrinter& printer, int& x, int& y, double scale, bool blackWhite) {
+  const double pixelScale =
+      scale * printer.DeviceCaps(TDeviceCap::LOGPIXELSX) / std::max(1, logicalDpiX());
+  CopyToPainter(printer.Painter(), QPoint(x, y), pixelScale, blackWhite);
+  x += static_cast<int>(std::lround(width() * pixelScale));
+  y += static_cast<int>(std::lround(height() * pixelScale));
+}
+
+void TRChart::CopyToPainter(QPainter& painter, const QPoint& topLeft, double pixelScale,
+                            bool blackWhite) {
+  if (width() <= 0 || height() <= 0 || !(pixelScale > 0)) return;
+  QImage picture = toPixmap(width(), height(), pixelScale).toImage();
+  if (blackWhite) picture = picture.convertToFormat(QImage::Format_Grayscale8);
+  painter.drawImage(topLeft, picture);
+}
+
+QPointF TRChart::PixelToChart(const QPoint& pixel) const {
+  // The axes map pixels only after a layout; the plot area is known from the margins already.
+  const QRect plot = PlotRect();
+  const QCPRange xRange = xAxis->range();
+  const QCPRange yRange = yAxis->range();
+  auto along = [](const QCPRange& range, bool logarithmic, double fraction) {
+    if (logarithmic && range.lower > 0 && range.upper > 0) {
+      return range.lower * std::pow(range.upper / range.lower, fraction);
+    }
+    return range.lower + (range.upper - range.lower) * fraction;
+  };
+  const double fx = plot.width() > 0 ? double(pixel.x() - plot.left()) / plot.width() : 0.0;
+  const double fy = plot.height() > 0 ? double(plot.bottom() + 1 - pixel.y()) / plot.height() : 0.0;
+  return QPointF(along(xRange, scaleX_->Logarithmic(), fx),
+                 along(yRange, scaleY_->Logarithmic(), fy));
+}
+
+void TRChart::UserMouseDown(TMouseButton button, const QPoint& pixel) {
+  if (!UserCanReach()) return;
+  QMouseEvent event(QEvent::MouseButtonPress, pixel, mapToGlobal(pixel), QtButtonOf(button),
+                    QtButtonOf(button), Qt::NoModifier);
+  mousePressEvent(&event);
+  QMouseEvent release(QEvent::MouseButtonRelease, pixel, mapToGlobal(pixel), QtButtonOf(button),
+                      Qt::NoButton, Qt::NoModifier);
+  mouseReleaseEvent(&release);
+}
+
+void TRChart::UserMouseMove(const QPoint& pixel, bool leftButtonHeld) {
+  if (!UserCanReach()) return;
+  const Qt::MouseButtons held = leftButtonHeld ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(QEvent::MouseMove, pixel, mapToGlobal(pixel), Qt::NoButton, held,
+                    Qt::NoModifier);
+  mouseMoveEvent(&event);
+}
+
+void TRChart::paintEvent(QPaintEvent* event) {
+  QCustomPlot::paintEvent(event);
+  QPainter painter(this);
+  DrawCaptions(painter);
+}
+
+void TRChart::draw(QCPPainter* painter) {
+  QCustomPlot::draw(painter);
+  DrawCaptions(*painter);
+}
+
+void TRChart::resizeEvent(QResizeEvent* event) {
+  QCustomPlot::resizeEvent(event);
+  // The number of ticks that fit follows the scale's length.
+  scaleX_->ApplyTicker();
+  scaleY_->ApplyTicker();
+}
+
+void TRChart::mousePressEvent(QMouseEvent* event) {
+  if (mouseAction_ == TMouseAction::maZoomDrag && event->button() == Qt::LeftButton) {
+    zoomDragStart_ = event->position().toPoint();
+    zoomDragX_ = xAxis->range();
+    zoomDragY_ = yAxis->range();
+  }
+  QCustomPlot::mousePressEvent(event);
+}
+
+void TRChart::mouseMoveEvent(QMouseEvent* event) {
+  if (mouseAction_ == TMouseAction::maZoomDrag && (event->buttons() & Qt::LeftButton)) {
+    // Dragging up zooms in around the point pressed, dragging down zooms out.
+    const double factor = std::exp((event->position().y() - zoomDragStart_.y()) * 0.01);
+    const QPointF centre = PixelToChart(zoomDragStart_);
+    xAxis->setRange(zoomDragX_);
+    yAxis->setRange(zoomDragY_);
+    xAxis->scaleRange(factor, centre.x());
+    yAxis->scaleRange(factor, centre.y());
+    replot(rpQueuedReplot);
+  }
+  QCustomPlot::mouseMoveEvent(event);
+}
+
+void TRChart::ScaleChanged() { replot(rpQueuedReplot); }
+
+void TRChart::DrawCaptions(QPainter& painter) {
+  const QRect plot = PlotRect();
+  painter.save();
+  auto drawText = [&painter](const TFont& font, const QRect& box, const QString& text) {
+    painter.setFont(font.ToQFont());
+    painter.setPen(font.QtColor());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  };
+  if (!caption_.empty()) {
+    const QString text = QString::fromStdString(caption_);
+    const QFontMetrics metrics(Font().ToQFont(), painter.device());
+    drawText(Font(),
+             CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1,
+                        plot.top() - captionPosY_),
+             text);
+  }
+  if (!scaleX_->Caption().empty()) {
+    const QString text = QString::fromStdString(scaleX_->Caption());
+    const QFontMetrics metrics(scaleX_->Font().ToQFont(), painter.device());
+    drawText(scaleX_->Font(),
+             CaptionBox(metrics, text, scaleX_->CaptionAlignment(), plot.left(), plot.right() + 1,
+                        plot.bottom() + 1 + scaleX_->CaptionPosY()),
+             text);
+  }
+  if (!scaleY_->Caption().empty()) {
+    // The vertical scale's caption stands above the scale, along the control's left part.
+    const QString text = QString::fromStdString(scaleY_->Caption());
+    const QFontMetrics metrics(scaleY_->Font().ToQFont(), painter.device());
+    drawText(scaleY_->Font(),
+             CaptionBox(metrics, text, scaleY_->CaptionAlignment(), 2,
+                        plot.left() + plot.width() / 2, plot.top() - scaleY_->CaptionPosY()),
+             text);
+  }
+  painter.restore();
+}
+
+void TRChart::ApplyMargins() {
+  axisRect()->setMargins(margins_);
+  ScaleChanged();
+}
+
+TRChartItem TRChart::NewItem(TRChartItemKind kind) const {
+  TRChartItem item;
+  item.Kind = kind;
+  item.Color = dataColor_;
+  item.LineWidth = lineWidth_;
+  item.PenStyle = penStyle_;
+  item.FillColor = fillColor_;
+  item.TextStyle = textFontStyle_;
+  return item;
+}
+
+bool TRChart::ExtendsOpenPolyline() const {
+  if (!polylineOpen_ || items_.empty()) return false;
+  const TRChartItem& last = items_.back();
+  return last.Kind == TRChartItemKind::Polyline && last.Color == dataColor_ &&
+         last.LineWidth == lineWidth_ && last.PenStyle == penStyle_;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,57 @@
+// A table of text cells under column captions. Columns and rows count from 0; a cell holds at most
+// 255 characters (longer texts are cut to their first 255). Rows can be selected one by one; the
+// table or a range of it copies to the clipboard as tab-separated text.
+#pragma once
+
+#include <QTreeWidget>
+#include <string>
+
+#include "vcl/control.h"
+
+namespace tembrix {
+
+// A block of cells, both corners included.
+struct TCellRange {
+  int FirstColumn, FirstRow, LastColumn, LastRow;
+};
+
+class TReportListView : public QTreeWidget, public TControl {
+ public:
+  static constexpr size_t kMaxCellLength = 255;
+
+  explicit TReportListView(QWidget* parent);
+
+  int ColumnCount() const { return columnCount(); }
+  // New columns have empty captions; cells of removed columns are gone.
+  void SetColumnCount(int count);
+  std::string ColumnCaption(int column) const;
+  void SetColumnCaption(int column, const std::string& caption);
+  int ColumnWidth(int column) const { return columnWidth(column); }
+  void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+
+  int RowCount() const { return topLevelItemCount(); }
+  // Appends a row of empty cells and returns its index.
+  int AddRow();
+  // Removes every row; the columns stay.
+  void ClearRows() { clear(); }
+  std::string Cell(int column, int row) const;
+  void SetCell(int column, int row, const std::string& text);
+
+  bool RowSelected(int row) const;
+  void SelectRow(int row, bool selected);
+  void DeselectAll() { clearSelection(); }
+
+  // The cells of `range` as text: with captions, the range's column captions separated by tabs and
+  // two line feeds; then one line per row, cells separated by tabs, each ending with a line feed.
+  std::string RangeText(const TCellRange& range, bool withCaptions) const;
+  void CopyToClipboard(const TCellRange& range, bool withCaptions);
+  // The whole table with its captions.
+  void CopyToClipboard();
+
+  // A user's double click on row `row`, which becomes the selected row.
+  void UserDblClickRow(int row);
+
+  TNotifyEvent OnDblClick;
+};
+
+}  // namespace tembrix
