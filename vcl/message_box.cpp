@@ -26,21 +26,10 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
   return QMessageBox::NoIcon;
 }
 
-// The framework's box titles.
+// The framework's box titles; a custom box carries the program's name.
 QString TitleOf(TMsgDlgType type) {
-  switch (type) {
-    case TMsgDlgType::mtWarning:
-      return "Warning";
-    case TMsgDlgType::mtError:
-      return "Error";
-    case TMsgDlgType::mtInformation:
-      return "Information";
-    case TMsgDlgType::mtConfirmation:
-      return "Confirm";
-    case TMsgDlgType::mtCustom:
-      break;
-  }
-  return QApplication::applicationName();
+  if (type == TMsgDlgType::mtCustom) return QApplication::applicationName();
+  return MessageBoxTitle(type);
 }
 
 QMessageBox::StandardButton StandardButtonOf(TMsgDlgBtn button) {

@@ -4,9 +4,7 @@
 
 namespace tembrix {
 
-namespace {
-
-const char* TypeName(TMsgDlgType type) {
+const char* MessageBoxTitle(TMsgDlgType type) {
   switch (type) {
     case TMsgDlgType::mtWarning:
       return "Warning";
@@ -21,6 +19,8 @@ const char* TypeName(TMsgDlgType type) {
   }
   return "Message";
 }
+
+namespace {
 
 const char* ButtonName(TMsgDlgBtn button) {
   switch (button) {
@@ -53,7 +53,7 @@ class StderrSink : public MessageSink {
  public:
   TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
                   const TMsgDlgButtons& buttons) override {
-    std::string line = std::string("[") + TypeName(type) + "] " + text + " [";
+    std::string line = std::string("[") + MessageBoxTitle(type) + "] " + text + " [";
     for (size_t i = 0; i < buttons.size(); ++i) {
       if (i > 0) line += ", ";
       line += ButtonName(buttons[i]);

@@ -13,6 +13,9 @@ enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore 
 // The buttons of a box, in the order they are shown.
 using TMsgDlgButtons = std::vector<TMsgDlgBtn>;
 
+// The framework's box title of each kind: "Error", "Information", ...; "Message" for a custom box.
+const char* MessageBoxTitle(TMsgDlgType type);
+
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
