@@ -1,6 +1,6 @@
-// The numeric core: radix-2 FFT with the real-input packing every spectrum routine relies on,
-// the amplitude spectrum of a zero-padded stretch, and small helpers. Arrays are used from
-// index 1 (element 0 holds nothing). No routine keeps state between calls.
+// The numeric core: the complex FFT and the real-input FFT with the packing that every spectrum
+// routine relies on, the amplitude spectrum of a zero-padded stretch, and small helpers. Arrays
+// are used from index 1 (element 0 holds nothing). No routine keeps state between calls.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,8 @@ namespace tembrix {
 
 // 1 when x >= 0, otherwise -1.
 int SignOf(float x);
-// 0 when |base| <= 1e-20, else exp(exponent * ln|base|) rounded to a 32-bit float.
+// 0 when |base| <= 1e-20, else exp(exponent * ln|base|) rounded to a 32-bit float; negative for
+// a negative base with an odd integer exponent, as the ordinary power.
 double RealPower(double base, double exponent);
 // The smallest power of two not below n, at least 2. Counts above 2^30 are refused with an
 // error box and give 0.
@@ -18,13 +19,19 @@ int NextPowerOfTwo(int64_t n);
 // The value of largest magnitude among data[1..n] with its sign; the first wins a tie; 0 if n < 1.
 float SignedPeak(const std::vector<float>& data, int n);
 
-// In place, unscaled; `data` holds nn interleaved complex values from index 1; isign +1 or -1.
+// In place, unscaled; `data` holds nn interleaved complex values from index 1; the exponent has
+// the sign of isign. Data stay unchanged for isign 0, for nn < 2 or not a power of two, and when
+// the array is too short.
 void ComplexFFT(std::vector<float>& data, int nn, int isign);
 // isign 1: forward transform of data[1..n] into the packing (element 1 DC, element 2 Nyquist,
-// elements 2k-1, 2k the value at (k-1) df). Any other isign: inverse, giving n/2 times the input.
+// elements 2k-1, 2k the value at (k-1) df; exponent +2 pi i, unscaled). Any other isign but 0:
+// inverse, giving n/2 times the input. Data stay unchanged for isign 0, for n < 2 or not a power
+// of two, and when the array does not hold n values.
 void RealFFT(std::vector<float>& data, int n, int isign);
-// Fills spectrum[1..n/2] (spectrum holds at least n + 1 elements) with the amplitude spectrum of
-// data[1..n], tapered with the cosine ramp when `cosineTaper`; df := 1000 / (n * dt) Hz.
+// Fills spectrum[1..n/2] with the amplitude spectrum of data[1..n] (samples past the end of data
+// count as 0; spectrum grows to n + 1 elements when shorter), tapered with the cosine ramp when
+// `cosineTaper` (the display dialog's taper choice); df := 1000 / (n * dt) Hz. With dt <= 0, df
+// and every amplitude are 0.
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper);
 

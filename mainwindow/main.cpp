@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "mainwindow/program_main.h"
 
-#include "mainwindow/vibration_monitoring_form.h"
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  tembrix::Vibration_Monitoring_Form = new tembrix::TVibration_Monitoring_Form;
-  tembrix::Vibration_Monitoring_Form->show();
-  return application.exec();
-}
+int main(int argc, char* argv[]) { return tembrix::ProgramMain(argc, argv); }

@@ -1,12 +1,74 @@
 #include "mainwindow/vibration_monitoring_form.h"
 
+#include "data/vibration_funct.h"
+#include "mainwindow/chart_area.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/settings.h"
+
 namespace tembrix {
 
 TVibration_Monitoring_Form* Vibration_Monitoring_Form = nullptr;
 
-TVibration_Monitoring_Form::TVibration_Monitoring_Form(QWidget* parent) : QWidget(parent) {
-  setWindowTitle("Tembrix");
-  resize(1198, 605);
+TVibration_Monitoring_Form::TVibration_Monitoring_Form() {
+  CreateControls();
+  BindHandlers();
+  FormCreate(this);
+  FormResize(this);
+}
+
+void TVibration_Monitoring_Form::BindHandlers() {
+  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  OnClose = [this](QObject* Sender) { FormClose(Sender); };
+  OnResize = [this](QObject* Sender) { FormResize(Sender); };
+  WorkingPanel->OnResize = [this](QObject* Sender) { FormResize(Sender); };
+  BindBrowsingHandlers();
+}
+
+void TVibration_Monitoring_Form::FormCreate(QObject*) {
+  // Numbers are converted with '.' as the decimal separator by every conversion of the program,
+  // whatever the locale, so there is no format record to set here.
+  SwapBytes = false;
+  TimeUnit = "ms";
+  LengthUnit = "METER";
+  TimeSeriesMaximum = 0;
+}
+
+void TVibration_Monitoring_Form::FormShow(QObject*) {
+  LoadSettings();
+  FitOptionColumnHeight();
+}
+
+void TVibration_Monitoring_Form::FormClose(QObject*) { SaveSettings(); }
+
+void TVibration_Monitoring_Form::FitOptionColumnHeight() {
+  const TPanel* lowest = Seg2Panel->Visible()         ? Seg2Panel
+                         : FreeFormatPanel->Visible() ? FreeFormatPanel
+                                                      : Panel5;
+  Panel3->SetHeight(lowest->Top() + lowest->Height());
+}
+
+void TVibration_Monitoring_Form::FormResize(QObject*) {
+  ChartAreaButtons buttons;
+  buttons.timeSeries = TimeSeries->Down();
+  buttons.fft = FFT->Down();
+  buttons.x = XComponent->Down();
+  buttons.y = YComponent->Down();
+  buttons.z = ZComponent->Down();
+  buttons.vectorSum = VectorSum->Down();
+  buttons.aux = AuxComponent->Down() && AuxComponent->Visible();
+  int topOffset = InfoPanel->Height();
+  if (FilesOverviewPanel->Visible()) topOffset += FilesOverviewPanel->Height();
+
+  const auto places =
+      LayOutCharts(buttons, WorkingPanel->Width(), WorkingPanel->Height(), topOffset);
+  TRChart* const charts[kChartCount] = {XComponentChart, YComponentChart,   ZComponentChart,
+                                        VectorSumChart,  AuxComponentChart, XFFTChart,
+                                        YFFTChart,       ZFFTChart,         AuxFFTChart};
+  for (int i = 0; i < kChartCount; ++i) {
+    const ChartPlace& place = places[i];
+    charts[i]->SetVisible(place.visible);
+    if (place.visible) charts[i]->SetBounds(place.left, place.top, place.width, place.height);
+  }
 }
 
 }  // namespace tembrix

@@ -1,15 +1,180 @@
-// The main window: the hub whose controls are the program's options.
+// The main window: the hub whose controls are the program's options. Every routine that needs an
+// option reads the control when it runs; handlers are bound to the controls in FormCreate.
 #pragma once
 
-#include <QWidget>
+#include "vcl/button.h"
+#include "vcl/check_box.h"
+#include "vcl/dialogs.h"
+#include "vcl/edit.h"
+#include "vcl/folder_tree.h"
+#include "vcl/form.h"
+#include "vcl/group_box.h"
+#include "vcl/label.h"
+#include "vcl/labeled_edit.h"
+#include "vcl/list_box.h"
+#include "vcl/memo.h"
+#include "vcl/panel.h"
+#include "vcl/radio_group.h"
+#include "vcl/rchart.h"
+#include "vcl/report_list_view.h"
+#include "vcl/speed_button.h"
+#include "vcl/splitter.h"
 
 namespace tembrix {
 
-class TVibration_Monitoring_Form : public QWidget {
-  Q_OBJECT
-
+class TVibration_Monitoring_Form : public TForm {
  public:
-  explicit TVibration_Monitoring_Form(QWidget* parent = nullptr);
+  TVibration_Monitoring_Form();
+
+  // Window events.
+  void FormCreate(QObject* Sender);
+  void FormShow(QObject* Sender);
+  void FormClose(QObject* Sender);
+  void FormResize(QObject* Sender);
+
+  // Ends Panel3 at the bottom of the lowest visible option panel.
+  void FitOptionColumnHeight();
+
+  // Browsing: the file list, the data kind and format, navigation, the header fields.
+  // Lists the regular files of `Directory` whose names match the format's `Extension`.
+  void FillFileList(const std::string& Directory, const std::string& Extension);
+  void DataFormatClick(QObject* Sender);
+  void FolderTree1DblClick(QObject* Sender);
+  void MultiSelectDataClick(QObject* Sender);
+  void NextButtonClick(QObject* Sender);
+  void PreviousButtonClick(QObject* Sender);
+  void TimeIncrementEditChange(QObject* Sender);
+  // Shows the header texts in their fields and the processing applied in ProcessingLabel.
+  void ShowAllHeaderValues(QObject* Sender);
+  // The header texts from their fields: all of them, or with OnlyEmpty those still empty.
+  void GetHeaderValuesFromFormLabels(bool OnlyEmpty);
+  void SaveHeaderValuesClick(QObject* Sender);
+  void SaveHeaderValuesFile();
+  void LoadHeaderValuesFile();
+  // The load request and the pipeline run it starts.
+  void ListBox1DblClick(QObject* Sender);
+  void ReadAndShowAllData(QObject* Sender, bool NewFile);
+
+  // Left side: folder, data kind and format, file list.
+  TFolderTree* FolderTree1;
+  TSplitter* Splitter1;
+  TPanel* Panel1;
+  TPanel* Panel3;
+  TPanel* Panel8;
+  TRadioGroup* FileType;
+  TRadioGroup* DataFormat;
+  TPanel* Panel5;
+  TSpeedButton* PreviousButton;
+  TSpeedButton* NextButton;
+  TSpeedButton* LoadButton;
+  TSpeedButton* SaveDataAsTextFile;
+  TSpeedButton* SaveFrequencyAsTextFile;
+  TCheckBox* MultiSelectData;
+  TCheckBox* FilesOverView;
+  TCheckBox* SEG2SingleChannel;
+  TRadioGroup* OriginalVelocityGroupBox;
+  TPanel* Seg2Panel;
+  TRadioGroup* SEG2Sorting;
+  TCheckBox* Seg2IgnoreBlockSize;
+  TCheckBox* Seg2IgnoreStringLength;
+  TCheckBox* Seg2ControlFormat;
+  TCheckBox* Seg2IgnoreStringTerminator;
+  TPanel* FreeFormatPanel;
+  TLabeledEdit* SampleNumberEdit;
+  TLabeledEdit* TimeIncrementEdit;
+  TLabeledEdit* FileHeaderEdit;
+  TLabeledEdit* TraceHeaderEdit;
+  TLabel* TimeRangeLabel;
+  TRadioGroup* FreeBitGroup;
+  TListBox* ListBox1;
+  TSplitter* Splitter2;
+
+  // Top strip: component, view, tool and report buttons, cursor read-out.
+  TPanel* Panel4;
+  TSpeedButton* XComponent;
+  TSpeedButton* YComponent;
+  TSpeedButton* ZComponent;
+  TSpeedButton* VectorSum;
+  TSpeedButton* AuxComponent;
+  TSpeedButton* TimeSeries;
+  TSpeedButton* FFT;
+  TSpeedButton* SecondChannels;
+  TSpeedButton* ThirdChannels;
+  TSpeedButton* FourthChannels;
+  TSpeedButton* FifthChannels;
+  TSpeedButton* SixthChannels;
+  TSpeedButton* SeventhChannels;
+  TSpeedButton* EighthChannels;
+  TSpeedButton* DataSpeedOption;
+  TSpeedButton* Hodogram;
+  TSpeedButton* Transferfunction;
+  TSpeedButton* TestSignal;
+  TSpeedButton* EigenFrequencyAnalysis;
+  TSpeedButton* Report;
+  TSpeedButton* ReportOptions;
+  TSpeedButton* AutoReport;
+  TRadioGroup* ReportGroupBox;
+  TButton* AboutButton;
+  TButton* ExitButton;
+  TMemo* ValueMemo;
+
+  // Working area: header panel, charts, file overview and the chart context box.
+  TPanel* WorkingPanel;
+  TPanel* InfoPanel;
+  TLabel* ProcessingLabel;
+  TSpeedButton* SaveHeaderValues;
+  TLabeledEdit* DateLabel;
+  TLabeledEdit* TimeLabel;
+  TLabeledEdit* LocationLabel;
+  TLabeledEdit* ClientLabel;
+  TLabeledEdit* ObserverLabel;
+  TLabeledEdit* CompanyLabel;
+  TLabeledEdit* DeviceLabel;
+  TLabeledEdit* DeviceSerialNoLabel;
+  TLabeledEdit* Note1Label;
+  TLabeledEdit* Note2Label;
+  TLabeledEdit* Note3Label;
+  TLabeledEdit* Note4Label;
+  TLabeledEdit* Note5Label;
+  TCheckBox* KeepEnteredHeaderValues;
+  TRChart* XComponentChart;
+  TRChart* YComponentChart;
+  TRChart* ZComponentChart;
+  TRChart* VectorSumChart;
+  TRChart* AuxComponentChart;
+  TRChart* XFFTChart;
+  TRChart* YFFTChart;
+  TRChart* ZFFTChart;
+  TRChart* AuxFFTChart;
+  TPanel* FilesOverviewPanel;
+  TReportListView* FilesOverviewList;
+  TSpeedButton* CopyFilesOverviewToClipboard;
+  TRadioGroup* FileOverviewCheck;
+  TRadioGroup* FileOverviewCheck1;
+  TCheckBox* FileOverviewMaxTimes;
+  TGroupBox* WorkingGroupBox;
+  TButton* CopyToClipboard;
+  TButton* WorkingGroupBoxClose;
+  TRadioGroup* ZoomRadioGroup;
+
+  TSaveTextFileDialog SaveTextFileDialog1;
+
+ private:
+  // Creates every control with its design caption, items, hints, default and position.
+  void CreateControls();
+  void CreateOptionColumn();
+  void CreateToolStrip();
+  void CreateHeaderPanel();
+  void CreateCharts();
+  void CreateFilesOverview();
+  void CreateWorkingGroupBox();
+  TRChart* CreateChart(const std::string& caption, const std::string& axisCaption);
+  void BindHandlers();
+  void BindBrowsingHandlers();
+  // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
+  std::string SelectedDataFile() const;
+  // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
+  std::string SelectedFormatCaption() const;
 };
 
 extern TVibration_Monitoring_Form* Vibration_Monitoring_Form;

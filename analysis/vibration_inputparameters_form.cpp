@@ -1,0 +1,13 @@
+#include "analysis/vibration_inputparameters_form.h"
+
+namespace tembrix {
+
+Tvibration_inputparameters_form* vibration_inputparameters_form = nullptr;
+
+Tvibration_inputparameters_form::Tvibration_inputparameters_form() {
+  SetCaption("Input Parameters");
+  SetClientWidth(320);
+  SetClientHeight(240);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,15 @@
+// The input parameters dialog. It is created with the other windows, but nothing opens it.
+#pragma once
+
+#include "vcl/form.h"
+
+namespace tembrix {
+
+class Tvibration_inputparameters_form : public TForm {
+ public:
+  Tvibration_inputparameters_form();
+};
+
+extern Tvibration_inputparameters_form* vibration_inputparameters_form;
+
+}  // namespace tembrix

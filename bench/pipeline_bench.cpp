@@ -1,0 +1,101 @@
+// One processing run of the main window's pipeline on a long three-component record, and the KB
+// and RMS evaluations alone at two record lengths. Targets, in the same run as BM_RealFFT:
+// BM_Pipeline3x1M at most 70 times BM_RealFFT/1048576; BM_KB and BM_RMS at 2^20 at most 2.3
+// times their time at 2^19 (the running sums are linear in the record length).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "data/fft.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/kb_rms.h"
+#include "mainwindow/processing_steps.h"
+#include "mainwindow/result_values.h"
+
+namespace {
+
+using namespace tembrix;
+
+constexpr float kDt = 1.0f;  // ms
+constexpr int kVelocity = 1;
+constexpr int kDisplacement = 0;
+
+// A vibration record as a velocity meter gives it: a few tones, mains hum with a harmonic, an
+// offset and noise, in arrays of NextPowerOfTwo(count) + 1 with a zero tail.
+void LoadRecord(int count) {
+  ResetCurrentMeasurement();
+  ResetResultValues();
+  NumberOfSamples = count;
+  NumberOfChannels = 3;
+  TimeIncrement = kDt;
+  PaddedLength = NextPowerOfTwo(count);
+  std::mt19937 generator(42);
+  std::normal_distribution<float> noise(0.0f, 0.05f);
+  MeasureSingle* traces[] = {&XTrace, &YTrace, &ZTrace};
+  for (int c = 0; c < 3; ++c) {
+    TSingleDynArray& samples = traces[c]->TraceDataSingle;
+    samples.assign(static_cast<size_t>(PaddedLength) + 1, 0.0f);
+    for (int i = 1; i <= count; ++i) {
+      const double t = (i - 1) * kDt / 1000.0;
+      samples[i] =
+          static_cast<float>(0.3 + std::sin(2 * std::numbers::pi * (8.0 + c) * t) +
+                             0.4 * std::sin(2 * std::numbers::pi * 31.0 * t) +
+                             0.2 * std::sin(2 * std::numbers::pi * 50.0 * t) +
+                             0.1 * std::sin(2 * std::numbers::pi * 150.0 * t) + noise(generator));
+    }
+  }
+  ComputeDataRange(DataKind::kWave, false);
+}
+
+void BM_Pipeline3x1M(benchmark::State& state) {
+  LoadRecord(1000000);
+  const TSingleDynArray x = XTrace.TraceDataSingle;
+  const TSingleDynArray y = YTrace.TraceDataSingle;
+  const TSingleDynArray z = ZTrace.TraceDataSingle;
+  const CalibrationFactors factors = CalibrationFactorsFromTexts("1.25", "1.25", "0.8");
+  for (auto _ : state) {
+    state.PauseTiming();  // every run starts from the data as read
+    XTrace.TraceDataSingle = x;
+    YTrace.TraceDataSingle = y;
+    ZTrace.TraceDataSingle = z;
+    state.ResumeTiming();
+    ComputeDataRange(DataKind::kWave, false);
+    ScaleByCalibrationFactors(DataKind::kWave, factors);
+    RemoveOffset();
+    ApplyNotchFilter(true);
+    ConvertBetweenDimensions(kVelocity, kDisplacement, 10);
+    ApplyBandpass(1.0f, 100.0f, BandpassTaper::kCosine);
+    ComputeVectorSum();
+    ComputeAllSpectra({});
+    ComputeKBValues(KBOptions{});
+    ComputeRunningRMS(RMSTimeRange::kSlow1s);
+    ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
+    benchmark::DoNotOptimize(KBFMaxima);
+    benchmark::DoNotOptimize(RMSMaxima);
+  }
+}
+
+// Both KB filters and "tot.time", as the display dialog starts.
+void BM_KB(benchmark::State& state) {
+  LoadRecord(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ComputeKBValues(KBOptions{});
+    benchmark::DoNotOptimize(KBFMaxima);
+  }
+}
+
+void BM_RMS(benchmark::State& state) {
+  LoadRecord(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ComputeRunningRMS(RMSTimeRange::kSlow1s);
+    benchmark::DoNotOptimize(RMSMaxima);
+  }
+}
+
+BENCHMARK(BM_Pipeline3x1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KB)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RMS)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "data/fft.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "data/fft_engine.h"
+#include "vcl/core/message_sink.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int64_t kLargestTransform = int64_t{1} << 30;
+
+// A transform of n values over `data` used from index 1: n a power of two that the array holds.
+bool FitsTransform(const std::vector<float>& data, int64_t n) {
+  return n >= 2 && std::has_single_bit(static_cast<uint64_t>(n)) &&
+         static_cast<int64_t>(data.size()) > n;
+}
+
+bool IsOddInteger(double x) { return std::fabs(std::fmod(x, 2.0)) == 1.0; }
+
+// 1 - cos ramp over the first and last 100 samples; the end ramp wins where both apply.
+float TaperWeight(int i, int n) {
+  constexpr double kQuarterTurnPerSample = 0.01 * 1.570796327;
+  double w = 1.0;
+  if (i <= 100) w = 1.0 - std::cos(i * kQuarterTurnPerSample);
+  if (i >= n - 100) w = 1.0 - std::cos((n - i) * kQuarterTurnPerSample);
+  return static_cast<float>(w);
+}
+
+}  // namespace
+
+int SignOf(float x) { return x >= 0 ? 1 : -1; }
+
+double RealPower(double base, double exponent) {
+  if (std::fabs(base) <= 1e-20) return 0.0;
+  const double magnitude = static_cast<float>(std::exp(exponent * std::log(std::fabs(base))));
+  // A negative base keeps its sign under an odd integer power, as the ordinary power has it.
+  return base < 0 && IsOddInteger(exponent) ? -magnitude : magnitude;
+}
+
+int NextPowerOfTwo(int64_t n) {
+  if (n > kLargestTransform) {
+    ShowErrorBox("too many samples for the FFT: " + std::to_string(n) + " (at most " +
+                 std::to_string(kLargestTransform) + ")");
+    return 0;
+  }
+  if (n <= 2) return 2;
+  return static_cast<int>(std::bit_ceil(static_cast<uint64_t>(n)));
+}
+
+float SignedPeak(const std::vector<float>& data, int n) {
+  const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(data.size()) - 1);
+  float peak = 0.0f;
+  for (int64_t i = 1; i <= last; ++i) {
+    if (i == 1 || std::fabs(peak) < std::fabs(data[i])) peak = data[i];
+  }
+  return peak;
+}
+
+void ComplexFFT(std::vector<float>& data, int nn, int isign) {
+  if (isign == 0 || nn < 2 || !FitsTransform(data, 2 * int64_t{nn})) return;
+  fft_engine::ComplexTransform(data.data() + 1, static_cast<size_t>(nn), isign > 0 ? 1 : -1);
+}
+
+void RealFFT(std::vector<float>& data, int n, int isign) {
+  if (isign == 0 || !FitsTransform(data, n)) return;
+  if (isign == 1) {
+    fft_engine::RealForward(data.data() + 1, static_cast<size_t>(n));
+  } else {
+    fft_engine::RealInverse(data.data() + 1, static_cast<size_t>(n));
+  }
+}
+
+void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
+                       float dt, float& df, bool cosineTaper) {
+  const double duration = static_cast<double>(n) * dt;
+  df = duration > 0 ? static_cast<float>(1000.0 / duration) : 0.0f;
+  if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return;
+  if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
+
+  // Samples the array does not hold count as the zero tail of the padded stretch.
+  const int held = static_cast<int>(std::min<int64_t>(n, static_cast<int64_t>(data.size()) - 1));
+  for (int i = 1; i <= n; ++i) {
+    const float sample = i <= held ? data[i] : 0.0f;
+    const bool onRamp = i <= 100 || i >= n - 100;
+    spectrum[i] = cosineTaper && onRamp ? sample * TaperWeight(i, n) : sample;
+  }
+  RealFFT(spectrum, n, 1);
+  spectrum[1] = 0.0f;
+  spectrum[2] = 0.0f;
+
+  // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.
+  const double scale = dt > 0 ? 0.001 * dt : 0.0;
+  for (int k = 1; k <= n / 2; ++k) {
+    const double re = spectrum[2 * k - 1], im = spectrum[2 * k];
+    spectrum[k] = static_cast<float>(std::sqrt(2.0 * (re * re + im * im)) * scale);
+  }
+}
+
+}  // namespace tembrix

@@ -1,0 +1,308 @@
+#include "data/fft_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <type_traits>
+
+#include "data/fft_lanes.h"
+#include "data/fft_twiddles.h"
+
+namespace tembrix::fft_engine {
+namespace {
+
+// Multiplication by Sign * i, the quarter turn of a transform with that exponent sign.
+template <int Sign, class Value>
+inline Value QuarterTurn(const Value& a) {
+  if constexpr (Sign > 0) {
+    return {-a.im, a.re};
+  } else {
+    return {a.im, -a.re};
+  }
+}
+template <int Sign, class Value>
+inline Value Oriented(const Value& w) {
+  if constexpr (Sign > 0) {
+    return w;
+  } else {
+    return Conj(w);
+  }
+}
+
+// The radix-4 decimation-in-frequency butterfly: the r-th values of the four quarters of a block
+// become the sums for the frequencies 0, 2, 1 and 3 mod 4, in that quarter order (so the final
+// permutation is a plain bit reversal), still to be twiddled by w^0, w^2r, w^r, w^3r.
+template <int Sign, class Value>
+inline void Butterfly(Value& a, Value& b, Value& c, Value& d) {
+  const Value sumAC = a + c, diffAC = a - c;
+  const Value sumBD = b + d, turnedDiffBD = QuarterTurn<Sign>(b - d);
+  a = sumAC + sumBD;
+  b = sumAC - sumBD;
+  c = diffAC + turnedDiffBD;
+  d = diffAC - turnedDiffBD;
+}
+
+// Butterflies r = begin .. end - 1 of a block of 4q values, W at a time.
+template <size_t W, int Sign, bool Scaled>
+void Radix4Step(float* z, size_t q, size_t begin, size_t end, const double* fine, Complex base) {
+  float* const a = z;
+  float* const b = z + 2 * q;
+  float* const c = z + 4 * q;
+  float* const d = z + 6 * q;
+  for (size_t r = begin; r < end; r += W) {
+    Lanes<W> w1 = QuarterTwiddles::FineLanes<W>(fine, r - begin);
+    if constexpr (Scaled) w1 = w1 * base;
+    w1 = Oriented<Sign>(w1);
+    const Lanes<W> w2 = w1 * w1;
+    const Lanes<W> w3 = w2 * w1;
+    Lanes<W> va = LoadLanes<W>(a + 2 * r), vb = LoadLanes<W>(b + 2 * r);
+    Lanes<W> vc = LoadLanes<W>(c + 2 * r), vd = LoadLanes<W>(d + 2 * r);
+    Butterfly<Sign>(va, vb, vc, vd);
+    StoreLanes<W>(a + 2 * r, va);
+    StoreLanes<W>(b + 2 * r, vb * w2);
+    StoreLanes<W>(c + 2 * r, vc * w1);
+    StoreLanes<W>(d + 2 * r, vd * w3);
+  }
+}
+
+// One step of length `length` (at least 16) on every block of it in z[0 .. count).
+template <size_t W, int Sign>
+void Radix4Steps(float* z, size_t count, size_t length) {
+  const size_t q = length / 4;
+  TwiddlesFor(length).ForEachChunk(
+      q, [&](size_t begin, size_t end, const double* fine, Complex base, auto scaled) {
+        for (size_t block = 0; block < count; block += length) {
+          Radix4Step<W, Sign, decltype(scaled)::value>(z + 2 * block, q, begin, end, fine, base);
+        }
+      });
+}
+
+// The steps below length 16, one block at a time: a step of length 8 followed by one of
+// length 2, or a single step of length 4 (every twiddle 1), or a single one of length 2.
+template <int Sign>
+void LastSteps(float* z, size_t count, size_t length) {
+  if (length == 8) {
+    const double half = std::numbers::sqrt2 / 2;
+    const Complex eighth = Oriented<Sign>(Complex{half, half});
+    const Complex quarter = Oriented<Sign>(Complex{0, 1});
+    const Complex threeEighths = Oriented<Sign>(Complex{-half, half});
+    for (size_t block = 0; block < count; block += 8) {
+      float* const p = z + 2 * block;
+      Complex v[8];
+      for (int i = 0; i < 8; ++i) v[i] = Load(p + 2 * i);
+      Butterfly<Sign>(v[0], v[2], v[4], v[6]);
+      Butterfly<Sign>(v[1], v[3], v[5], v[7]);
+      v[3] = v[3] * quarter;
+      v[5] = v[5] * eighth;
+      v[7] = v[7] * threeEighths;
+      for (int i = 0; i < 8; i += 2) {
+        Store(p + 2 * i, v[i] + v[i + 1]);
+        Store(p + 2 * i + 2, v[i] - v[i + 1]);
+      }
+    }
+  } else if (length == 4) {
+    for (size_t block = 0; block < count; block += 4) {
+      float* const p = z + 2 * block;
+      Complex va = Load(p), vb = Load(p + 2), vc = Load(p + 4), vd = Load(p + 6);
+      Butterfly<Sign>(va, vb, vc, vd);
+      Store(p, va);
+      Store(p + 2, vb);
+      Store(p + 4, vc);
+      Store(p + 6, vd);
+    }
+  } else if (length == 2) {
+    const Complex va = Load(z), vb = Load(z + 2);
+    Store(z, va + vb);
+    Store(z + 2, va - vb);
+  }
+}
+
+// Blocks up to this many complex values (32 KB) run all their steps one after the other while
+// they sit in the first-level cache.
+constexpr size_t kInCacheLength = size_t{1} << 12;
+
+// Decimation in frequency, output in bit-reversed order. The steps run in the order of a
+// recursion into quarters: a long block takes its step right before the first of its short
+// blocks is worked on, so each block drops into cache after a few steps over the whole array.
+template <size_t W, int Sign>
+void DecimateInFrequency(float* z, size_t count) {
+  size_t shortLength = count;
+  while (shortLength > kInCacheLength) shortLength /= 4;
+  for (size_t start = 0; start < count; start += shortLength) {
+    for (size_t length = count; length > shortLength; length /= 4) {
+      if (start % length == 0) Radix4Steps<W, Sign>(z + 2 * start, length, length);
+    }
+    size_t length = shortLength;
+    for (; length >= 16; length /= 4) Radix4Steps<W, Sign>(z + 2 * start, shortLength, length);
+    LastSteps<Sign>(z + 2 * start, shortLength, length);
+  }
+}
+
+inline void SwapComplex(float* z, size_t i, size_t j) {
+  uint64_t first, second;
+  std::memcpy(&first, z + 2 * i, sizeof first);
+  std::memcpy(&second, z + 2 * j, sizeof second);
+  std::memcpy(z + 2 * i, &second, sizeof second);
+  std::memcpy(z + 2 * j, &first, sizeof first);
+}
+
+size_t ReverseBits(size_t value, int bits) {
+  size_t reversed = 0;
+  for (int i = 0; i < bits; ++i) reversed |= ((value >> i) & 1) << (bits - 1 - i);
+  return reversed;
+}
+
+// An index of b bits is split into e high, b - 2e middle and e low bits; reversing it reverses
+// the middle and swaps the reversed high and low parts. So for a pair of middles (m, reversed m)
+// all swaps stay within 2 * 2^e rows of 2^e neighbours, whole cache lines at a time.
+void BitReverse(float* z, size_t count) {
+  constexpr int kEdgeBits = 3;
+  constexpr size_t kEdge = size_t{1} << kEdgeBits;
+  const int bits = std::countr_zero(count);
+  if (bits < 2 * kEdgeBits) {
+    for (size_t i = 0; i < count; ++i) {
+      const size_t j = ReverseBits(i, bits);
+      if (i < j) SwapComplex(z, i, j);
+    }
+    return;
+  }
+  const int middleBits = bits - 2 * kEdgeBits;
+  const size_t highStride = size_t{1} << (bits - kEdgeBits);
+  std::array<size_t, kEdge> edgeReversed;
+  for (size_t e = 0; e < kEdge; ++e) edgeReversed[e] = ReverseBits(e, kEdgeBits);
+  for (size_t middle = 0; middle < (size_t{1} << middleBits); ++middle) {
+    const size_t middleReversed = ReverseBits(middle, middleBits);
+    if (middleReversed < middle) continue;
+    for (size_t high = 0; high < kEdge; ++high) {
+      for (size_t low = 0; low < kEdge; ++low) {
+        const size_t i = high * highStride + (middle << kEdgeBits) + low;
+        const size_t j =
+            edgeReversed[low] * highStride + (middleReversed << kEdgeBits) + edgeReversed[high];
+        // Between two different middles every pair meets once; within one, each pair twice.
+        if (middle != middleReversed || i < j) SwapComplex(z, i, j);
+      }
+    }
+  }
+}
+
+template <size_t W>
+void Transform(float* z, size_t count, int sign) {
+  if (sign > 0) {
+    DecimateInFrequency<W, 1>(z, count);
+  } else {
+    DecimateInFrequency<W, -1>(z, count);
+  }
+  BitReverse(z, count);
+}
+
+// Converts between the transform of the n samples as n/2 complex values (even samples real,
+// odd imaginary) and the real packing: forward, the spectra of the even and the odd samples are
+// separated by symmetry and joined with the twiddles of length n; backward, the reverse. The
+// frequency k pairs with n/2 - k, W pairs at a time where the values of both sides do not meet.
+template <bool Forward, size_t W>
+void ConvertHalves(float* x, size_t n) {
+  const size_t half = n / 2;
+  const double scale = Forward ? 1 : 0.5;
+  const double first = x[0], second = x[1];
+  x[0] = static_cast<float>(scale * (first + second));
+  x[1] = static_cast<float>(scale * (first - second));
+
+  const auto convert = [&](auto lanes, size_t k, size_t begin, const double* fine, Complex base) {
+    constexpr size_t V = decltype(lanes)::value;
+    float* const high = x + 2 * (half - k - (V - 1));
+    const Lanes<V> low = LoadLanes<V>(x + 2 * k);
+    const Lanes<V> highConj = Conj(LoadLanes<V, true>(high));
+    const Lanes<V> even = 0.5 * (low + highConj), oddPart = 0.5 * (low - highConj);
+    const Lanes<V> w = QuarterTwiddles::FineLanes<V>(fine, k - begin) * base;
+    const Lanes<V> odd = Forward ? w * QuarterTurn<-1>(oddPart) : QuarterTurn<1>(Conj(w) * oddPart);
+    StoreLanes<V, true>(high, Conj(even - odd));
+    StoreLanes<V>(x + 2 * k, even + odd);
+  };
+  using One = std::integral_constant<size_t, 1>;
+  using Many = std::integral_constant<size_t, W>;
+  TwiddlesFor(n).ForEachChunk(
+      half / 2 + 1, [&](size_t begin, size_t end, const double* fine, Complex base, auto) {
+        size_t k = std::max<size_t>(begin, 1);
+        for (; k < end && k % W != 0; ++k) convert(One{}, k, begin, fine, base);
+        for (; k + W <= end && 2 * (k + W) <= half; k += W) convert(Many{}, k, begin, fine, base);
+        for (; k < end; ++k) convert(One{}, k, begin, fine, base);
+      });
+}
+
+// The engine compiled for one lane width; every helper is inlined into these entries so that
+// it is compiled for their target.
+struct Kernels {
+  void (*transform)(float* z, size_t count, int sign);
+  void (*join)(float* x, size_t n);
+  void (*split)(float* x, size_t n);
+};
+
+// Two lanes fit the 128-bit registers that every x86-64 processor has (and most others).
+[[gnu::flatten]] void TransformNarrow(float* z, size_t count, int sign) {
+  Transform<2>(z, count, sign);
+}
+[[gnu::flatten]] void JoinNarrow(float* x, size_t n) { ConvertHalves<true, 2>(x, n); }
+[[gnu::flatten]] void SplitNarrow(float* x, size_t n) { ConvertHalves<false, 2>(x, n); }
+
+const Kernels kNarrow{TransformNarrow, JoinNarrow, SplitNarrow};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four lanes in the 256-bit registers of processors with AVX2 and FMA: about twice as fast.
+[[gnu::target("avx2,fma"), gnu::flatten]] void TransformWide(float* z, size_t count, int sign) {
+  Transform<4>(z, count, sign);
+}
+[[gnu::target("avx2,fma"), gnu::flatten]] void JoinWide(float* x, size_t n) {
+  ConvertHalves<true, 4>(x, n);
+}
+[[gnu::target("avx2,fma"), gnu::flatten]] void SplitWide(float* x, size_t n) {
+  ConvertHalves<false, 4>(x, n);
+}
+
+// The four-lane kernels, or nullptr where the processor lacks AVX2 or FMA.
+const Kernels* WideKernels() {
+  static const Kernels wide{TransformWide, JoinWide, SplitWide};
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? &wide : nullptr;
+}
+#else
+const Kernels* WideKernels() { return nullptr; }
+#endif
+
+std::atomic<const Kernels*>& Chosen() {
+  static std::atomic<const Kernels*> chosen{WideKernels() ? WideKernels() : &kNarrow};
+  return chosen;
+}
+
+const Kernels& ChosenKernels() { return *Chosen().load(std::memory_order_relaxed); }
+
+}  // namespace
+
+void ComplexTransform(float* z, size_t count, int sign) {
+  ChosenKernels().transform(z, count, sign);
+}
+
+void RealForward(float* x, size_t n) {
+  const Kernels& kernels = ChosenKernels();
+  kernels.transform(x, n / 2, 1);
+  kernels.join(x, n);
+}
+
+void RealInverse(float* x, size_t n) {
+  const Kernels& kernels = ChosenKernels();
+  kernels.split(x, n);
+  kernels.transform(x, n / 2, -1);
+}
+
+bool UseLaneWidth(size_t lanes) {
+  const Kernels* const kernels = lanes == 2 ? &kNarrow : lanes == 4 ? WideKernels() : nullptr;
+  if (kernels) Chosen().store(kernels);
+  return kernels != nullptr;
+}
+
+size_t LaneWidth() { return &ChosenKernels() == &kNarrow ? 2 : 4; }
+
+}  // namespace tembrix::fft_engine

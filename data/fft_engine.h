@@ -1,0 +1,28 @@
+// The transform engine behind ComplexFFT and RealFFT: 0-based float arrays, sizes already checked
+// by the callers (powers of two). Twiddles come from tables in double that are computed once per
+// size and kept for the whole run; a transform allocates nothing.
+#pragma once
+
+#include <cstddef>
+
+namespace tembrix::fft_engine {
+
+// In place, unscaled: z holds `count` complex values as interleaved re, im floats, and receives
+// Z(k) = sum over j of z(j) exp(sign 2 pi i j k / count). `sign` is +1 or -1; count >= 1.
+void ComplexTransform(float* z, size_t count, int sign);
+
+// Forward real transform of x[0 .. n) (n >= 2) with the positive exponent, unscaled, packed:
+// x[0] the DC term, x[1] the Nyquist term, x[2k], x[2k + 1] the real and imaginary part of the
+// term of frequency index k (k = 1 .. n/2 - 1).
+void RealForward(float* x, size_t n);
+
+// The inverse of RealForward's packing, giving n/2 times the samples.
+void RealInverse(float* x, size_t n);
+
+// The engine is built for two lane widths: two doubles, which every processor runs, and four,
+// for x86-64 processors with AVX2 and FMA. The widest the processor has is used; tests switch
+// (false when the processor lacks the width, which then stays as it was).
+bool UseLaneWidth(size_t lanes);
+size_t LaneWidth();
+
+}  // namespace tembrix::fft_engine

@@ -1,0 +1,52 @@
+// Zero-phase operations on sample arrays, done by weighting the pairs of the real FFT's packing
+// and transforming back: band pass, band stop, high pass, the DIN 4150-3 line weightings, and
+// one step of integration or differentiation. Arrays are used from index 1; the DC and Nyquist
+// terms are always removed. No routine keeps state between calls.
+#pragma once
+
+#include <vector>
+
+namespace tembrix {
+
+// FilterType values of FFTFilter. Other values apply no weighting.
+constexpr int kCosineBandPass = 0;
+constexpr int kSquaredCosineBandPass = 1;  // the same curve as kCosineBandPass, other formula
+constexpr int kButterworthBandPass = 2;
+constexpr int kButterworthHighPass = 4;
+constexpr int kDinLine1 = 5;
+constexpr int kDinLine2 = 6;
+constexpr int kDinLine3 = 7;
+
+// Modes of FFTIntegrateDifferentiate.
+constexpr int kIntegrate = 1;
+constexpr int kDifferentiate = 2;
+
+// out[1..n] := in[1..n] filtered; out may be in itself and grows to n + 1 elements when
+// shorter. n is the transform length (out stays unchanged when n is not a power of two or in
+// does not hold n samples); timeScale the sample interval in microseconds; f1..f4 the corners
+// in Hz (lower stop, lower pass, upper pass, upper stop edge; types from kButterworthBandPass on
+// use only f2 and f3); bandStop turns the cosine band into a band stop; order is the Butterworth
+// order. The DIN types weight by the frequencies of the current measurement's TimeIncrement.
+// Without a positive timeScale the output is 0.
+void FFTFilter(const std::vector<float>& in, std::vector<float>& out, int n, float timeScale,
+               float f1, float f2, float f3, float f4, bool bandStop, int filterType, int order);
+
+// The weights FFTFilter applies: weights[m] for the pair of frequency index m = 1 .. n/2 - 1
+// (weights is resized to n/2). Lets callers multiply several filters into one table, such as a
+// notch and its harmonics, and apply them with one transform pair.
+void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
+                      float f3, float f4, bool bandStop, int filterType, int order);
+
+// out[1..n] := in[1..n] with the pair of frequency index m multiplied by weights[m] (weights
+// holds at least n/2 elements, else out stays unchanged), DC and Nyquist removed.
+void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int n,
+                     const std::vector<float>& weights);
+
+// One integration (kIntegrate) or differentiation (kDifferentiate) of data[1..n] in place; df is
+// the frequency increment in Hz of an n-point transform. With `taper`, data[1..count] are first
+// ramped over taperWidth samples at both ends (the display dialog's taper width; below 1 counts
+// as 1). Other modes only remove DC and Nyquist; with df <= 0 the result is 0.
+void FFTIntegrateDifferentiate(std::vector<float>& data, int n, int mode, float df, bool taper,
+                               int count, int taperWidth);
+
+}  // namespace tembrix

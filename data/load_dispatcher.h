@@ -1,0 +1,87 @@
+// The one entry through which the current measurement is loaded from files: it resets the
+// measurement, hands the file (or the selected files) to the reader of the chosen format,
+// distributes multi-trace SEG-2 and SEG-Y data over the components and channel groups and puts
+// the channel group asked for into X, Y and Z. It reads no control: the main window passes a
+// snapshot of its options and applies the returned button states.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/readers/free_form_reader.h"
+#include "data/readers/seg2_reader.h"
+#include "data/vibration_funct.h"
+
+namespace tembrix {
+
+enum class DataKind { kWave, kPeak };  // the items "wavedata" and "peakdata" of FileType
+
+// The items of DataFormat for either data kind; an empty item is a format the kind lacks.
+// clang-format off
+inline constexpr std::array<std::string_view, 10> kWaveDataFormats = {
+    "seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
+    "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"};
+inline constexpr std::array<std::string_view, 10> kPeakDataFormats = {
+    "csv-DMT", "txt-instantel", "txt-syscom", "txt-sigicom", "",
+    "csv-menhir", "", "csv-omnidots", "", ""};
+// clang-format on
+
+// The item index of `name` in the list of `kind`, or -1.
+int DataFormatIndex(DataKind kind, std::string_view name);
+
+// Component orders of SEG2Sorting: the order in which the file stores the components.
+enum ComponentSorting { kSortingXyz = 0, kSortingZyx = 1, kSortingZxy = 2, kSortingYzx = 3 };
+
+// What the load needs of the main window's controls, taken when the load starts.
+struct LoadOptions {
+  DataKind kind = DataKind::kWave;
+  int dataFormat = 0;                      // item index of DataFormat
+  std::string folder;                      // the folder tree's directory, ending with '/'
+  std::vector<std::string> selectedNames;  // the selected file-list items, in list order
+  Seg2Options seg2;
+  bool seg2SingleChannel = false;  // "one channel": stop after the third trace
+  int sorting = kSortingXyz;       // SEG2Sorting
+  FreeFormatSettings freeFormat;
+  int askedGroup = 1;  // the first channel-group button that is down (2 to 8), else 1
+};
+
+// Whether the load reads the file it is given or every selected file of the list.
+enum class FileChoice { kGivenFile, kSelectedFiles };
+
+// What the main window applies after the load.
+struct LoadOutcome {
+  bool loaded = false;  // the measurement now holds the file's data
+  // False when a single file could not be opened: then the aux button keeps its state, and the
+  // group buttons stay hidden as the load's reset left them.
+  bool buttonsDecided = false;
+  bool showAux = false;  // the aux button is shown; when it is not and was down, release it
+  std::array<bool, kLastChannelGroup + 1> showGroupButton{};  // [2..8]: "2. chan." .. "8. chan."
+  bool releaseGroupButtons = false;                           // every group button goes up
+  int shownGroup = 1;                                         // the channel group now in X, Y and Z
+};
+
+// Loads `fileName` (the full path), or with FileChoice::kSelectedFiles the selected files where
+// the format joins several. With `showErrors` false a file that cannot be opened is passed over
+// silently. Errors inside a file are the readers'; a text in the free-format edits that is no
+// number raises EConvertError.
+LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
+                                const LoadOptions& options, FileChoice choice);
+
+// Reads every selected file in list order: `readFile(path, firstFile)` returns whether it loaded
+// the file; firstFile stays true until one has loaded, so a record starts at the first file that
+// loads. Ends at the first file that cannot be opened (with an error box naming it when
+// `showErrors`). Returns whether any file loaded.
+bool ReadSelectedFiles(
+    const LoadOptions& options, bool showErrors,
+    const std::function<bool(const std::string& path, bool firstFile)>& readFile);
+
+// Reorders three components from the order `sorting` in which the file stores them to X, Y, Z.
+void SortComponents(TSingleDynArray& a, TSingleDynArray& b, TSingleDynArray& c, int sorting);
+void SortComponents(MeasureSingle& a, MeasureSingle& b, MeasureSingle& c, int sorting);
+// SortComponents on XTrace, YTrace and ZTrace; for peak data also on their frequency columns.
+void SortMeasurementComponents(int sorting, DataKind kind);
+
+}  // namespace tembrix

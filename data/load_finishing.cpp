@@ -1,0 +1,73 @@
+#include "data/load_finishing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/fft.h"
+#include "data/vibration_funct.h"
+
+namespace tembrix {
+namespace {
+
+template <typename T>
+void PadWithZeroTail(std::vector<T>& values) {
+  values.resize(static_cast<size_t>(PaddedLength) + 1);
+  std::fill(values.begin() + NumberOfSamples + 1, values.end(), T{});
+}
+
+TDateTime StartOfRecording() {
+  if (HeaderDate.empty() || HeaderTime.empty()) return 0.0;
+  TDateTime date = 0.0;
+  TDateTime time = 0.0;
+  if (TryEncodeDate(StartYear, StartMonth, StartDay, date) &&
+      TryEncodeTime(StartHour, StartMinute, StartSecond, 0, time)) {
+    return date + time;
+  }
+  HeaderDate.clear();
+  HeaderTime.clear();
+  return 0.0;
+}
+
+void FinishTrace(MeasureSingle& trace) {
+  PadWithZeroTail(trace.TraceDataSingle);
+  trace.TimeCollect = ImportStartDateTime;
+  trace.NoOfSamples = NumberOfSamples;
+}
+
+}  // namespace
+
+void FinishLoad(const LoadedArrays& filled) {
+  NumberOfSamples = std::max(NumberOfSamples, 0);
+  PaddedLength = NextPowerOfTwo(NumberOfSamples);
+  if (PaddedLength == 0) {  // refused by NextPowerOfTwo, which has said so
+    NumberOfSamples = 0;
+    PaddedLength = NextPowerOfTwo(0);
+  }
+  ImportStartDateTime = StartOfRecording();
+
+  for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) FinishTrace(*trace);
+  if (filled.aux) FinishTrace(AuxTrace);
+  if (filled.channel8) FinishTrace(Channel8Trace);
+  for (int group = kFirstChannelGroup; group <= std::min(filled.lastGroup, kLastChannelGroup);
+       ++group) {
+    FinishTrace(XGroupTraces[group]);
+    FinishTrace(YGroupTraces[group]);
+    FinishTrace(ZGroupTraces[group]);
+  }
+
+  if (filled.frequencies) {
+    for (TSingleDynArray* values : {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues}) {
+      PadWithZeroTail(*values);
+    }
+  }
+  if (filled.auxFrequencies) PadWithZeroTail(AuxFrequencyValues);
+  if (filled.frequencies2) {
+    for (TSingleDynArray* values : {&XFrequencyValues2, &YFrequencyValues2, &ZFrequencyValues2}) {
+      PadWithZeroTail(*values);
+    }
+  }
+  if (filled.auxFrequencies2) PadWithZeroTail(AuxFrequencyValues2);
+  if (filled.sampleTimes) PadWithZeroTail(SampleTimes);
+}
+
+}  // namespace tembrix

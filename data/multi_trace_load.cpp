@@ -1,0 +1,152 @@
+#include "data/multi_trace_load.h"
+
+#include <algorithm>
+
+#include "data/fft.h"
+#include "data/load_finishing.h"
+#include "data/readers/sample_block.h"
+#include "data/readers/segy_reader.h"
+#include "vcl/core/message_sink.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kMaxTraces = 24;
+constexpr int kOneChannelTraces = 3;
+constexpr const char* kNoTraceMessage = "error during reading traceheader";
+
+int GroupOfTrace(int trace) { return trace <= 3 ? 1 : (trace - 1) / 3 + 1; }
+
+// Trace 1 to 3 are X, Y and Z; from trace 4 on every three traces form a channel group.
+MeasureSingle& TraceSlot(int trace) {
+  if (trace == 1) return XTrace;
+  if (trace == 2) return YTrace;
+  if (trace == 3) return ZTrace;
+  const int group = GroupOfTrace(trace);
+  if (trace % 3 == 1) return XGroupTraces[group];
+  if (trace % 3 == 2) return YGroupTraces[group];
+  return ZGroupTraces[group];
+}
+
+// The arrays of a group are sized from the sample count of its first trace. What the traces do
+// not fill is cleared once the record's length is known (ClearUnfilledSamples).
+void SizeGroup(int group) {
+  const int firstTrace = group == 1 ? 1 : 3 * group - 2;
+  for (int trace = firstTrace; trace < firstTrace + 3; ++trace) {
+    TraceSlot(trace).TraceDataSingle.resize(static_cast<size_t>(PaddedLength) + 1);
+  }
+}
+
+// Clears, up to NumberOfSamples, what the traces read left of the arrays sized for them,
+// `stored[t]` being the samples trace t stored; traces of the last group that the file did not
+// have count as storing none.
+void ClearUnfilledSamples(int traces, const std::array<int32_t, kMaxTraces + 1>& stored) {
+  const int sizedTraces = 3 * GroupOfTrace(std::max(traces, 3));
+  for (int t = 1; t <= sizedTraces; ++t) {
+    TSingleDynArray& data = TraceSlot(t).TraceDataSingle;
+    const int64_t first = t <= traces ? int64_t{stored[t]} + 1 : 1;
+    const int64_t last = std::min<int64_t>(NumberOfSamples, static_cast<int64_t>(data.size()) - 1);
+    if (!data.empty()) data[0] = 0.0f;
+    if (first <= last) std::fill(data.begin() + first, data.begin() + last + 1, 0.0f);
+  }
+}
+
+// Copies only the record's samples: the finishing of the load clears every array's tail anyway,
+// and the tails are half of these arrays.
+void CopyRecordSamples(const MeasureSingle& source, MeasureSingle& target) {
+  const TSingleDynArray& samples = source.TraceDataSingle;
+  target.TraceDataSingle.resize(samples.size());
+  const size_t count = std::min(samples.size(), static_cast<size_t>(NumberOfSamples) + 1);
+  std::copy(samples.begin(), samples.begin() + count, target.TraceDataSingle.begin());
+}
+
+MultiTraceLoad EmptyRecord() {
+  NumberOfSamples = 0;
+  NumberOfChannels = 3;
+  FinishLoad();
+  return {};
+}
+
+// An 8-channel record is X, Y, Z, Aux (traces 1 to 4), group 2 (traces 5 to 7) and the eighth
+// channel; the trace loop has put traces 5 to 8 into group 2 and the first two of group 3.
+void RegroupEightChannels() {
+  XGroupTraces[2].TraceDataSingle = YGroupTraces[2].TraceDataSingle;
+  YGroupTraces[2].TraceDataSingle = ZGroupTraces[2].TraceDataSingle;
+  ZGroupTraces[2].TraceDataSingle = XGroupTraces[3].TraceDataSingle;
+  Channel8Trace.TraceDataSingle = YGroupTraces[3].TraceDataSingle;
+}
+
+void SortAllComponents(int traces, int sorting) {
+  if (sorting == kSortingXyz || traces < 3) return;
+  SortComponents(XTrace, YTrace, ZTrace, sorting);
+  if (traces < 6) return;
+  for (int group = 2; group <= GroupOfTrace(traces); ++group) {
+    SortComponents(XGroupTraces[group], YGroupTraces[group], ZGroupTraces[group], sorting);
+  }
+}
+
+}  // namespace
+
+MultiTraceLoad LoadMultiTraceFile(BinaryFile& binaryFile, MultiTraceFormat format,
+                                  const LoadOptions& options,
+                                  std::array<bool, kLastChannelGroup + 1>& groupButtonShown) {
+  BinaryInput file(binaryFile);
+  Seg2ReaderState seg2;
+  SegyFileHeader segy;
+  bool headersRead = true;
+  if (format == MultiTraceFormat::kSeg2) {
+    int32_t declaredTraces = 0;  // the traces are counted as they are found instead
+    headersRead = ReadSeg2FileDescriptor(file, options.seg2, seg2, declaredTraces);
+  } else if (!ReadSegyFileHeaders(file, segy)) {
+    return EmptyRecord();
+  }
+
+  const int traceLimit = options.seg2SingleChannel ? kOneChannelTraces : kMaxTraces;
+  int traces = 0;
+  std::array<int32_t, kMaxTraces + 1> stored{};
+  // The first trace is looked for even at the end of the file, so that a file without any
+  // trace says so; after a failed file descriptor that has said it already.
+  while (traces < traceLimit && (!file.Eof() || (traces == 0 && headersRead))) {
+    int32_t sampleCount = segy.sampleCount;
+    if (format == MultiTraceFormat::kSeg2) {
+      if (!ReadSeg2TraceDescriptor(file, options.seg2, seg2, sampleCount, TimeIncrement,
+                                   TimeDelay)) {
+        break;
+      }
+    } else if (file.Eof()) {
+      ShowErrorBox(kNoTraceMessage);
+      break;
+    }
+    ++traces;
+    NumberOfSamples = std::clamp(sampleCount, 0, kMaxTraceSamples);
+    PaddedLength = NextPowerOfTwo(NumberOfSamples);
+    const int group = GroupOfTrace(traces);
+    if (traces == 1 || (traces >= 4 && traces % 3 == 1)) SizeGroup(group);
+    MeasureSingle& trace = TraceSlot(traces);
+    stored[traces] = format == MultiTraceFormat::kSeg2
+                         ? ReadSeg2TraceData(file, options.seg2, seg2, trace, sampleCount)
+                         : ReadSegyTrace(file, trace, segy, traces);
+    if (traces >= 4) {
+      groupButtonShown[group] = true;
+      NumberOfChannels = traces;
+    }
+  }
+  if (traces == 0) return EmptyRecord();
+
+  // Traces of one file may differ in length: the record is as long as its longest trace.
+  if (format == MultiTraceFormat::kSeg2) {
+    NumberOfSamples = *std::max_element(stored.begin(), stored.end());
+  }
+  ClearUnfilledSamples(traces, stored);
+  if (traces >= 4) CopyRecordSamples(XGroupTraces[2], AuxTrace);
+  FinishLoad({.aux = traces >= 4, .channel8 = traces == 8, .lastGroup = GroupOfTrace(traces)});
+  if (traces == 8) {
+    RegroupEightChannels();
+    groupButtonShown[3] = false;
+  }
+  if (traces == 4) groupButtonShown[2] = false;
+  SortAllComponents(traces, options.sorting);
+  return {.loaded = true, .lastFilledGroup = traces == 8 ? 2 : GroupOfTrace(traces)};
+}
+
+}  // namespace tembrix

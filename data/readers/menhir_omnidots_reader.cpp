@@ -1,0 +1,228 @@
+#include "data/readers/menhir_omnidots_reader.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/date_helpers.h"
+#include "data/load_finishing.h"
+#include "data/readers/input_text.h"
+#include "data/readers/text_load.h"
+#include "data/readers/text_scanning.h"
+#include "data/vibration_funct.h"
+#include "vcl/core/date_time.h"
+#include "vcl/core/text_file.h"
+
+namespace tembrix {
+namespace {
+
+// A row's date and time as the file gives them; a field the row leaves empty keeps the value of
+// the row before.
+struct RowStamp {
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t hour = 0;
+  int32_t minute = 0;
+  double seconds = 0.0;  // with the fraction
+
+  int32_t WholeSecond() const { return static_cast<int32_t>(seconds); }
+  // The date-time with whole seconds; a date or time that does not exist raises EConvertError.
+  TDateTime WholeSecondDateTime() const {
+    return RowDateTime(year, month, day, hour, minute, WholeSecond());
+  }
+  double SecondsOfDay() const { return hour * 3600.0 + minute * 60.0 + seconds; }
+  // A time of day that exists; for any other, EncodeTime raises the conversion error. Checked
+  // here first because it is checked a million times in a large record.
+  bool IsClockTime() const {
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && seconds >= 0 && seconds < 60;
+  }
+};
+
+// Milliseconds from `from` to `to`; days and seconds apart, so that a sub-millisecond interval
+// keeps its digits beside a date-time of some 45000 days.
+double MillisecondsBetween(const RowStamp& from, const RowStamp& to) {
+  const double days =
+      EncodeDate(to.year, to.month, to.day) - EncodeDate(from.year, from.month, from.day);
+  return (days * 86400.0 + to.SecondsOfDay() - from.SecondsOfDay()) * 1000.0;
+}
+
+// Menhir writes decimal commas and separates fields by semicolons.
+NumberFilter InDialect(NumberFilter filter, CsvDialect dialect) {
+  return dialect == CsvDialect::kMenhir ? DecimalComma(filter) : filter;
+}
+
+BlankTokenizer Fields(std::string_view preparedLine, CsvDialect dialect) {
+  return BlankTokenizer(preparedLine, dialect == CsvDialect::kMenhir ? ';' : ' ');
+}
+
+void ParseDate(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
+  if (dialect == CsvDialect::kMenhir) {
+    ParseDateDMY(token, stamp.year, stamp.month, stamp.day);
+    return;
+  }
+  stamp.year = ParseDecimalField(Mid(token, 1, 4));
+  stamp.month = ParseDecimalField(Mid(token, 6, 2));
+  stamp.day = ParseDecimalField(Mid(token, 9, 2));
+}
+
+// hh:mm:ss with an optional fraction of the second.
+void ParseTime(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
+  if (token.empty()) return;
+  stamp.hour = ParseDecimalField(Mid(token, 1, 2));
+  stamp.minute = ParseDecimalField(Mid(token, 4, 2));
+  stamp.seconds = ParseDouble(Mid(token, 7), InDialect(kPlainNumber, dialect));
+}
+
+void StoreRowStamp(const RowStamp& stamp) {
+  SetRowStamp(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.WholeSecond());
+}
+
+// Menhir lines are split as they stand. Omnidots: the double quotes go, and commas separate, as
+// do the T and Z of an ISO time stamp in a wave row. An empty Omnidots peak field becomes 0 so
+// that the columns after it keep their place.
+std::string_view PrepareLine(std::string_view line, CsvDialect dialect, DataKind kind,
+                             std::string& buffer) {
+  if (dialect == CsvDialect::kMenhir) return line;
+  buffer.clear();
+  bool afterComma = false;
+  for (const char c : line) {
+    if (c == '"') continue;
+    if (c == ',') {
+      if (afterComma && kind == DataKind::kPeak) buffer += '0';
+      buffer += ' ';
+      afterComma = true;
+      continue;
+    }
+    afterComma = false;
+    buffer += kind == DataKind::kWave && (c == 'T' || c == 'Z') ? ' ' : c;
+  }
+  return buffer;
+}
+
+bool StartsWithUnquoted(std::string_view line, std::string_view word) {
+  size_t matched = 0;
+  for (const char c : line) {
+    if (matched == word.size()) break;
+    if (c == '"') continue;
+    if (c != word[matched]) return false;
+    ++matched;
+  }
+  return matched == word.size();
+}
+
+// Passes over the lines before the peak rows.
+void SkipPeakHeader(LineReader& lines, CsvDialect dialect) {
+  std::string_view line;
+  if (dialect == CsvDialect::kMenhir) {
+    lines.ReadLine(line);
+    return;
+  }
+  while (lines.ReadLine(line) && !StartsWithUnquoted(line, "Datum")) {
+  }
+}
+
+bool ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
+  RowArrays rows(true, {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
+  RowStamp first;
+  RowStamp second;
+  RowStamp last;
+  const auto read = [&] {
+    LineReader lines(input.Text());
+    std::string_view line;
+    lines.ReadLine(line);  // column captions
+    rows.Begin(input.LineEnds());
+    const NumberFilter valueFilter = InDialect(kFloatChars, dialect);
+    RowStamp stamp;
+    std::string prepared;
+    // Rows share their date for hours on end: a date text met before is known to exist.
+    std::string checkedDate;
+    bool dateChecked = false;
+    while (lines.ReadLine(line)) {
+      if (IsBlankLine(line)) continue;
+      BlankTokenizer tokens =
+          Fields(PrepareLine(line, dialect, DataKind::kWave, prepared), dialect);
+      const std::string_view date = tokens.Next();
+      if (!dateChecked || date != checkedDate) {
+        ParseDate(date, dialect, stamp);
+        EncodeDate(stamp.year, stamp.month, stamp.day);  // a date that does not exist fails here
+        checkedDate.assign(date);
+        dateChecked = true;
+      }
+      ParseTime(tokens.Next(), dialect, stamp);
+      if (!stamp.IsClockTime()) EncodeTime(stamp.hour, stamp.minute, stamp.WholeSecond(), 0);
+      std::array<float, 3> xyz{};
+      for (float& value : xyz) value = ParseFloat(tokens.Next(), valueFilter);
+      rows.Append(xyz);
+      if (NumberOfSamples == 1) {
+        first = stamp;
+        StoreRowStamp(stamp);
+        TakeStartFromRow();
+      } else if (NumberOfSamples == 2) {
+        second = stamp;
+      }
+      last = stamp;
+    }
+    return true;
+  };
+  const auto finish = [&] {
+    rows.EnsureBegun();
+    if (NumberOfSamples >= 2) {
+      // The interval of the first two rows; where the clock steps back or stands there, the
+      // mean interval of the whole record.
+      double interval = MillisecondsBetween(first, second);
+      if (interval <= 0) interval = MillisecondsBetween(first, last) / (NumberOfSamples - 1);
+      if (interval > 0) TimeIncrement = static_cast<float>(interval);
+    }
+    FinishLoad();
+  };
+  return ReadThenFinish(read, finish);
+}
+
+bool ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect) {
+  RowArrays rows(firstFile,
+                 {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle,
+                  &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues},
+                 &SampleTimes);
+  // Menhir rows carry seven more columns between the peaks and their frequencies.
+  const int columnsBeforeFrequencies = dialect == CsvDialect::kMenhir ? 7 : 0;
+  const auto read = [&] {
+    if (firstFile) NumberOfChannels = 3;
+    LineReader lines(input.Text());
+    SkipPeakHeader(lines, dialect);
+    rows.Begin(input.LineEnds());
+    const NumberFilter valueFilter = InDialect(kNumericCharsOrZero, dialect);
+    RowStamp stamp;
+    std::string prepared;
+    std::string_view line;
+    while (lines.ReadLine(line)) {
+      if (IsBlankLine(line)) continue;
+      BlankTokenizer tokens =
+          Fields(PrepareLine(line, dialect, DataKind::kPeak, prepared), dialect);
+      ParseDate(tokens.Next(), dialect, stamp);
+      ParseTime(tokens.Next(), dialect, stamp);
+      std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
+      for (int i = 0; i < 3; ++i) values[i] = ParseFloat(tokens.Next(), valueFilter);
+      for (int i = 0; i < columnsBeforeFrequencies; ++i) tokens.Next();
+      for (int i = 3; i < 6; ++i) values[i] = ParseFloat(tokens.Next(), valueFilter);
+      const TDateTime time = stamp.WholeSecondDateTime();
+      StoreRowStamp(stamp);
+      AppendDatedPeakRow(rows, values, time);
+    }
+    return true;
+  };
+  return ReadThenFinish(read, [&] { FinishDatedPeakRows(rows); });
+}
+
+}  // namespace
+
+bool ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect) {
+  InputText input;
+  return input.Read(fileName) && ReadCsvWaveText(input, dialect);
+}
+
+bool ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect) {
+  InputText input;
+  return input.Read(fileName) && ReadCsvPeakText(input, firstFile, dialect);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,166 @@
+#include "data/readers/segy_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/date_helpers.h"
+#include "data/readers/sample_block.h"
+#include "vcl/core/message_sink.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int64_t kTextHeaderBytes = 3200;
+constexpr int kTraceHeaderBytes = 240;
+constexpr int32_t kMaxHeaderSampleCount = 160000;
+constexpr int32_t kMaxFormatCode = 100;
+
+// The binary header as three 32-bit numbers and 194 16-bit ones, numbered from 1.
+constexpr int kBinaryHeaderLongs = 3;
+constexpr int kBinaryHeaderShorts = 194;
+constexpr int kSampleIntervalNumber = 6;
+constexpr int kSampleCountNumber = 8;
+constexpr int kFormatCodeNumber = 10;
+constexpr int kExtendedTextHeadersNumber = 150;
+
+// Trace header fields: byte offsets from the start of the trace header.
+constexpr int kTraceSampleCountOffset = 114;
+constexpr int kYearOffset = 156;
+constexpr int kDayOfYearOffset = 158;
+constexpr int kHourOffset = 160;
+constexpr int kMinuteOffset = 162;
+constexpr int kSecondOffset = 164;
+
+// Sample-by-sample reading stores values this large or this small as 0, as the recorders'
+// converters do for unreadable samples.
+constexpr float kHugeSample = 1e20f;
+constexpr float kTinySample = 1e-20f;
+
+int16_t WordAt(const std::array<uint8_t, kTraceHeaderBytes>& bytes, int offset, bool swap) {
+  const uint8_t first = bytes[offset];
+  const uint8_t second = bytes[offset + 1];
+  return static_cast<int16_t>(swap ? BytesToWord(first, second) : BytesToWord(second, first));
+}
+
+// Years written with two digits mean this century.
+int FullYear(int year) { return year >= 0 && year < 100 ? year + 2000 : year; }
+
+// The start of the recording from trace 1's header. A day of year that names no day leaves a
+// day of 0, which no date accepts, so the load finishes without a start date.
+void TakeRecordingStart(const std::array<uint8_t, kTraceHeaderBytes>& bytes, bool swap) {
+  StartYear = FullYear(WordAt(bytes, kYearOffset, swap));
+  StartMonth = 0;
+  StartDay = 0;
+  DayOfYearToMonthDay(StartYear, WordAt(bytes, kDayOfYearOffset, swap), StartMonth, StartDay);
+  StartHour = WordAt(bytes, kHourOffset, swap);
+  StartMinute = WordAt(bytes, kMinuteOffset, swap);
+  StartSecond = WordAt(bytes, kSecondOffset, swap);
+  HeaderDate = FormatDateDMY(StartYear, StartMonth, StartDay);
+  HeaderTime = FormatTimeHMS(StartHour, StartMinute, StartSecond);
+}
+
+struct SegySampleReading {
+  SampleEncoding encoding;
+  bool wholeTrace;  // one block read, no clamping of huge and tiny values
+};
+
+SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
+  SampleEncoding encoding = swap ? SampleEncoding::kIbmFloat32 : SampleEncoding::kFloat32;
+  if (code == 2) encoding = SampleEncoding::kInt32;
+  if (code == 3) encoding = SampleEncoding::kInt16;
+  if (code == 5) encoding = SampleEncoding::kFloat32;
+  if (code == 8) encoding = SampleEncoding::kInt8;
+  const bool wholeTrace =
+      samples <= kMaxTraceSamples && (code == 3 || ((code == 1 || code == 5) && !swap));
+  return {encoding, wholeTrace};
+}
+
+void ZeroUnreadableSamples(float* samples, int64_t count, bool clampExtremes) {
+  for (int64_t i = 0; i < count; ++i) {
+    const float value = samples[i];
+    const float magnitude = std::abs(value);
+    if (!std::isfinite(value) ||
+        (clampExtremes && (magnitude >= kHugeSample || magnitude < kTinySample))) {
+      samples[i] = 0.0f;
+    }
+  }
+}
+
+}  // namespace
+
+void ReadSegyTextHeader(BinaryInput& file) { file.Skip(kTextHeaderBytes); }
+
+bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnError,
+                          SegyFileHeader& header) {
+  // Index k holds number k; numbers past the end of the file are 0.
+  std::array<int32_t, kBinaryHeaderLongs + kBinaryHeaderShorts + 1> numbers{};
+  for (int k = 1; k <= kBinaryHeaderLongs; ++k) ReadLongIntSwapped(numbers[k], file, headerSwap);
+  for (int k = kBinaryHeaderLongs + 1; k < static_cast<int>(numbers.size()); ++k) {
+    int16_t value = 0;
+    ReadSmallIntSwapped(value, file, headerSwap);
+    numbers[k] = value;
+  }
+  TimeIncrement = static_cast<float>(numbers[kSampleIntervalNumber] * 0.001);
+  header.sampleCount = numbers[kSampleCountNumber];
+  NumberOfSamples = std::min(header.sampleCount, kMaxTraceSamples);
+  header.DataFormatCode = numbers[kFormatCodeNumber];
+  header.extendedTextHeaders = numbers[kExtendedTextHeadersNumber];
+
+  if (header.sampleCount > 0 && header.sampleCount <= kMaxHeaderSampleCount &&
+      header.DataFormatCode >= 0 && header.DataFormatCode <= kMaxFormatCode) {
+    return true;
+  }
+  if (toggleOnError) {
+    headerSwap = !headerSwap;
+  } else {
+    ShowErrorBox(kHeaderCheckFailedMessage);
+  }
+  return false;
+}
+
+bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header) {
+  ReadSegyTextHeader(file);
+  const bool triedOrder = SegyHeaderSwapBytes;
+  bool accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, true, header);
+  if (!accepted) {
+    file.Seek(0);
+    ReadSegyTextHeader(file);
+    accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, false, header);
+  }
+  // Samples follow the byte order the headers were found in, also for the files after this one.
+  if (SegyHeaderSwapBytes != triedOrder) SwapBytes = SegyHeaderSwapBytes;
+  if (!accepted) return false;
+  if (TimeIncrement <= 0.0f) {
+    ShowErrorBox(kHeaderCheckFailedMessage);
+    return false;
+  }
+  file.Skip(int64_t{std::max(header.extendedTextHeaders, 0)} * kTextHeaderBytes);
+  return true;
+}
+
+int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
+                      int32_t traceNo) {
+  std::array<uint8_t, kTraceHeaderBytes> traceHeader{};
+  file.Read(traceHeader.data(), kTraceHeaderBytes);
+  const int16_t traceSamples = WordAt(traceHeader, kTraceSampleCountOffset, SegyHeaderSwapBytes);
+  const int64_t samples = traceSamples > 0 ? traceSamples : std::max(header.sampleCount, 0);
+  if (traceNo == 1) TakeRecordingStart(traceHeader, SegyHeaderSwapBytes);
+
+  TSingleDynArray& data = trace.TraceDataSingle;
+  const int64_t capacity = data.empty() ? 0 : static_cast<int64_t>(data.size()) - 1;
+  const int64_t stored = std::clamp<int64_t>(
+      std::min({samples, int64_t{kMaxTraceSamples}, int64_t{NumberOfSamples}}), 0, capacity);
+  const SegySampleReading reading = SampleReadingOf(header.DataFormatCode, SwapBytes, samples);
+  if (stored > 0) {
+    float* target = data.data() + 1;
+    ReadSampleBlock(file, reading.encoding, SwapBytes, target, stored);
+    ZeroUnreadableSamples(target, stored, !reading.wholeTrace);
+  }
+  file.Skip((samples - stored) * SampleWidth(reading.encoding));
+
+  if (file.Position() + kTraceHeaderBytes >= file.Size()) file.Seek(file.Size());
+  return static_cast<int32_t>(stored);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,43 @@
+// SEG-Y seismic files: a 3200-byte text header, a 400-byte binary header, then traces of a
+// 240-byte trace header followed by the samples. The headers are read in the order of
+// SegyHeaderSwapBytes, the samples in the order of SwapBytes (set means big-endian).
+#pragma once
+
+#include <cstdint>
+
+#include "data/readers/binary_read_helpers.h"
+#include "data/vibration_funct.h"
+
+namespace tembrix {
+
+// What the binary file header says about every trace.
+struct SegyFileHeader {
+  int32_t sampleCount = 0;  // samples per trace
+  int32_t DataFormatCode = 0;
+  int32_t extendedTextHeaders = 0;  // 3200-byte text headers behind the binary header
+};
+
+// Reads past the 3200-byte text header, whose text nothing uses.
+void ReadSegyTextHeader(BinaryInput& file);
+
+// Reads the binary header from the current position in the order of `headerSwap` and sets
+// TimeIncrement (ms) and NumberOfSamples (at most 530000). Accepts 1 to 160000 samples and
+// format codes 0 to 100. When it does not accept the header it inverts `headerSwap` silently
+// if `toggleOnError`, otherwise shows the header message; then it returns false.
+bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnError,
+                          SegyFileHeader& header);
+
+// The whole header sequence of a load: text and binary header, one silent retry in the other
+// byte order, SwapBytes following a byte order that the retry found, the sample interval check
+// and the extended text headers. Leaves the file at the first trace header. Returns false after
+// its error message.
+bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header);
+
+// Reads one trace at the current position into trace.TraceDataSingle[1..], storing no more than
+// NumberOfSamples, 530000 and the array holds; for trace 1 fills HeaderDate, HeaderTime and the
+// Start values from the trace header. Returns how many samples it stored; the elements behind
+// them are the caller's to clear.
+int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
+                      int32_t traceNo);
+
+}  // namespace tembrix

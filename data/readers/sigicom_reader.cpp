@@ -1,0 +1,161 @@
+#include "data/readers/sigicom_reader.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/date_helpers.h"
+#include "data/load_finishing.h"
+#include "data/readers/input_text.h"
+#include "data/readers/text_scanning.h"
+#include "data/text_helpers.h"
+#include "data/vibration_funct.h"
+#include "vcl/core/date_time.h"
+#include "vcl/core/text_file.h"
+
+namespace tembrix {
+namespace {
+
+enum Component { kX, kY, kZ };
+
+struct SigicomHeader {
+  bool recognised = false;
+  Component component = kZ;
+  bool dated = false;
+};
+
+void ApplyDateTime(const std::string& value, SigicomHeader& header) {
+  // yyyy-mm-dd hh:mm:ss
+  HeaderDate = std::string(Mid(value, 9, 2)) + "." + std::string(Mid(value, 6, 2)) + "." +
+               std::string(Mid(value, 1, 4));
+  HeaderTime = std::string(Mid(value, 12, 8));
+  TrimLeftBlanks(HeaderTime);
+  ParseDateDMY(HeaderDate, StartYear, StartMonth, StartDay);
+  ParseTimeHMS(HeaderTime, StartHour, StartMinute, StartSecond);
+  header.dated = true;
+}
+
+bool ApplyHeaderKey(std::string_view line, SigicomHeader& header) {
+  if (line.starts_with("Project id")) {
+    HeaderNotes[1] = ValueAfterKey(line, "Project id");
+  } else if (line.starts_with("Project name")) {
+    HeaderNotes[2] = ValueAfterKey(line, "Project name");
+  } else if (line.starts_with("Point id")) {
+    HeaderNotes[3] = ValueAfterKey(line, "Point id");
+  } else if (line.starts_with("Point location")) {
+    HeaderLocation = ValueAfterKey(line, "Point location");
+  } else if (line.starts_with("Node Type")) {
+    HeaderDeviceName = ValueAfterKey(line, "Node Type");
+  } else if (line.starts_with("Node Serial Number")) {
+    HeaderDeviceSerialNo = ValueAfterKey(line, "Node Serial Number");
+  } else if (line.starts_with("Node Number")) {
+    const int node = DecimalStrToInt(ValueAfterKey(line, "Node Number"));
+    header.component = node == 2 ? kX : node == 3 ? kY : kZ;
+  } else if (line.starts_with("Date/Time")) {
+    ApplyDateTime(ValueAfterKey(line, "Date/Time"), header);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+SigicomHeader ReadHeader(LineReader& lines) {
+  SigicomHeader header;
+  std::string_view line;
+  while (lines.ReadLine(line) && !line.starts_with("Data Transient")) {
+    header.recognised = ApplyHeaderKey(line, header) || header.recognised;
+  }
+  return header;
+}
+
+// The recording start that row times count from: the header's, or date 0 without a usable one.
+TDateTime RecordStart(const SigicomHeader& header) {
+  TDateTime date = 0.0;
+  TDateTime time = 0.0;
+  if (header.dated && TryEncodeDate(StartYear, StartMonth, StartDay, date) &&
+      TryEncodeTime(StartHour, StartMinute, StartSecond, 0, time)) {
+    return date + time;
+  }
+  return 0.0;
+}
+
+TSingleDynArray& ComponentSamples(Component component) {
+  switch (component) {
+    case kX:
+      return XTrace.TraceDataSingle;
+    case kY:
+      return YTrace.TraceDataSingle;
+    case kZ:
+      break;
+  }
+  return ZTrace.TraceDataSingle;
+}
+
+// The rows of this file: its own count and the times of its first and last row in seconds.
+struct FileSpan {
+  int rows = 0;
+  double first = 0.0;
+  double last = 0.0;
+};
+
+bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
+  const bool peak = kind == DataKind::kPeak;
+  // The first file starts the record from empty arrays, so a component that no file carries is
+  // zero, not what an earlier load left.
+  RowArrays record =
+      peak ? RowArrays(firstFile,
+                       {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle,
+                        &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues},
+                       &SampleTimes)
+           : RowArrays(firstFile,
+                       {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
+  FileSpan span;
+  const auto read = [&] {
+    LineReader lines(input.Text());
+    const SigicomHeader header = ReadHeader(lines);
+    if (!header.recognised) {
+      ShowWrongFormat();
+      return false;
+    }
+    if (firstFile) record.Begin(input.LineEnds());
+    const TDateTime start = RecordStart(header);
+    TSingleDynArray& samples = ComponentSamples(header.component);
+    constexpr NumberFilter kSigicomNumber = DecimalComma(kFloatCharsOrZero);
+    std::string_view line;
+    while (lines.ReadLine(line)) {
+      if (IsBlankLine(line)) continue;
+      BlankTokenizer tokens(line);
+      const double seconds = ParseDouble(tokens.Next(), kSigicomNumber);
+      const float value = ParseFloat(tokens.Next(), kSigicomNumber);
+      if (++span.rows == 1) {
+        span.first = seconds;
+        TimeDelay = static_cast<float>(seconds);
+      }
+      span.last = seconds;
+      if (firstFile) {
+        std::array<float, 6> row{};  // X, Y, Z, then three frequencies of 0
+        row[header.component] = value;
+        record.Append(std::span(row).first(peak ? 6 : 3), start + seconds / 86400.0);
+      } else if (span.rows <= NumberOfSamples && span.rows < static_cast<int>(samples.size())) {
+        samples[span.rows] = value;
+      }
+    }
+    return true;
+  };
+  const auto finish = [&] {
+    if (firstFile) record.EnsureBegun();
+    if (span.rows >= 2) {
+      TimeIncrement = static_cast<float>((span.last - span.first) * 1000.0 / (span.rows - 1));
+    }
+    FinishLoad({.frequencies = peak, .sampleTimes = peak});
+  };
+  return ReadThenFinish(read, finish);
+}
+
+}  // namespace
+
+bool ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile) {
+  InputText input;
+  return input.Read(fileName) && ReadSigicomText(input, kind, firstFile);
+}
+
+}  // namespace tembrix

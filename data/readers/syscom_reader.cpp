@@ -1,0 +1,134 @@
+#include "data/readers/syscom_reader.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/date_helpers.h"
+#include "data/load_finishing.h"
+#include "data/readers/input_text.h"
+#include "data/readers/text_scanning.h"
+#include "data/text_helpers.h"
+#include "data/vibration_funct.h"
+#include "vcl/core/text_file.h"
+
+namespace tembrix {
+namespace {
+
+// Decimal commas are points; only '-', '.' and digits count, and nothing left is 0.
+constexpr NumberFilter kSyscomNumber = DecimalComma(kNumericCharsOrZero);
+
+bool ApplyHeaderKey(std::string_view line, DataKind kind) {
+  if (line.starts_with("Comment")) {
+    HeaderNotes[1] = ValueAfterKey(line, "Comment");
+  } else if (line.starts_with("Trigger Time")) {
+    const std::string value = ValueAfterKey(line, "Trigger Time");
+    HeaderDate = std::string(Mid(value, 1, 10));
+    HeaderTime = std::string(Mid(value, 12));
+    TrimLeftBlanks(HeaderTime);
+    ParseDateDMY(HeaderDate, StartYear, StartMonth, StartDay);
+    ParseTimeHMS(HeaderTime, StartHour, StartMinute, StartSecond);
+  } else if (line.starts_with("Sampling rate")) {
+    const double rate = ParseDouble(ValueAfterKey(line, "Sampling rate"), kNumericCharsOrZero);
+    if (kind == DataKind::kWave && rate > 0) TimeIncrement = static_cast<float>(1000.0 / rate);
+  } else if (line.starts_with("Unit Name")) {
+    HeaderDeviceName = ValueAfterKey(line, "Unit Name");
+  } else if (line.starts_with("Unit Serial")) {
+    HeaderDeviceSerialNo = ValueAfterKey(line, "Unit Serial");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// True when at least one key line stands before the "X-Axis" line (or the end of the file).
+bool ReadHeader(LineReader& lines, DataKind kind) {
+  bool recognised = false;
+  std::string_view line;
+  while (lines.ReadLine(line) && !line.starts_with("X-Axis")) {
+    recognised = ApplyHeaderKey(line, kind) || recognised;
+  }
+  return recognised;
+}
+
+void ReadWaveRow(std::string_view line, RowArrays& rows) {
+  BlankTokenizer tokens(line);
+  std::array<float, 3> xyz{};
+  for (float& value : xyz) value = ParseFloat(tokens.Next(), kSyscomNumber);
+  rows.Append(xyz);
+}
+
+// A row holds X, Y and Z peaks, then either the three frequencies or none, then the date and
+// time; a date token has more separators than a frequency can. A row without a date keeps the
+// Row date and time of the row before.
+void ReadPeakRow(std::string_view line, RowArrays& rows) {
+  BlankTokenizer tokens(line);
+  std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
+  for (int i = 0; i < 3; ++i) values[i] = ParseFloat(tokens.Next(), kSyscomNumber);
+  std::string_view date = tokens.Next();
+  if (CountSeparators(date) <= 1) {
+    values[3] = ParseFloat(date, kSyscomNumber);
+    for (int i = 4; i < 6; ++i) values[i] = ParseFloat(tokens.Next(), kSyscomNumber);
+    date = tokens.Next();
+  }
+  const bool dated = !date.empty();
+  if (dated) {
+    ParseDateDMY(date, RowYear, RowMonth, RowDay);
+    ParseTimeHMS(tokens.Next(), RowHour, RowMinute, RowSecond);
+  }
+  const TDateTime time = RowDateTime(RowYear, RowMonth, RowDay, RowHour, RowMinute, RowSecond);
+  if (dated && NumberOfSamples == 0) TakeStartFromRow();
+  rows.Append(values, time);
+}
+
+bool ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
+  const bool peak = kind == DataKind::kPeak;
+  RowArrays rows =
+      peak ? RowArrays(firstFile,
+                       {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle,
+                        &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues},
+                       &SampleTimes)
+           : RowArrays(firstFile,
+                       {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
+  const auto read = [&] {
+    LineReader lines(input.Text());
+    if (!ReadHeader(lines, kind)) {
+      ShowWrongFormat();
+      return false;
+    }
+    rows.Begin(input.LineEnds());
+    // Undated rows count from the trigger at midnight; without a trigger they have no date.
+    const bool triggered = !HeaderDate.empty();
+    RowYear = triggered ? StartYear : 0;
+    RowMonth = triggered ? StartMonth : 0;
+    RowDay = triggered ? StartDay : 0;
+    RowHour = RowMinute = RowSecond = 0;
+    std::string_view line;
+    while (lines.ReadLine(line)) {
+      if (IsBlankLine(line)) continue;
+      if (peak) {
+        ReadPeakRow(line, rows);
+      } else {
+        ReadWaveRow(line, rows);
+      }
+    }
+    return true;
+  };
+  const auto finish = [&] {
+    rows.EnsureBegun();
+    if (peak) {
+      InterpolateSampleTimes();
+      SetRowIntervalFromSampleTimes();
+    }
+    FinishLoad({.frequencies = peak, .sampleTimes = peak});
+  };
+  return ReadThenFinish(read, finish);
+}
+
+}  // namespace
+
+bool ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile) {
+  InputText input;
+  return input.Read(fileName) && ReadSyscomText(input, kind, firstFile);
+}
+
+}  // namespace tembrix

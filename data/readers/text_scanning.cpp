@@ -1,0 +1,169 @@
+#include "data/readers/text_scanning.h"
+
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "data/text_helpers.h"
+#include "vcl/core/ascii.h"
+#include "vcl/core/conversions.h"
+
+namespace tembrix {
+namespace {
+
+bool IsCsvSeparator(char c) { return c == '"' || c == ',' || c == '\t'; }
+
+// What each character of a token becomes under a filter: itself, a point (a decimal comma), or
+// nothing (0, dropped).
+using CharMap = std::array<char, 256>;
+
+constexpr CharMap MakeCharMap(NumberFilter::Kept kept, bool commaIsPoint) {
+  CharMap map{};
+  for (int i = 1; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    const bool numeric = IsAsciiDigit(c) || c == '-' || c == '.';
+    const bool isKept = kept == NumberFilter::Kept::kAll || numeric ||
+                        (kept == NumberFilter::Kept::kFloat && (c == '+' || c == 'E' || c == 'e'));
+    map[static_cast<size_t>(i)] = isKept ? c : '\0';
+  }
+  if (commaIsPoint) map[static_cast<unsigned char>(',')] = '.';
+  return map;
+}
+
+const CharMap& CharMapOf(NumberFilter filter) {
+  static constexpr std::array<std::array<CharMap, 2>, 3> kMaps = {{
+      {MakeCharMap(NumberFilter::Kept::kAll, false), MakeCharMap(NumberFilter::Kept::kAll, true)},
+      {MakeCharMap(NumberFilter::Kept::kNumeric, false),
+       MakeCharMap(NumberFilter::Kept::kNumeric, true)},
+      {MakeCharMap(NumberFilter::Kept::kFloat, false),
+       MakeCharMap(NumberFilter::Kept::kFloat, true)},
+  }};
+  return kMaps[static_cast<size_t>(filter.kept)][filter.commaIsPoint ? 1 : 0];
+}
+
+// The whole of `text` as a number with `decimalPoint`. fast_float reads the syntax of
+// std::from_chars, measurably faster, and takes a decimal comma.
+template <typename T>
+bool TryParseWhole(std::string_view text, char decimalPoint, T& value) {
+  const char* last = text.data() + text.size();
+  const auto [end, error] = fast_float::from_chars_advanced(
+      text.data(), last, value,
+      fast_float::parse_options(fast_float::chars_format::general, decimalPoint));
+  return error == std::errc() && end == last && std::isfinite(value);
+}
+
+template <typename T>
+bool TryParseDecimal(std::string_view text, T& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return false;
+  }
+  const std::string_view body(first, static_cast<size_t>(last - first));
+  if (body == "." || body == "-.") {
+    value = body.size() == 1 ? T(0) : -T(0);
+    return true;
+  }
+  return TryParseWhole(body, '.', value);
+}
+
+// A token that already is a number in the format's notation is one the filter keeps whole (the
+// numeric filter only drops the exponent's letter and plus sign), so it is read where it stands.
+template <typename T>
+bool TryParseAsItStands(std::string_view token, NumberFilter filter, T& value) {
+  if (filter.kept == NumberFilter::Kept::kNumeric &&
+      token.find_first_of("eE+") != std::string_view::npos) {
+    return false;
+  }
+  return TryParseWhole(token, filter.commaIsPoint ? ',' : '.', value);
+}
+
+// The token with the filter applied character by character: the way of tokens that are not
+// already a number as they stand.
+template <typename T>
+T ParseFiltered(std::string_view token, NumberFilter filter) {
+  // Tokens are short; a filtered copy goes to the stack and only an absurdly long token to the
+  // heap.
+  constexpr size_t kStackChars = 64;
+  char stackCopy[kStackChars];
+  std::string heapCopy;
+  if (filter.kept != NumberFilter::Kept::kAll || filter.commaIsPoint) {
+    char* out = stackCopy;
+    if (token.size() > kStackChars) {
+      heapCopy.resize(token.size());
+      out = heapCopy.data();
+    }
+    const CharMap& map = CharMapOf(filter);
+    char* end = out;
+    for (const char c : token) {
+      *end = map[static_cast<unsigned char>(c)];
+      end += *end != '\0' ? 1 : 0;
+    }
+    token = std::string_view(out, static_cast<size_t>(end - out));
+  }
+  if (token.empty() && filter.emptyIsZero) return T(0);
+  T value{};
+  if (!TryParseDecimal(token, value)) {
+    throw EConvertError("'" + std::string(token) + "' is not a valid floating point value");
+  }
+  return value;
+}
+
+template <typename T>
+T ParseNumber(std::string_view token, NumberFilter filter) {
+  T value{};
+  return TryParseAsItStands(token, filter, value) ? value : ParseFiltered<T>(token, filter);
+}
+
+}  // namespace
+
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+int ParseDecimalField(std::string_view field) {
+  constexpr size_t kMostDigits = 9;  // no overflow
+  if (field.empty() || field.size() > kMostDigits ||
+      !std::all_of(field.begin(), field.end(), IsAsciiDigit)) {
+    return DecimalStrToInt(field);
+  }
+  int value = 0;
+  for (const char c : field) value = value * 10 + (c - '0');
+  return value;
+}
+
+std::string_view Mid(std::string_view text, size_t from, size_t count) {
+  if (from < 1 || from > text.size()) return {};
+  return text.substr(from - 1, count);
+}
+
+std::string_view CsvTokenizer::Next() {
+  bool stepped = false;
+  while (pos_ < line_.size() && IsCsvSeparator(line_[pos_])) {
+    if (stepped && emptyQuoted_ == EmptyQuotedField::kIsZero && line_[pos_] == '"' &&
+        line_[pos_ - 1] == '"') {
+      return "0";
+    }
+    ++pos_;
+    stepped = true;
+  }
+  const size_t start = pos_;
+  while (pos_ < line_.size() && !IsCsvSeparator(line_[pos_])) ++pos_;
+  return line_.substr(start, pos_ - start);
+}
+
+float ParseFloat(std::string_view token, NumberFilter filter) {
+  return ParseNumber<float>(token, filter);
+}
+
+double ParseDouble(std::string_view token, NumberFilter filter) {
+  return ParseNumber<double>(token, filter);
+}
+
+}  // namespace tembrix

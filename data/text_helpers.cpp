@@ -1,0 +1,121 @@
+#include "data/text_helpers.h"
+
+#include <algorithm>
+
+#include "vcl/core/conversions.h"
+
+namespace tembrix {
+namespace {
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+bool IsTokenSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumericChar(char c) { return IsDigit(c) || c == '-' || c == '.'; }
+bool IsFloatChar(char c) { return IsNumericChar(c) || c == '+' || c == 'E' || c == 'e'; }
+
+template <typename Separator>
+void TakeToken(std::string_view line, std::string& token, int& pos, Separator isSeparator) {
+  token.clear();
+  const int length = static_cast<int>(line.size());
+  pos = std::max(pos, 1);
+  while (pos <= length && isSeparator(line[pos - 1])) ++pos;
+  const int start = pos;
+  while (pos <= length && !isSeparator(line[pos - 1])) ++pos;
+  token.assign(line.substr(start - 1, pos - start));
+}
+
+template <typename Keep>
+std::string KeepOnly(std::string_view text, Keep keep) {
+  std::string result;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(result), keep);
+  return result;
+}
+
+}  // namespace
+
+void NextBlankToken(std::string_view line, std::string& token, int& pos) {
+  if (pos > static_cast<int>(line.size())) {
+    token.clear();
+    return;
+  }
+  TakeToken(line, token, pos, IsBlankOrTab);
+  if (!token.empty() && token.back() == '.') token += '0';
+}
+
+void NextToken(std::string_view line, int& pos, std::string& token) {
+  if (pos > static_cast<int>(line.size())) {
+    token.clear();
+    return;
+  }
+  TakeToken(line, token, pos, IsTokenSeparator);
+  while (pos <= static_cast<int>(line.size()) && IsTokenSeparator(line[pos - 1])) ++pos;
+}
+
+std::string PadRight(std::string_view text, int width) {
+  std::string result(text);
+  if (static_cast<int>(result.size()) < width) result.resize(width, ' ');
+  return result;
+}
+
+std::string KeepNumericChars(std::string_view text) { return KeepOnly(text, IsNumericChar); }
+std::string KeepFloatChars(std::string_view text) { return KeepOnly(text, IsFloatChar); }
+std::string KeepDigits(std::string_view text) { return KeepOnly(text, IsDigit); }
+
+void RemoveBlanks(std::string& text) { std::erase_if(text, IsBlankChar); }
+
+void TrimLeftBlanks(std::string& text) {
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), IsBlankChar));
+}
+
+void RemoveChar(std::string& text, char c) { std::erase(text, c); }
+
+void InsertCharAt(std::string& text, char c, int p) {
+  if (text.empty() || p < 0 || p > static_cast<int>(text.size())) return;
+  text.insert(text.begin() + p, c);
+}
+
+void ReplaceChar(std::string& text, std::string_view oldText, std::string_view newText) {
+  if (oldText.empty() || newText.empty()) return;
+  std::replace(text.begin(), text.end(), oldText.front(), newText.front());
+}
+
+void CommaToPoint(std::string& text) { std::replace(text.begin(), text.end(), ',', '.'); }
+
+int CountSeparators(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                        [](char c) { return c == ',' || c == '.' || c == ':'; }));
+}
+
+bool FindFrom(std::string_view text, std::string_view pattern, int& pos) {
+  const size_t start = pos > 0 ? static_cast<size_t>(pos) - 1 : 0;
+  pos = 0;
+  if (pattern.empty() || pattern.size() > text.size() || start >= text.size()) return false;
+  const size_t found = text.find(pattern, start);
+  if (found == std::string_view::npos) return false;
+  pos = static_cast<int>(found + pattern.size());
+  return true;
+}
+
+void InsertAtEachMatch(std::string& text, std::string_view pattern, std::string_view insertion) {
+  const int patternLength = static_cast<int>(pattern.size());
+  int pos = 0;
+  while (FindFrom(text, pattern, pos)) {
+    text.insert(static_cast<size_t>(pos) - 1, insertion);
+    const int lastChar = pos + static_cast<int>(insertion.size());
+    // The next match may begin with this match's last character (",,," holds two ",,"), but it
+    // must end past it, or a one-character pattern would be found again forever.
+    pos = std::max(lastChar, lastChar - patternLength + 2);
+  }
+}
+
+char ByteToAnsiChar(uint8_t b) { return static_cast<char>(b); }
+
+int DecimalStrToInt(std::string_view text) {
+  if (text.find_first_of("$xX") != std::string_view::npos) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  }
+  return StrToInt(text);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,372 @@
+#include "data/timeseries_file.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/date_helpers.h"
+#include "data/load_finishing.h"
+#include "data/text_helpers.h"
+#include "data/vibration_funct.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/message_sink.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kLabelWidth = 20;
+constexpr int kNumberWidth = 10;
+constexpr int kColumnWidth = 15;
+constexpr int kColumnDecimals = 4;
+constexpr size_t kHeaderLineCount = 21;
+
+// Header lines by their number in the file; lines 2 to 14 hold the header texts.
+constexpr size_t kFirstTextLine = 2;
+constexpr size_t kTimeIncrementLine = 15;
+constexpr size_t kTimeDelayLine = 16;
+constexpr size_t kSampleCountLine = 17;
+constexpr size_t kChannelLabelLine = 20;
+constexpr size_t kCaptionLine = 21;
+
+std::string RightAligned(std::string_view text, int width) {
+  std::string result(std::max(0, width - static_cast<int>(text.size())), ' ');
+  result += text;
+  return result;
+}
+
+template <typename T>
+T ValueAt(const std::vector<T>& values, int i) {
+  return static_cast<size_t>(i) < values.size() ? values[i] : T{};
+}
+
+// --- Writing ---
+
+void WriteColumnCaptions(TextFileWriter& writer, bool channelGroupShown) {
+  const char* const suffix = channelGroupShown ? "2" : "";
+  std::string captions;
+  for (const char* caption : {"X", "Y", "Z", "Aux"}) {
+    if (std::string_view(caption) == "Aux" && !HasAuxColumn()) break;
+    captions += RightAligned(std::string(caption) + suffix, kColumnWidth);
+  }
+  writer.WriteLine(captions);
+}
+
+void WriteRows(TextFileWriter& writer, bool peakData) {
+  const bool aux = HasAuxColumn();
+  // Four columns plus the date and time of a peak-data row.
+  std::array<char, 4 * (kColumnWidth + kFixedWidthReserve) + 64> row;
+  std::string date;
+  std::string time;
+  for (int i = 1; i <= NumberOfSamples; ++i) {
+    char* out = row.data();
+    for (const MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
+      out +=
+          AppendFixedWidth(out, ValueAt(trace->TraceDataSingle, i), kColumnWidth, kColumnDecimals);
+    }
+    if (peakData) {
+      DateTimeToDateAndTime(date, time, ValueAt(SampleTimes, i));
+      for (const std::string* text : {&date, &time}) {
+        *out++ = ' ';
+        *out++ = ' ';
+        out = std::copy(text->begin(), text->end(), out);
+      }
+    }
+    if (aux) {
+      out += AppendFixedWidth(out, ValueAt(AuxTrace.TraceDataSingle, i), kColumnWidth,
+                              kColumnDecimals);
+    }
+    writer.WriteLine(std::string_view(row.data(), out - row.data()));
+  }
+}
+
+// --- Reading ---
+
+// The rest of the line after its first colon, less the one blank the writer puts there.
+std::string_view HeaderValue(std::string_view line) {
+  const size_t colon = line.find(':');
+  std::string_view value = colon == std::string_view::npos ? line : line.substr(colon + 1);
+  if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+  return value;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Splits "a.b.c" or "a:b:c" into three decimal numbers.
+bool ParseThreeFields(std::string_view text, char separator, std::array<int, 3>& fields) {
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) {
+      if (p == end || *p != separator) return false;
+      ++p;
+    }
+    const auto [next, error] = std::from_chars(p, end, fields[k]);
+    if (error != std::errc() || next == p) return false;
+    p = next;
+  }
+  return p == end;
+}
+
+// "dd.mm.yyyy" (a two-digit year counts from 2000) and "hh:mm:ss" as a date-time.
+std::optional<TDateTime> ParseDateAndTime(std::string_view dateText, std::string_view timeText) {
+  std::array<int, 3> date{};
+  std::array<int, 3> time{};
+  if (!ParseThreeFields(dateText, '.', date) || !ParseThreeFields(timeText, ':', time)) {
+    return std::nullopt;
+  }
+  if (date[2] < 100) date[2] += 2000;
+  TDateTime day = 0.0;
+  TDateTime dayTime = 0.0;
+  if (!TryEncodeDate(date[2], date[1], date[0], day) ||
+      !TryEncodeTime(time[0], time[1], time[2], 0, dayTime)) {
+    return std::nullopt;
+  }
+  return day + dayTime;
+}
+
+// The start values from the header texts; values that form no date-time give zeros, which the
+// load's finish refuses.
+void SetStartFromHeader() {
+  StartYear = StartMonth = StartDay = StartHour = StartMinute = StartSecond = 0;
+  const std::optional<TDateTime> start = ParseDateAndTime(HeaderDate, HeaderTime);
+  if (!start) return;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+  DecodeDateTime(*start, year, month, day, hour, minute, second, millisecond);
+  StartYear = year;
+  StartMonth = month;
+  StartDay = day;
+  StartHour = hour;
+  StartMinute = minute;
+  StartSecond = second;
+}
+
+// Reads the blank-separated fields of one data row.
+class RowScanner {
+ public:
+  explicit RowScanner(std::string_view line) : line_(line) {}
+
+  std::string_view NextField() {
+    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    const size_t start = pos_;
+    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+    return line_.substr(start, pos_ - start);
+  }
+
+  bool NextNumber(float& value) {
+    std::string_view field = NextField();
+    if (field.size() > 1 && field.front() == '+') field.remove_prefix(1);
+    const char* const end = field.data() + field.size();
+    const auto [next, error] = std::from_chars(field.data(), end, value);
+    return error == std::errc() && next == end && !field.empty() && std::isfinite(value);
+  }
+
+ private:
+  static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  std::string_view line_;
+  size_t pos_ = 0;
+};
+
+struct RowTargets {
+  bool peakData;
+  bool aux;
+};
+
+bool ParseRow(std::string_view line, int i, const RowTargets& targets) {
+  RowScanner scanner(line);
+  for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
+    if (!scanner.NextNumber(trace->TraceDataSingle[i])) return false;
+  }
+  if (targets.peakData) {
+    const std::string_view date = scanner.NextField();
+    const std::optional<TDateTime> rowTime = ParseDateAndTime(date, scanner.NextField());
+    if (!rowTime) return false;
+    SampleTimes[i] = *rowTime;
+  }
+  return !targets.aux || scanner.NextNumber(AuxTrace.TraceDataSingle[i]);
+}
+
+void ClearRow(int i, const RowTargets& targets) {
+  for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->TraceDataSingle[i] = 0.0f;
+  if (targets.aux) AuxTrace.TraceDataSingle[i] = 0.0f;
+  if (targets.peakData) SampleTimes[i] = 0.0;
+}
+
+// The label line names the channels; "channels 4-8: " holds an Aux column only when its caption
+// line has a fourth caption ("Aux2").
+bool AuxColumnFromLabels(std::string_view channelLabel, std::string_view captions) {
+  if (channelLabel.starts_with("channels 1-4")) return true;
+  if (!channelLabel.starts_with("channels 4-8")) return false;
+  RowScanner scanner(captions);
+  int count = 0;
+  while (!scanner.NextField().empty()) ++count;
+  return count >= 4;
+}
+
+// The most rows `content` can hold: each has at least three one-digit numbers, two separators and
+// a line end. Bounds the arrays when a broken count claims more.
+int64_t MostRowsIn(std::string_view content) {
+  constexpr int64_t kShortestRowBytes = 6;
+  return static_cast<int64_t>(content.size()) / kShortestRowBytes + 1;
+}
+
+// Sized for `rows` samples, with room for the zero tail the finish adds.
+template <typename T>
+void PrepareColumn(std::vector<T>& values, int64_t rows) {
+  values.clear();
+  values.reserve(std::bit_ceil(static_cast<uint64_t>(std::max<int64_t>(rows, 2))) + 1);
+  values.resize(static_cast<size_t>(rows) + 1);
+}
+
+// After a broken header no caller may take the previous file's record for this one.
+void LeaveEmptyRecord() {
+  NumberOfSamples = 0;
+  FinishLoad();
+}
+
+}  // namespace
+
+std::string LabelledLine(std::string_view label, std::string_view value) {
+  std::string line = RightAligned(label, kLabelWidth);
+  const size_t valueStart = line.size();
+  line += value;
+  // A line break inside a header text would shift every following header line on reading.
+  std::replace_if(
+      line.begin() + valueStart, line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line;
+}
+
+void WriteMeasurementHeaderLines(TextFileWriter& writer, const std::string& originalFileName) {
+  writer.WriteLine(LabelledLine("original filename: ", originalFileName));
+  writer.WriteLine(LabelledLine("date: ", HeaderDate));
+  writer.WriteLine(LabelledLine("time: ", HeaderTime));
+  writer.WriteLine(LabelledLine("client: ", HeaderClient));
+  writer.WriteLine(LabelledLine("location: ", HeaderLocation));
+  writer.WriteLine(LabelledLine("company: ", HeaderCompany));
+  writer.WriteLine(LabelledLine("observer: ", HeaderObserver));
+  writer.WriteLine(LabelledLine("device_name: ", HeaderDeviceName));
+  writer.WriteLine(LabelledLine("device_serial_no: ", HeaderDeviceSerialNo));
+  for (int note = 1; note <= 5; ++note) writer.WriteLine(LabelledLine("note: ", HeaderNotes[note]));
+}
+
+bool HasAuxColumn() { return NumberOfChannels == 4 || NumberOfChannels == 8; }
+
+std::string ChannelLabel(bool channelGroupShown) {
+  if (channelGroupShown) return NumberOfChannels == 6 ? "channels 3-6: " : "channels 4-8: ";
+  return HasAuxColumn() ? "channels 1-4: " : "channels 1-3: ";
+}
+
+bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view) {
+  TextFileWriter writer;
+  if (writer.Open(fileName)) {
+    WriteMeasurementHeaderLines(writer, view.originalFileName);
+    writer.WriteLine(
+        LabelledLine("timeincrement: ", FormatFixedWidth(TimeIncrement, kNumberWidth, 5)));
+    writer.WriteLine(LabelledLine("timedelay: ", FormatFixedWidth(TimeDelay, kNumberWidth, 5)));
+    writer.WriteLine(
+        LabelledLine("number of samples: ", RightAligned(IntToStr(NumberOfSamples), kNumberWidth)));
+    writer.WriteLine("::");
+    writer.WriteLine("data: ");
+    writer.WriteLine(ChannelLabel(view.channelGroupShown));
+    WriteColumnCaptions(writer, view.channelGroupShown);
+    WriteRows(writer, view.peakData);
+    if (writer.Close()) return true;
+  }
+  ShowErrorBox("error during writing file " + fileName);
+  return false;
+}
+
+bool ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
+  const std::optional<std::string> content = ReadTextFile(fileName);
+  if (!content) {
+    ShowErrorBox("error during assigning file " + fileName);
+    return false;
+  }
+  LineReader lines(*content);
+  std::array<std::string_view, kHeaderLineCount + 1> header;  // by line number, from 1
+  for (size_t number = 1; number <= kHeaderLineCount; ++number) {
+    if (!lines.ReadLine(header[number])) {
+      LeaveEmptyRecord();
+      ShowErrorBox("file ends within its header: " + fileName);
+      return false;
+    }
+  }
+
+  float timeIncrement = 0.0f;
+  float timeDelay = 0.0f;
+  int declaredSamples = 0;
+  try {
+    timeIncrement =
+        static_cast<float>(StrToFloat(TrimBlanks(HeaderValue(header[kTimeIncrementLine]))));
+    timeDelay = static_cast<float>(StrToFloat(TrimBlanks(HeaderValue(header[kTimeDelayLine]))));
+    declaredSamples = DecimalStrToInt(TrimBlanks(HeaderValue(header[kSampleCountLine])));
+  } catch (const EConvertError&) {
+    LeaveEmptyRecord();
+    throw;
+  }
+
+  std::string* const headerTexts[] = {&HeaderDate,       &HeaderTime,          &HeaderClient,
+                                      &HeaderLocation,   &HeaderCompany,       &HeaderObserver,
+                                      &HeaderDeviceName, &HeaderDeviceSerialNo};
+  size_t number = kFirstTextLine;
+  for (std::string* text : headerTexts) text->assign(HeaderValue(header[number++]));
+  for (int note = 1; note <= 5; ++note) HeaderNotes[note].assign(HeaderValue(header[number++]));
+  TimeIncrement = timeIncrement;
+  TimeDelay = timeDelay;
+
+  const RowTargets targets{peakData,
+                           AuxColumnFromLabels(header[kChannelLabelLine], header[kCaptionLine])};
+  NumberOfChannels = targets.aux ? 4 : 3;
+  const int64_t capacity = std::min<int64_t>(std::max(declaredSamples, 0), MostRowsIn(*content));
+  for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
+    PrepareColumn(trace->TraceDataSingle, capacity);
+  }
+  if (targets.aux) PrepareColumn(AuxTrace.TraceDataSingle, capacity);
+  if (targets.peakData) PrepareColumn(SampleTimes, capacity);
+
+  int rows = 0;
+  int badRows = 0;
+  size_t firstBadLine = 0;
+  std::string_view line;
+  while (rows < capacity && lines.ReadLine(line)) {
+    if (IsBlankLine(line)) continue;
+    ++rows;
+    if (!ParseRow(line, rows, targets)) {
+      ClearRow(rows, targets);
+      if (badRows++ == 0) firstBadLine = lines.LineNumber();
+    }
+  }
+
+  NumberOfSamples = rows;
+  SetStartFromHeader();
+  FinishLoad({.aux = targets.aux, .sampleTimes = targets.peakData});
+
+  if (declaredSamples < 0) {
+    ShowErrorBox("negative number of samples " + IntToStr(declaredSamples) + " read as 0 in file " +
+                 fileName);
+  } else if (declaredSamples > rows) {
+    ShowErrorBox("only " + IntToStr(rows) + " of " + IntToStr(declaredSamples) +
+                 " samples in file " + fileName);
+  }
+  if (badRows > 0) {
+    ShowErrorBox(IntToStr(badRows) +
+                 " data rows are no numbers and were set to 0, the first in line " +
+                 IntToStr(static_cast<int64_t>(firstBadLine)) + " of file " + fileName);
+  }
+  return true;
+}
+
+}  // namespace tembrix

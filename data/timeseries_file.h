@@ -1,0 +1,47 @@
+// The program's own text file for one measurement: 21 labelled header lines, then one row per
+// sample with X, Y, Z (the row's date and time for peak data, and the Aux value when the record
+// has an Aux column). Lines end with CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vcl/core/text_file.h"
+
+namespace tembrix {
+
+// What the main window shows when the file is written.
+struct TimeSeriesView {
+  std::string originalFileName{};  // the file list's selected item; empty when none is selected
+  bool channelGroupShown = false;  // "2. chan." is down: X, Y and Z hold channel group 2
+  bool peakData = false;           // the data kind is peak data
+};
+
+// Creates or replaces `fileName`. A file that cannot be written shows an error box naming it and
+// gives false.
+bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view);
+
+// Reads `fileName` into the current measurement and finishes the load (padding, zero tail, start
+// time); `peakData` rows carry a date and time after Z. The channel label line decides whether
+// rows hold an Aux column, and the record loads as 4 channels then, else as 3.
+// - A file that cannot be opened shows "error during assigning file <name>", changes nothing and
+//   gives false.
+// - A file that ends within its 21 header lines is reported, leaves an empty record and gives
+//   false; a time increment, time delay or sample count that is no number raises EConvertError
+//   after leaving an empty record.
+// - A sample count that is negative or beyond the file's rows, and rows that are no numbers, are
+//   reported in an error box; the rows the file holds are kept (rows that are no numbers as 0).
+bool ReadTimeSeriesFile(const std::string& fileName, bool peakData);
+
+// Shared with the spectrum file, which starts with the same lines.
+// "label" right-aligned so that it fills 20 characters, followed by `value`.
+std::string LabelledLine(std::string_view label, std::string_view value);
+// Lines 1 to 14: original file name, date, time, client, location, company, observer, device
+// name, device serial number and the five notes.
+void WriteMeasurementHeaderLines(TextFileWriter& writer, const std::string& originalFileName);
+// NumberOfChannels 4 or 8.
+bool HasAuxColumn();
+// "channels 1-3: ", "channels 1-4: ", "channels 3-6: " or "channels 4-8: ".
+std::string ChannelLabel(bool channelGroupShown);
+
+}  // namespace tembrix

@@ -1,0 +1,53 @@
+#include "forms/layout_helpers.h"
+
+namespace tembrix::layout {
+
+TGroupBox* GroupBox(QWidget* parent, const std::string& caption) {
+  auto* group = new TGroupBox(parent);
+  group->SetCaption(caption);
+  return group;
+}
+
+TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
+                        const std::vector<std::string>& items, int columns, int itemIndex) {
+  auto* group = new TRadioGroup(parent);
+  group->SetCaption(caption);
+  group->SetColumns(columns);
+  group->Items().Assign(items);
+  group->SetItemIndex(itemIndex);
+  return group;
+}
+
+TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
+                    const std::string& hint) {
+  auto* box = new TCheckBox(parent);
+  box->SetCaption(caption);
+  box->SetChecked(checked);
+  box->SetHint(hint);
+  return box;
+}
+
+TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                          const std::string& hint) {
+  auto* edit = new TLabeledEdit(parent);
+  edit->SetLabelPosition(position);
+  edit->EditLabel().SetCaption(label);
+  edit->SetHint(hint);
+  return edit;
+}
+
+TButton* Button(QWidget* parent, const std::string& caption) {
+  auto* button = new TButton(parent);
+  button->SetCaption(caption);
+  return button;
+}
+
+TSpinEdit* SpinEdit(QWidget* parent, int minValue, int maxValue, int value) {
+  auto* edit = new TSpinEdit(parent);
+  edit->SetMinValue(minValue);
+  edit->SetMaxValue(maxValue);
+  edit->SetValue(value);
+  return edit;
+}
+
+}  // namespace tembrix::layout

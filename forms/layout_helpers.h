@@ -1,0 +1,33 @@
+// Building blocks of the window layouts: a control created with its design caption, items,
+// default and hint, and placed at its design pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vcl/button.h"
+#include "vcl/check_box.h"
+#include "vcl/group_box.h"
+#include "vcl/labeled_edit.h"
+#include "vcl/radio_group.h"
+#include "vcl/spin_edit.h"
+
+namespace tembrix::layout {
+
+template <typename Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TGroupBox* GroupBox(QWidget* parent, const std::string& caption);
+TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
+                        const std::vector<std::string>& items, int columns, int itemIndex);
+TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
+                    const std::string& hint = "");
+TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                          const std::string& hint = "");
+TButton* Button(QWidget* parent, const std::string& caption);
+TSpinEdit* SpinEdit(QWidget* parent, int minValue, int maxValue, int value);
+
+}  // namespace tembrix::layout

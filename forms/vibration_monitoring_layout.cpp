@@ -1,0 +1,329 @@
+// The main window's controls at design: captions, items, hints, defaults and positions. Panels
+// that are aligned stack themselves; the controls inside them sit at fixed pixels.
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kOptionColumnWidth = 183;
+
+template <typename Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TPanel* AlignedPanel(QWidget* parent, TAlign align, int size) {
+  auto* panel = new TPanel(parent);
+  if (align == TAlign::alLeft || align == TAlign::alRight) {
+    panel->SetWidth(size);
+  } else {
+    panel->SetHeight(size);
+  }
+  panel->SetAlign(align);
+  return panel;
+}
+
+TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
+                        const std::vector<std::string>& items, int columns, int itemIndex) {
+  auto* group = new TRadioGroup(parent);
+  group->SetCaption(caption);
+  group->SetColumns(columns);
+  group->Items().Assign(items);
+  group->SetItemIndex(itemIndex);
+  return group;
+}
+
+TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
+                    const std::string& hint = "") {
+  auto* box = new TCheckBox(parent);
+  box->SetCaption(caption);
+  box->SetChecked(checked);
+  box->SetHint(hint);
+  return box;
+}
+
+TSpeedButton* SpeedButton(QWidget* parent, const std::string& caption, int groupIndex,
+                          bool down = false) {
+  auto* button = new TSpeedButton(parent);
+  button->SetCaption(caption);
+  button->SetGroupIndex(groupIndex);
+  button->SetDown(down);
+  return button;
+}
+
+TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int groupIndex,
+                            const std::string& hint) {
+  auto* button = SpeedButton(parent, "", groupIndex);
+  button->SetGlyph(parent->style()->standardIcon(picture));
+  button->SetHint(hint);
+  return button;
+}
+
+TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                          const std::string& hint = "") {
+  auto* edit = new TLabeledEdit(parent);
+  edit->SetLabelPosition(position);
+  edit->EditLabel().SetCaption(label);
+  edit->SetHint(hint);
+  return edit;
+}
+
+TButton* Button(QWidget* parent, const std::string& caption) {
+  auto* button = new TButton(parent);
+  button->SetCaption(caption);
+  return button;
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::CreateControls() {
+  SetCaption("Tembrix");
+  SetClientWidth(1198);
+  SetClientHeight(605);
+  Font().SetName("Tahoma");
+  Font().SetHeight(11);
+
+  // The tool strip is created first so that it spans the whole width above the columns.
+  CreateToolStrip();
+
+  FolderTree1 = new TFolderTree(this);
+  FolderTree1->SetWidth(119);
+  FolderTree1->SetAlign(TAlign::alLeft);
+  Splitter1 = new TSplitter(this);
+  Panel1 = AlignedPanel(this, TAlign::alLeft, kOptionColumnWidth);
+  CreateOptionColumn();
+  Splitter2 = new TSplitter(this);
+
+  WorkingPanel = AlignedPanel(this, TAlign::alClient, 0);
+  CreateHeaderPanel();
+  CreateFilesOverview();
+  CreateCharts();
+  CreateWorkingGroupBox();
+}
+
+void TVibration_Monitoring_Form::CreateOptionColumn() {
+  Panel3 = AlignedPanel(Panel1, TAlign::alTop, 272);
+
+  Panel8 = AlignedPanel(Panel3, TAlign::alTop, 122);
+  FileType = Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 2, 1, 177, 36);
+  DataFormat =
+      Place(RadioGroup(Panel8, "data format",
+                       {"seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
+                        "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"},
+                       2, 0),
+            2, 37, 177, 83);
+
+  Panel5 = AlignedPanel(Panel3, TAlign::alTop, 85);
+  PreviousButton = Place(PictureButton(Panel5, QStyle::SP_ArrowBack, 1, ""), 2, 2, 24, 22);
+  NextButton = Place(PictureButton(Panel5, QStyle::SP_ArrowForward, 1, ""), 27, 2, 24, 22);
+  LoadButton = Place(PictureButton(Panel5, QStyle::SP_DialogOpenButton, 0, "load the actual file"),
+                     52, 2, 24, 22);
+  SaveDataAsTextFile = Place(SpeedButton(Panel5, "data", 0), 84, 2, 44, 22);
+  SaveDataAsTextFile->SetHint("save actual file as text file");
+  SaveFrequencyAsTextFile = Place(SpeedButton(Panel5, "frequ.", 0), 129, 2, 48, 22);
+  SaveFrequencyAsTextFile->SetHint("save actual file as text file");
+  MultiSelectData =
+      Place(CheckBox(Panel5, "multiselect", false,
+                     "if activated several files can be chosen and will be linked together"),
+            4, 27, 88, 17);
+  FilesOverView = Place(CheckBox(Panel5, "files overview", false), 4, 45, 88, 17);
+  SEG2SingleChannel = Place(CheckBox(Panel5, "one channel", false), 4, 63, 88, 17);
+  OriginalVelocityGroupBox = Place(
+      RadioGroup(Panel5, "original dimension", {"displacement", "velocity", "acceleration"}, 1, 1),
+      93, 25, 86, 58);
+  OriginalVelocityGroupBox->SetHint("enter the dimension of the original data ");
+
+  Seg2Panel = AlignedPanel(Panel3, TAlign::alTop, 64);
+  SEG2Sorting = Place(RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 2,
+                      0, 64, 62);
+  SEG2Sorting->SetHint("specifies the sorting of the components within the SEG2-data");
+  Seg2IgnoreBlockSize =
+      Place(CheckBox(Seg2Panel, "ignore BlockSize", true,
+                     "if activated the datablocksize within the SEG2-traceheader will not be used "
+                     "for discriminating the individual traces"),
+            68, 2, 111, 15);
+  Seg2IgnoreStringLength = Place(CheckBox(Seg2Panel, "ignore StrLength", false,
+                                          "if activated the trace strings will be interpreted even "
+                                          "if the stringlenghts are set to 0"),
+                                 68, 17, 111, 15);
+  Seg2ControlFormat = Place(CheckBox(Seg2Panel, "control format", false), 68, 32, 111, 15);
+  Seg2IgnoreStringTerminator =
+      Place(CheckBox(Seg2Panel, "ignore StrTerminator", false,
+                     "if activated the string terminator within the SEG2 data will be ignored"),
+            68, 47, 111, 15);
+
+  FreeFormatPanel = AlignedPanel(Panel3, TAlign::alTop, 119);
+  SampleNumberEdit =
+      Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 104, 2, 74, 18);
+  TimeIncrementEdit =
+      Place(LabeledEdit(FreeFormatPanel, "time increment (ms): ", TLabelPosition::lpLeft,
+                        "enter the time increment"),
+            104, 21, 74, 18);
+  FileHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "file header: ", TLabelPosition::lpLeft,
+                                     "enter the file header size in bytes"),
+                         104, 40, 74, 18);
+  TraceHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "trace header: ", TLabelPosition::lpLeft,
+                                      "enter the trace header size in bytes"),
+                          104, 59, 74, 18);
+  TimeRangeLabel = Place(new TLabel(FreeFormatPanel), 4, 79, 170, 13);
+  TimeRangeLabel->SetCaption("time range: ");
+  FreeBitGroup =
+      Place(RadioGroup(FreeFormatPanel, "", {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 2, 0),
+            2, 88, 177, 29);
+  FreeFormatPanel->Hide();
+
+  ListBox1 = new TListBox(Panel1);
+  ListBox1->SetSorted(true);
+  ListBox1->SetAlign(TAlign::alClient);
+}
+
+void TVibration_Monitoring_Form::CreateToolStrip() {
+  Panel4 = AlignedPanel(this, TAlign::alTop, 47);
+  ValueMemo = new TMemo(Panel4);
+  ValueMemo->SetWidth(120);
+  ValueMemo->SetAlign(TAlign::alRight);
+  ValueMemo->Lines().Assign({"x: 0", "y: 0", ""});
+
+  // Upper row: what the charts show.
+  XComponent = Place(SpeedButton(Panel4, "X", 10, true), 4, 2, 26, 21);
+  YComponent = Place(SpeedButton(Panel4, "Y", 11, true), 31, 2, 26, 21);
+  ZComponent = Place(SpeedButton(Panel4, "Z", 12, true), 58, 2, 26, 21);
+  VectorSum = Place(SpeedButton(Panel4, "sum", 13), 85, 2, 34, 21);
+  AuxComponent = Place(SpeedButton(Panel4, "aux", 13), 120, 2, 34, 21);
+  AuxComponent->Hide();
+  TimeSeries = Place(SpeedButton(Panel4, "time series", 14, true), 162, 2, 70, 21);
+  FFT = Place(SpeedButton(Panel4, "FFT", 15, true), 233, 2, 40, 21);
+  const std::vector<std::string> groupCaptions = {"2. chan.", "3. chan.", "4. chan.", "5. chan.",
+                                                  "6. chan.", "7. chan.", "8. chan."};
+  std::vector<TSpeedButton*> groupButtons;
+  for (size_t i = 0; i < groupCaptions.size(); ++i) {
+    auto* button =
+        Place(SpeedButton(Panel4, groupCaptions[i], 17), 281 + static_cast<int>(i) * 53, 2, 52, 21);
+    button->Hide();
+    groupButtons.push_back(button);
+  }
+  SecondChannels = groupButtons[0];
+  ThirdChannels = groupButtons[1];
+  FourthChannels = groupButtons[2];
+  FifthChannels = groupButtons[3];
+  SixthChannels = groupButtons[4];
+  SeventhChannels = groupButtons[5];
+  EighthChannels = groupButtons[6];
+
+  // Lower row: dialogs, tools and reports.
+  DataSpeedOption = Place(SpeedButton(Panel4, "data options", 20), 4, 24, 76, 21);
+  Hodogram = Place(SpeedButton(Panel4, "hodogram", 40), 88, 24, 66, 21);
+  Transferfunction = Place(SpeedButton(Panel4, "transfer function", 41), 155, 24, 98, 21);
+  TestSignal = Place(SpeedButton(Panel4, "test signal", 42), 254, 24, 68, 21);
+  EigenFrequencyAnalysis =
+      Place(SpeedButton(Panel4, "eigen frequency analysis", 41), 323, 24, 140, 21);
+  Report = Place(SpeedButton(Panel4, "report", 30), 471, 24, 50, 21);
+  ReportOptions = Place(SpeedButton(Panel4, "report options", 32), 522, 24, 88, 21);
+  AutoReport = Place(SpeedButton(Panel4, "auto-report", 30), 611, 24, 72, 21);
+  ReportGroupBox =
+      Place(RadioGroup(Panel4, "", {"event/FFT", "event", "FFT"}, 3, 0), 686, 18, 210, 28);
+  AboutButton = Place(Button(Panel4, "about"), 904, 4, 70, 19);
+  ExitButton = Place(Button(Panel4, "exit"), 904, 25, 70, 19);
+}
+
+void TVibration_Monitoring_Form::CreateHeaderPanel() {
+  InfoPanel = AlignedPanel(WorkingPanel, TAlign::alTop, 125);
+  struct Field {
+    TLabeledEdit*& edit;
+    const char* label;
+  };
+  const Field firstRow[] = {{DateLabel, "Date"},         {TimeLabel, "Time"},
+                            {LocationLabel, "Location"}, {ClientLabel, "Client"},
+                            {ObserverLabel, "Observer"}, {CompanyLabel, "Company"},
+                            {DeviceLabel, "Device"},     {DeviceSerialNoLabel, "Device Serial No"}};
+  int left = 8;
+  for (const Field& field : firstRow) {
+    field.edit =
+        Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 16, 104, 19);
+    left += 110;
+  }
+  const Field secondRow[] = {{Note1Label, "note 1"},
+                             {Note2Label, "note 2"},
+                             {Note3Label, "note 3"},
+                             {Note4Label, "note 4"},
+                             {Note5Label, "note 5"}};
+  left = 8;
+  for (const Field& field : secondRow) {
+    field.edit =
+        Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 54, 170, 19);
+    left += 176;
+  }
+  SaveHeaderValues = Place(PictureButton(InfoPanel, QStyle::SP_DialogSaveButton, 0,
+                                         "saves the header values of the actual file"),
+                           8, 80, 24, 22);
+  KeepEnteredHeaderValues =
+      Place(CheckBox(InfoPanel, "keep entered header values", false,
+                     "if activated the entered header values will be kept if a new file will be "
+                     "loaded except for those values which are defined within the original data"),
+            40, 83, 180, 17);
+  ProcessingLabel = Place(new TLabel(InfoPanel), 8, 106, 600, 13);
+}
+
+TRChart* TVibration_Monitoring_Form::CreateChart(const std::string& caption,
+                                                 const std::string& axisCaption) {
+  auto* chart = new TRChart(WorkingPanel);
+  chart->SetCaption(caption);
+  chart->SetCaptionAlignment(TCaptionAlignment::taRightJustify);
+  chart->SetMouseAction(TMouseAction::maNone);
+  chart->SetMarginRight(20);
+  chart->SetMarginTop(15);
+  chart->SetMarginBottom(35);
+  chart->SetGridStyle(TGridStyle::gsNone);
+  chart->Font().SetName("Tahoma");
+  chart->Font().SetHeight(11);
+  for (TRScale* scale : {&chart->Scale1X(), &chart->Scale1Y()}) {
+    scale->SetVisible(true);
+    scale->SetMinTicks(3);
+    scale->SetRange(0, 1);
+    scale->Font().SetName("Tahoma");
+    scale->Font().SetHeight(11);
+  }
+  chart->Scale1X().SetCaption(axisCaption);
+  return chart;
+}
+
+void TVibration_Monitoring_Form::CreateCharts() {
+  XComponentChart = CreateChart("x-component", "time in s");
+  YComponentChart = CreateChart("y-component", "time in s");
+  ZComponentChart = CreateChart("z-component", "time in s");
+  VectorSumChart = CreateChart("vector sum", "time in s");
+  AuxComponentChart = CreateChart("aux-channel", "time in s");
+  XFFTChart = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  YFFTChart = CreateChart("Y - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  ZFFTChart = CreateChart("Z - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  AuxFFTChart = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+}
+
+void TVibration_Monitoring_Form::CreateFilesOverview() {
+  FilesOverviewPanel = AlignedPanel(WorkingPanel, TAlign::alTop, 200);
+  TPanel* options = AlignedPanel(FilesOverviewPanel, TAlign::alLeft, 96);
+  CopyFilesOverviewToClipboard = Place(PictureButton(options, QStyle::SP_FileDialogDetailedView, 2,
+                                                     "copy files overview table  to clipboard"),
+                                       4, 4, 24, 22);
+  FileOverviewCheck =
+      Place(RadioGroup(options, "", {"date/time", "dom.frequ."}, 1, 1), 2, 30, 90, 40);
+  FileOverviewCheck1 = Place(RadioGroup(options, "", {"max.", "RMS-max"}, 1, 0), 2, 72, 90, 40);
+  FileOverviewMaxTimes = Place(CheckBox(options, "max.times", false), 6, 116, 84, 17);
+  FilesOverviewList = new TReportListView(FilesOverviewPanel);
+  FilesOverviewList->SetAlign(TAlign::alClient);
+  FilesOverviewPanel->Hide();
+}
+
+void TVibration_Monitoring_Form::CreateWorkingGroupBox() {
+  WorkingGroupBox = Place(new TGroupBox(WorkingPanel), 10, 135, 136, 150);
+  WorkingGroupBox->SetCaption("edit");
+  CopyToClipboard = Place(Button(WorkingGroupBox, "CopyToClipboard"), 8, 18, 120, 22);
+  WorkingGroupBoxClose = Place(Button(WorkingGroupBox, "close"), 8, 42, 120, 22);
+  ZoomRadioGroup =
+      Place(RadioGroup(WorkingGroupBox, "zoom/pan", {"no", "zoom", "pan", "zoom window"}, 1, 0), 8,
+            66, 120, 78);
+  WorkingGroupBox->Hide();
+}
+
+}  // namespace tembrix

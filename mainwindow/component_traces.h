@@ -1,0 +1,41 @@
+// The three components that the processing steps and the result values work on, by slot, and
+// the zero-padded copies that the transforms take of them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/result_values.h"
+
+namespace tembrix {
+
+inline constexpr int kComponentCount = 3;
+
+// XTrace, YTrace and ZTrace at slots 1, 2 and 3; element 0 is null.
+inline std::array<MeasureSingle*, kComponentCount + 1> ComponentTraces() {
+  return {nullptr, &XTrace, &YTrace, &ZTrace};
+}
+
+// How many of samples 1..count the array holds: a trace shorter than the record's count is read
+// only as far as it goes.
+inline int HeldCount(const TSingleDynArray& samples, int count) {
+  const int64_t held = static_cast<int64_t>(samples.size()) - 1;
+  return static_cast<int>(std::clamp<int64_t>(count, 0, std::max<int64_t>(held, 0)));
+}
+
+// The sample interval as the filters take it: microseconds for wave data.
+inline float FilterTimeScale() { return static_cast<float>(TimeIncrement / TimeScaleFactor); }
+
+// work[1..padded] := samples[1..padded], zero where the array ends; work keeps its memory from
+// one component to the next, so a step over X, Y and Z allocates once.
+inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArray& work) {
+  work.resize(static_cast<size_t>(padded) + 1);
+  const int held = HeldCount(samples, padded);
+  std::copy_n(samples.begin() + 1, held, work.begin() + 1);
+  std::fill(work.begin() + 1 + held, work.end(), 0.0f);
+  work[0] = 0.0f;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,187 @@
+// The main window's left side: the file list of the project folder, the switch between wave and
+// peak data, the format panels and the next and previous buttons. Nothing here loads a file; every
+// load goes through the load request.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/file_matching.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+const std::vector<std::string> kWaveDataFormats = {
+    "seg2",       "txt-instantel", "txt-syscom",   "txt-sigicom",      "csv-VibraScope",
+    "csv-menhir", "wav-ostrel",    "csv-omnidots", "?\?\?-free form.", "sgy"};
+// An empty caption is a format that peak data does not have.
+const std::vector<std::string> kPeakDataFormats = {"csv-DMT",    "txt-instantel",
+                                                   "txt-syscom", "txt-sigicom",
+                                                   "",           "csv-menhir",
+                                                   "",           "csv-omnidots",
+                                                   "",           ""};
+
+constexpr int kSeg2Format = 0;
+constexpr int kMenhirFormat = 5;
+constexpr int kFreeFormFormat = 8;
+constexpr int kSegyFormat = 9;
+constexpr int kWaveDataItem = 0;
+constexpr int kEventReportItem = 1;
+constexpr int kDateTimeOverviewItem = 0;
+
+// Replaces the captions one by one, so the chosen format stays chosen.
+void WriteCaptions(TRadioGroup& group, const std::vector<std::string>& captions) {
+  for (size_t i = 0; i < captions.size(); ++i) {
+    group.Items().Put(static_cast<int>(i), captions[i]);
+  }
+}
+
+// The names of the regular files in `directory` that the format lists, in the list's order. A
+// folder that cannot be read lists nothing.
+std::vector<std::string> MatchingFileNames(const std::string& directory,
+                                           const std::string& extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(directory, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    std::error_code typeError;
+    if (!entry->is_regular_file(typeError)) continue;
+    std::string name = entry->path().filename().string();
+    if (MatchesFileList(name, extension)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), ListTextLess);
+  return names;
+}
+
+// The number in `text` as a 32-bit float; false, leaving `value`, for a text that is no number
+// (yet) or a number beyond the float range.
+bool TryReadSingle(const std::string& text, float& value) {
+  double number = 0;
+  if (!TryStrToFloat(text, number) || std::fabs(number) > FLT_MAX) return false;
+  value = static_cast<float>(number);
+  return true;
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::BindBrowsingHandlers() {
+  const TNotifyEvent dataFormatClick = [this](QObject* Sender) { DataFormatClick(Sender); };
+  FileType->OnClick = dataFormatClick;
+  DataFormat->OnClick = dataFormatClick;
+  SEG2Sorting->OnClick = dataFormatClick;
+  FolderTree1->OnDblClick = [this](QObject* Sender) { FolderTree1DblClick(Sender); };
+  MultiSelectData->OnClick = [this](QObject* Sender) { MultiSelectDataClick(Sender); };
+  NextButton->OnClick = [this](QObject* Sender) { NextButtonClick(Sender); };
+  PreviousButton->OnClick = [this](QObject* Sender) { PreviousButtonClick(Sender); };
+  const TNotifyEvent loadRequest = [this](QObject* Sender) { ListBox1DblClick(Sender); };
+  ListBox1->OnDblClick = loadRequest;
+  LoadButton->OnClick = loadRequest;
+  const TNotifyEvent timeRange = [this](QObject* Sender) { TimeIncrementEditChange(Sender); };
+  SampleNumberEdit->OnChange = timeRange;
+  TimeIncrementEdit->OnChange = timeRange;
+  SaveHeaderValues->OnClick = [this](QObject* Sender) { SaveHeaderValuesClick(Sender); };
+}
+
+std::string TVibration_Monitoring_Form::SelectedFormatCaption() const {
+  const int format = DataFormat->ItemIndex();
+  return format < 0 ? std::string() : DataFormat->Items()[format];
+}
+
+std::string TVibration_Monitoring_Form::SelectedDataFile() const {
+  const int index = ListBox1->ItemIndex();
+  return index < 0 ? std::string() : FolderTree1->Directory() + ListBox1->Items()[index];
+}
+
+void TVibration_Monitoring_Form::FillFileList(const std::string& Directory,
+                                              const std::string& Extension) {
+  ListBox1->Items().Clear();
+  ListBox1->SetSorted(true);
+  // Sorted first, so that every name is appended at the end of the sorted list.
+  for (const std::string& name : MatchingFileNames(Directory, Extension)) {
+    ListBox1->Items().Add(name);
+  }
+}
+
+void TVibration_Monitoring_Form::DataFormatClick(QObject* Sender) {
+  SEG2SingleChannel->Hide();
+  Seg2Panel->Hide();
+  FreeFormatPanel->Hide();
+  const bool waveData = FileType->ItemIndex() == kWaveDataItem;
+  if (waveData) {
+    WriteCaptions(*DataFormat, kWaveDataFormats);
+    const int format = DataFormat->ItemIndex();
+    SwapBytes = format == kSegyFormat;
+    SegyHeaderSwapBytes = format == kSegyFormat;
+    if (format == kSeg2Format) SEG2SingleChannel->Show();
+    if (format == kSeg2Format || format == kMenhirFormat) Seg2Panel->Show();
+    if (format == kFreeFormFormat) FreeFormatPanel->Show();
+    TimeScaleFactor = 0.001;
+    IsWaveData = true;
+    // The user decides when the spectra and the spectrum pages come back.
+    FFT->SetEnabled(true);
+    ReportGroupBox->SetEnabled(true);
+  } else {
+    WriteCaptions(*DataFormat, kPeakDataFormats);
+    ReportGroupBox->SetItemIndex(kEventReportItem);
+    ReportGroupBox->SetEnabled(false);
+    FFT->SetDown(false);
+    FormResize(Sender);
+    FFT->SetEnabled(false);
+    FileOverviewCheck->SetItemIndex(kDateTimeOverviewItem);
+    TimeScaleFactor = 1.0;
+    IsWaveData = false;
+  }
+  Vibration_Display_Filtering_Form->ShowOptionGroups(waveData);
+  FillFileList(FolderTree1->Directory(), FileListExtension(SelectedFormatCaption()));
+  FitOptionColumnHeight();
+}
+
+void TVibration_Monitoring_Form::FolderTree1DblClick(QObject*) {
+  FillFileList(FolderTree1->Directory(), FileListExtension(SelectedFormatCaption()));
+}
+
+void TVibration_Monitoring_Form::MultiSelectDataClick(QObject*) {
+  const bool multiSelect = MultiSelectData->Checked();
+  ListBox1->SetMultiSelect(multiSelect);
+  PreviousButton->SetEnabled(!multiSelect);
+  NextButton->SetEnabled(!multiSelect);
+  FilesOverviewList->setSelectionMode(multiSelect ? QAbstractItemView::NoSelection
+                                                  : QAbstractItemView::SingleSelection);
+}
+
+void TVibration_Monitoring_Form::NextButtonClick(QObject* Sender) {
+  const int index = ListBox1->ItemIndex();
+  if (index >= ListBox1->Items().Count() - 1) return;
+  ListBox1->SetItemIndex(index + 1);
+  ListBox1DblClick(Sender);
+}
+
+void TVibration_Monitoring_Form::PreviousButtonClick(QObject* Sender) {
+  const int index = ListBox1->ItemIndex();
+  if (index <= 0) return;
+  ListBox1->SetItemIndex(index - 1);
+  ListBox1DblClick(Sender);
+}
+
+// The free-format edits are read again by the load itself; here they only tell the duration. A
+// text that is no number (yet) keeps the last good value without a message while the user types.
+// The sample count stays out of the current measurement: its arrays hold the loaded record's
+// samples, and a larger count would send every reader of the record past their end.
+void TVibration_Monitoring_Form::TimeIncrementEditChange(QObject*) {
+  TryReadSingle(TimeIncrementEdit->Text(), TimeIncrement);
+  double sampleCount = NumberOfSamples;
+  if (double typed = 0; TryStrToFloat(SampleNumberEdit->Text(), typed)) {
+    sampleCount = static_cast<double>(Round(typed));
+  }
+  TimeRangeLabel->SetCaption("timerange: " +
+                             FormatGeneral(sampleCount * static_cast<double>(TimeIncrement), 7));
+}
+
+}  // namespace tembrix

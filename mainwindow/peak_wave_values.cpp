@@ -1,0 +1,152 @@
+#include "mainwindow/peak_wave_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "data/fft.h"
+#include "data/fft_filter.h"
+#include "mainwindow/component_traces.h"
+#include "mainwindow/result_values.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+constexpr double kMillimetresPerSecondSquaredPerG = 9810.0;
+constexpr int kDinLineCount = 3;  // kDinLine1, kDinLine2, kDinLine3
+constexpr int kDinOrder = 3;
+
+// The nearest index from `from` in steps of `step` (within 1..count) whose sample's sign differs
+// from `sign`; `from` itself when there is none.
+int NearestSignChange(const TSingleDynArray& data, int from, int step, int count, int sign) {
+  for (int i = from + step; i >= 1 && i <= count; i += step) {
+    if (SignOf(data[i]) != sign) return i;
+  }
+  return from;
+}
+
+// The stretch integrated (kIntegrate) or differentiated (kDifferentiate) over the transform
+// length `padded`. It is tapered at both ends so that the transform sees no jump at its edges.
+TSingleDynArray Derived(const TSingleDynArray& data, int count, int padded, int mode, float df,
+                        int taperWidth) {
+  TSingleDynArray work(static_cast<size_t>(padded) + 1, 0.0f);
+  std::copy_n(data.begin() + 1, count, work.begin() + 1);
+  FFTIntegrateDifferentiate(work, padded, mode, df, true, count, taperWidth);
+  return work;
+}
+
+// A cosine band pass from f12 to f34 Hz with vertical flanks.
+void PassBand(TSingleDynArray& work, int padded, float filterTimeScale, float f12, float f34) {
+  FFTFilter(work, work, padded, filterTimeScale, f12, f12, f34, f34, false, kSquaredCosineBandPass,
+            0);
+}
+
+}  // namespace
+
+bool IsOctaveArt(FrequencySpectrumArt art) {
+  return art == FrequencySpectrumArt::kOctaveMean || art == FrequencySpectrumArt::kOctaveRMS;
+}
+
+bool IsThirdOctaveArt(FrequencySpectrumArt art) {
+  return art == FrequencySpectrumArt::kThirdOctaveMean ||
+         art == FrequencySpectrumArt::kThirdOctaveRMS;
+}
+
+std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data, int peakIndex,
+                                                    int count, double timeScale, float interval,
+                                                    const PeakWaveOptions& options) {
+  count = HeldCount(data, count);
+  if (count <= 0 || peakIndex < 1 || peakIndex > count) return std::nullopt;
+  const int padded = NextPowerOfTwo(count);
+  if (padded == 0) return std::nullopt;
+
+  const int sign = SignOf(data[peakIndex]);
+  const int lower = NearestSignChange(data, peakIndex, -1, count, sign);
+  const int nextHalfWave = NearestSignChange(data, peakIndex, 1, count, sign);
+  const int upper = NearestSignChange(data, nextHalfWave, 1, count, SignOf(data[nextHalfWave]));
+  const double period = static_cast<double>(upper - lower - 1) * interval;
+
+  PeakWaveValues values;
+  if (period > 0 && timeScale != 0) values.zeroCrossingFrequency = 1.0 / timeScale / period;
+
+  // The frequency increment of this stretch's own transform, which is the spectrum's only when
+  // the stretch is the selected range.
+  const double duration = static_cast<double>(padded) * interval * timeScale;
+  const float df = duration > 0 ? static_cast<float>(1.0 / duration) : 0.0f;
+  const float nyquist = static_cast<float>(padded / 2 * double{df});
+  const float filterTimeScale = static_cast<float>(interval / timeScale);
+  if (options.velocityData && options.showDisplacement) {
+    TSingleDynArray work = Derived(data, count, padded, kIntegrate, df, options.taperWidth);
+    if (const auto corner = options.displacementLowCorner) {
+      PassBand(work, padded, filterTimeScale, *corner, nyquist);
+    }
+    values.displacement = std::fabs(SignedPeak(work, padded));
+  }
+  if (options.velocityData && options.showAcceleration) {
+    TSingleDynArray work = Derived(data, count, padded, kDifferentiate, df, options.taperWidth);
+    if (const auto corner = options.accelerationHighCorner) {
+      PassBand(work, padded, filterTimeScale, 0.0f, *corner);
+    }
+    values.acceleration = std::fabs(SignedPeak(work, padded)) / kMillimetresPerSecondSquaredPerG;
+  }
+  return values;
+}
+
+double ComputeOctaveBandValue(bool thirdOctave, int band, const TSingleDynArray& spectrum,
+                              FrequencySpectrumArt art) {
+  const bool rms =
+      art == FrequencySpectrumArt::kOctaveRMS || art == FrequencySpectrumArt::kThirdOctaveRMS;
+  const bool mean =
+      art == FrequencySpectrumArt::kOctaveMean || art == FrequencySpectrumArt::kThirdOctaveMean;
+  const int bands = thirdOctave ? kThirdOctaveBands : kOctaveBands;
+  const double df = FrequencyIncrement;
+  if (!(rms || mean) || band < 1 || band > bands || !(df > 0)) return 0.0;
+
+  const double centre = thirdOctave ? ThirdOctaveBandCentres[band] : OctaveBandCentres[band];
+  const double ratio = thirdOctave ? RealPower(2.0, 1.0 / 6.0) : std::sqrt(2.0);
+  const int64_t shownLast = int64_t{SpectrumFirstBin} + SpectrumBinCount - 1;
+  const int64_t lo = std::max<int64_t>({Trunc(centre / ratio / df) + 1, SpectrumFirstBin, 1});
+  const int64_t hi = std::min<int64_t>(
+      {Trunc(ratio * centre / df) + 1, shownLast, static_cast<int64_t>(spectrum.size()) - 1});
+  if (lo > hi) return 0.0;
+
+  double sum = 0.0;
+  for (int64_t k = lo; k <= hi; ++k) sum += rms ? double{spectrum[k]} * spectrum[k] : spectrum[k];
+  return rms ? std::sqrt(sum) * df : sum * df;
+}
+
+BandSpectrum ComputeBandSpectrum(bool thirdOctave, const TSingleDynArray& spectrum,
+                                 FrequencySpectrumArt art) {
+  const int bands = thirdOctave ? kThirdOctaveBands : kOctaveBands;
+  BandSpectrum result;
+  result.values.assign(static_cast<size_t>(bands) + 1, 0.0);
+  double squares = 0.0;
+  for (int band = 1; band <= bands; ++band) {
+    const double value = ComputeOctaveBandValue(thirdOctave, band, spectrum, art);
+    result.values[band] = value;
+    if (value > result.values[result.largestBand]) result.largestBand = band;
+    squares += value * value;
+  }
+  result.rss = std::sqrt(squares);
+  return result;
+}
+
+void ComputeBandMaxima() {
+  const int padded = PaddedLength;
+  std::fill(BandMaxima.begin(), BandMaxima.end(), 0.0);
+  if (padded < 2) return;
+  const auto traces = ComponentTraces();
+  TSingleDynArray input;
+  TSingleDynArray work(static_cast<size_t>(padded) + 1);
+  for (int slot = 1; slot <= kComponentCount; ++slot) {
+    CopyPadded(traces[slot]->TraceDataSingle, padded, input);
+    for (int line = 0; line < kDinLineCount; ++line) {
+      FFTFilter(input, work, padded, FilterTimeScale(), 0.0f, 0.0f, 0.0f, 0.0f, false,
+                kDinLine1 + line, kDinOrder);
+      BandMaxima[(slot - 1) * kDinLineCount + line + 1] = std::fabs(SignedPeak(work, padded));
+    }
+  }
+}
+
+}  // namespace tembrix

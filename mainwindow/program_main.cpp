@@ -1,0 +1,88 @@
+#include "mainwindow/program_main.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "analysis/vibration_eigenfrequencyanalysis_form.h"
+#include "analysis/vibration_hodogram_form.h"
+#include "analysis/vibration_inputparameters_form.h"
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "analysis/vibration_testsignal_form.h"
+#include "analysis/vibration_transferfunction_form.h"
+#include "mainwindow/vibration_about_form.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/application.h"
+#include "vcl/message_box.h"
+
+namespace tembrix {
+namespace {
+
+// The windows are laid out for Tahoma and for the platform's small check marks; Debian ships a
+// metric-compatible Tahoma with Wine's fonts, outside the folders that fontconfig indexes.
+void SetUpLook() {
+  for (const char* file :
+       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    QFontDatabase::addApplicationFont(file);
+  }
+  QFont font("Tahoma");
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+  qApp->setStyleSheet(
+      "QRadioButton, QCheckBox { spacing: 3px; }"
+      "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }");
+}
+
+}  // namespace
+
+void CreateAllWindows() {
+  Vibration_Monitoring_Form = new TVibration_Monitoring_Form;
+  SetMainForm(Vibration_Monitoring_Form);
+  Vibration_Display_Filtering_Form = new TVibration_Display_Filtering_Form;
+  vibration_report_form = new Tvibration_report_form;
+  vibration_reportoptions_form = new Tvibration_reportoptions_form;
+  vibration_inputparameters_form = new Tvibration_inputparameters_form;
+  Vibration_Hodogram_form = new TVibration_Hodogram_form;
+  vibration_transferfunction_form = new Tvibration_transferfunction_form;
+  Vibration_about_form = new TVibration_about_form;
+  vibration_testsignal_form = new Tvibration_testsignal_form;
+  vibration_EigenFrequencyAnalysis_form = new Tvibration_EigenFrequencyAnalysis_form;
+}
+
+void DestroyAllWindows() {
+  // In the reverse order of creation, so that no window outlives one created before it.
+  delete vibration_EigenFrequencyAnalysis_form;
+  delete vibration_testsignal_form;
+  delete Vibration_about_form;
+  delete vibration_transferfunction_form;
+  delete Vibration_Hodogram_form;
+  delete vibration_inputparameters_form;
+  delete vibration_reportoptions_form;
+  delete vibration_report_form;
+  delete Vibration_Display_Filtering_Form;
+  SetMainForm(nullptr);
+  delete Vibration_Monitoring_Form;
+  vibration_EigenFrequencyAnalysis_form = nullptr;
+  vibration_testsignal_form = nullptr;
+  Vibration_about_form = nullptr;
+  vibration_transferfunction_form = nullptr;
+  Vibration_Hodogram_form = nullptr;
+  vibration_inputparameters_form = nullptr;
+  vibration_reportoptions_form = nullptr;
+  vibration_report_form = nullptr;
+  Vibration_Display_Filtering_Form = nullptr;
+  Vibration_Monitoring_Form = nullptr;
+}
+
+int ProgramMain(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  SetUpLook();
+  InstallQtMessageSink();
+  CreateAllWindows();
+  const int exitCode = RunApplication(*Vibration_Monitoring_Form);
+  DestroyAllWindows();
+  return exitCode;
+}
+
+}  // namespace tembrix

@@ -1,0 +1,83 @@
+// Result values and display state of the main window's module: what the processing steps, the
+// KB and RMS routines and the chart drawing leave for the report, the file overview, the
+// hodogram and the compliance chart. Arrays are indexed from 1 as the slots are counted; element
+// 0 is never used. Five-slot arrays: 1 X, 2 Y, 3 Z, 4 auxiliary channel, 5 vector sum; four-slot
+// arrays: 1 X, 2 Y, 3 Z, 4 auxiliary channel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "vcl/core/date_time.h"
+
+namespace tembrix {
+
+using FiveSlotValues = std::array<double, 6>;
+using FourSlotValues = std::array<double, 5>;
+
+// Largest absolute sample of X, Y and Z over the whole record.
+extern double TimeSeriesMaximum;
+// Largest absolute spectrum value of X, Y and Z, or the largest band value for band spectra.
+extern double SpectrumMaximum;
+// Values of each spectrum of the last spectrum step (the transform length div 2).
+extern int32_t NumberOfSpectrumValues;
+
+// The selected range of samples (rows for peak data), 1-based.
+extern int32_t FirstSelectedSample;
+extern int32_t LastSelectedSample;
+extern int32_t NumberOfSelectedSamples;
+
+// Spacing of the spectrum values in Hz.
+extern float FrequencyIncrement;
+
+// The spectrum values shown by the last spectrum drawing: value k lies at (k - 1) *
+// FrequencyIncrement Hz. The spectrum arrays are never shifted; readers go through this window.
+extern int32_t SpectrumFirstBin;
+extern int32_t SpectrumLastBin;
+extern int32_t SpectrumBinCount;
+
+extern FiveSlotValues PeakValues;  // largest absolute value of the selected range
+// Wave data: the time of the peak in seconds on the chart's time axis; peak data: its date-time.
+extern FiveSlotValues PeakTimes;
+extern FourSlotValues DominantFrequencies;      // Hz
+extern FourSlotValues ZeroCrossingFrequencies;  // Hz
+extern FourSlotValues MaxDisplacements;         // mm, derived from a velocity record
+extern FourSlotValues MaxAccelerations;         // g, derived from a velocity record
+// DIN 4150-3 band maxima vB1, vB2, vB3 of X (1 to 3), Y (4 to 6) and Z (7 to 9).
+extern std::array<double, 10> BandMaxima;
+// Slot 4 of both is never written.
+extern FourSlotValues RMSMaxima;
+extern FourSlotValues KBFMaxima;
+
+// Selected time range of wave data, in seconds.
+extern double DataRangeStart;
+extern double DataRangeEnd;
+// Selected range of peak data.
+extern TDateTime PeakDataRangeStart;
+extern TDateTime PeakDataRangeEnd;
+
+// Time under the mouse when the hodogram was last redrawn from a mouse move.
+extern double LastCursorTime;
+// Chart captions carry the result values; the report turns it off for its own charts.
+extern bool CaptionWithValues;
+// Seconds per time unit of the record: 0.001 for wave data (ms), 1.0 for peak data.
+extern double TimeScaleFactor;
+extern bool IsWaveData;
+// KB corner frequencies in Hz.
+extern float KBHighPassFrequency;
+extern float KBHighCutFrequency;
+// A peak calibration option changed since the last peak calibration.
+extern bool PeakCalibrationChanged;
+// Screen pixels per inch divided by 96.
+extern double ScreenScale;
+
+inline constexpr int kOctaveBands = 10;
+inline constexpr int kThirdOctaveBands = 30;
+// Band centre frequencies in Hz, from index 1.
+extern const std::array<float, kOctaveBands + 1> OctaveBandCentres;
+extern const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres;
+
+// Restores every value above to its value at program start.
+void ResetResultValues();
+
+}  // namespace tembrix

@@ -1,0 +1,9 @@
+#include "mainwindow/settings.h"
+
+namespace tembrix {
+
+void LoadSettings() {}
+
+void SaveSettings() {}
+
+}  // namespace tembrix

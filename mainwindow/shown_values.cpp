@@ -1,0 +1,67 @@
+#include "mainwindow/shown_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "mainwindow/component_traces.h"
+#include "mainwindow/result_values.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+
+int ResultSlot(int chartIndex) {
+  switch (chartIndex) {
+    case 4:
+      return 5;
+    case 5:
+      return 4;
+    default:
+      return chartIndex;
+  }
+}
+
+RangePeak FindRangePeak(const TSingleDynArray& trace, int first, int last) {
+  RangePeak peak;
+  first = std::max(first, 1);
+  last = HeldCount(trace, last);
+  for (int i = first; i <= last; ++i) {
+    if (peak.position == 0 || std::fabs(trace[i]) > std::fabs(peak.value)) {
+      peak.position = i - first + 1;
+      peak.value = trace[i];
+    }
+  }
+  return peak;
+}
+
+double WavePeakTime(int first, int position) {
+  return static_cast<double>(first + position - 2) * TimeScaleFactor * TimeIncrement + TimeDelay;
+}
+
+void SetShownSpectrumWindow(bool partRange, double lowerHz, double upperHz) {
+  const int count = NumberOfSpectrumValues;
+  int64_t first = 1;
+  int64_t last = count;
+  const double df = FrequencyIncrement;
+  if (partRange && df > 0 && count >= 1) {
+    first = std::clamp<int64_t>(Round(lowerHz / df) + 1, 1, count);
+    last = std::clamp<int64_t>(Round(upperHz / df) + 1, 1, count);
+    first = std::min(first, last);
+  }
+  SpectrumFirstBin = static_cast<int32_t>(first);
+  SpectrumLastBin = static_cast<int32_t>(std::max<int64_t>(last, 0));
+  SpectrumBinCount = static_cast<int32_t>(std::max<int64_t>(last - first + 1, 0));
+}
+
+std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) {
+  const int first = std::max(SpectrumFirstBin, 1);
+  const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
+  if (first > last) return std::nullopt;
+  int best = first;
+  for (int k = first + 1; k <= last; ++k) {
+    if (spectrum[k] > spectrum[best]) best = k;
+  }
+  return DominantValue{static_cast<double>(best - 1) * FrequencyIncrement, spectrum[best]};
+}
+
+}  // namespace tembrix

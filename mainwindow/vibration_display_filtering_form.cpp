@@ -1,0 +1,240 @@
+#include "mainwindow/vibration_display_filtering_form.h"
+
+#include "analysis/vibration_report_form.h"
+#include "data/date_helpers.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/shared_fonts.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+
+TVibration_Display_Filtering_Form* Vibration_Display_Filtering_Form = nullptr;
+
+namespace {
+
+constexpr int kPeakDataItem = 1;
+
+// A 32-bit value with the digits it really has: 5.6f reads "5.6", not "5.59999990463257".
+std::string SingleText(float value) {
+  for (int digits = 7; digits < 9; ++digits) {
+    const std::string text = FormatGeneral(value, digits);
+    if (static_cast<float>(StrToFloat(text)) == value) return text;
+  }
+  return FormatGeneral(value, 9);
+}
+
+// The amplitude limits follow the scale choice: "automatic" and "automatic max." fill them from the
+// data, "manual" hands them to the user.
+void ShowScaleLimits(const TRadioGroup& choice, TLabeledEdit& min, TLabeledEdit& max,
+                     double automaticMin, double automaticMax) {
+  const bool manual = choice.ItemIndex() != 0 && choice.ItemIndex() != 1;
+  min.SetEnabled(manual);
+  max.SetEnabled(manual);
+  if (choice.ItemIndex() != 1) return;
+  min.SetText(FloatToStr(automaticMin));
+  max.SetText(FloatToStr(automaticMax));
+}
+
+// The date of `date` (day.month.year) at the time of day of `time`, to the whole second.
+TDateTime PeakDateTime(const TLabeledEdit& date, const TLabeledEdit& time) {
+  int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  ParseDateDMY(date.Text(), year, month, day);
+  ParseTimeHMS(time.Text(), hour, minute, second);
+  return EncodeDateTime(year, month, day, hour, minute, second, 0);
+}
+
+void ShowDateTime(TLabeledEdit& date, TLabeledEdit& time, TDateTime value) {
+  std::string dateText, timeText;
+  DateTimeToDateAndTime(dateText, timeText, value);
+  date.SetText(dateText);
+  time.SetText(timeText);
+}
+
+bool IsBandSpectrum(int spectrumType) { return spectrumType >= 2 && spectrumType <= 5; }
+
+bool PeakDataChosen() { return Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem; }
+
+}  // namespace
+
+TVibration_Display_Filtering_Form::TVibration_Display_Filtering_Form() {
+  CreateControls();
+  BindHandlers();
+}
+
+void TVibration_Display_Filtering_Form::BindHandlers() {
+  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  OnClose = [this](QObject* Sender) { FormClose(Sender); };
+  DisplayScale->OnClick = [this](QObject* Sender) { DisplayScaleClick(Sender); };
+  SpectrumDisplayScale->OnClick = [this](QObject* Sender) { SpectrumDisplayScaleClick(Sender); };
+  DataRange->OnClick = [this](QObject* Sender) { DataRangeClick(Sender); };
+  DataRangeMin->OnChange = [this](QObject* Sender) { DataRangeMinChange(Sender); };
+  DataRangeMax->OnChange = [this](QObject* Sender) { DataRangeMaxChange(Sender); };
+  UpdateDataDisplay->OnClick = [this](QObject* Sender) { UpdateDataDisplayClick(Sender); };
+  FrequencySpectrumArt->OnClick = [this](QObject* Sender) { FrequencySpectrumArtClick(Sender); };
+  SpectrumDataRange->OnClick = [this](QObject* Sender) { SpectrumDataRangeClick(Sender); };
+  Notchfilter_50Hz->OnClick = [this](QObject* Sender) { Notchfilter_50HzClick(Sender); };
+  KBHighPassCheck->OnClick = [this](QObject* Sender) { KBHighPassCheckClick(Sender); };
+  KBHighCutCheck->OnClick = [this](QObject* Sender) { KBHighCutCheckClick(Sender); };
+  const TNotifyEvent peakCalibration = [this](QObject* Sender) {
+    PeakApplyCalibrationFactorClick(Sender);
+  };
+  PeakApplyCalibrationFactor->OnClick = peakCalibration;
+  PeakXCalibrationFactor->OnChange = peakCalibration;
+  PeakYCalibrationFactor->OnChange = peakCalibration;
+  PeakZCalibrationFactor->OnChange = peakCalibration;
+  MainCaptionFontButton->OnClick = [this](QObject* Sender) { MainCaptionFontButtonClick(Sender); };
+  MainAxisFontButton->OnClick = [this](QObject* Sender) { MainAxisFontButtonClick(Sender); };
+  ReportComplianceFontButton->OnClick = [this](QObject* Sender) {
+    ReportComplianceFontButtohnClick(Sender);
+  };
+  ReportHeaderFontButton->OnClick = [this](QObject* Sender) { ReportHeaderFontNameClick(Sender); };
+  ReportCaptionFontButton->OnClick = [this](QObject* Sender) {
+    ReportCaptionFontButtonClick(Sender);
+  };
+  ReportAxisFontButton->OnClick = [this](QObject* Sender) { ReportAxisFontButtonClick(Sender); };
+}
+
+void TVibration_Display_Filtering_Form::FormShow(QObject* Sender) {
+  DisplayScaleClick(Sender);
+  ShowFilterValues();
+}
+
+void TVibration_Display_Filtering_Form::FormClose(QObject*) {
+  Vibration_Monitoring_Form->ReadAndShowAllData(this, false);
+}
+
+void TVibration_Display_Filtering_Form::ShowFilterValues() {
+  KBHighPass->SetText(SingleText(KBHighPassFrequency));
+  KBHighCut->SetText(SingleText(KBHighCutFrequency));
+  if (!PeakDataChosen() || NumberOfSamples < 1) return;
+  if (SampleTimes.size() <= static_cast<size_t>(NumberOfSamples)) return;
+  PeakDataRangeStart = SampleTimes[1];
+  PeakDataRangeEnd = SampleTimes[static_cast<size_t>(NumberOfSamples)];
+  ShowDateTime(*DateMinPeakData, *TimeMinPeakData, PeakDataRangeStart);
+  ShowDateTime(*DateMaxPeakData, *TimeMaxPeakData, PeakDataRangeEnd);
+}
+
+void TVibration_Display_Filtering_Form::DisplayScaleClick(QObject*) {
+  ShowScaleLimits(*DisplayScale, *YScaleMin, *YScaleMax, -TimeSeriesMaximum, TimeSeriesMaximum);
+}
+
+void TVibration_Display_Filtering_Form::SpectrumDisplayScaleClick(QObject*) {
+  ShowScaleLimits(*SpectrumDisplayScale, *SpectrumYScaleMin, *SpectrumYScaleMax, 0,
+                  SpectrumMaximum);
+}
+
+void TVibration_Display_Filtering_Form::DataRangeClick(QObject*) {
+  const bool part = DataRange->ItemIndex() != 0;
+  for (TLabeledEdit* edit : {DataRangeMin, DataRangeMax, DateMinPeakData, TimeMinPeakData,
+                             DateMaxPeakData, TimeMaxPeakData}) {
+    edit->SetEnabled(part);
+  }
+  if (DataRange->ItemIndex() != 1) return;
+  DataRangeMin->SetText(FloatToStr(DataRangeStart));
+  DataRangeMax->SetText(FloatToStr(DataRangeEnd));
+}
+
+// Both edits are read at every keystroke; a text that is no number (yet) keeps the last good value
+// without a message, so that clearing an edit to type a new number is no error.
+void TVibration_Display_Filtering_Form::DataRangeMinChange(QObject*) {
+  TryStrToFloat(DataRangeMin->Text(), DataRangeStart);
+  TryStrToFloat(DataRangeMax->Text(), DataRangeEnd);
+}
+
+void TVibration_Display_Filtering_Form::DataRangeMaxChange(QObject* Sender) {
+  DataRangeMinChange(Sender);
+}
+
+void TVibration_Display_Filtering_Form::DateMinMaxPeakDataChange(QObject*) {
+  // Both ends are read before either is taken, so an invalid end leaves the range as it was.
+  const TDateTime start = PeakDateTime(*DateMinPeakData, *TimeMinPeakData);
+  const TDateTime end = PeakDateTime(*DateMaxPeakData, *TimeMaxPeakData);
+  PeakDataRangeStart = start;
+  PeakDataRangeEnd = end;
+}
+
+void TVibration_Display_Filtering_Form::UpdateDataDisplayClick(QObject* Sender) {
+  if (PeakDataChosen() && DataRange->ItemIndex() == 1) DateMinMaxPeakDataChange(Sender);
+  vibration_report_form->Close();
+  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
+}
+
+void TVibration_Display_Filtering_Form::FrequencySpectrumArtClick(QObject*) {
+  if (IsBandSpectrum(FrequencySpectrumArt->ItemIndex())) SpectrumDataRange->SetItemIndex(0);
+}
+
+void TVibration_Display_Filtering_Form::SpectrumDataRangeClick(QObject* Sender) {
+  FrequencySpectrumArtClick(Sender);
+}
+
+void TVibration_Display_Filtering_Form::Notchfilter_50HzClick(QObject*) {
+  Notchfilter_50Hz_harmonics->SetEnabled(Notchfilter_50Hz->Checked());
+}
+
+void TVibration_Display_Filtering_Form::KBHighPassCheckClick(QObject*) {
+  KBHighPass->SetEnabled(KBHighPassCheck->Checked());
+}
+
+void TVibration_Display_Filtering_Form::KBHighCutCheckClick(QObject*) {
+  KBHighCut->SetEnabled(KBHighCutCheck->Checked());
+}
+
+void TVibration_Display_Filtering_Form::PeakApplyCalibrationFactorClick(QObject*) {
+  PeakCalibrationChanged = true;
+}
+
+void TVibration_Display_Filtering_Form::MainCaptionFontButtonClick(QObject*) {
+  EditSharedFont(MainCaptionFont);
+}
+
+void TVibration_Display_Filtering_Form::MainAxisFontButtonClick(QObject*) {
+  EditSharedFont(MainAxisFont);
+}
+
+void TVibration_Display_Filtering_Form::ReportComplianceFontButtohnClick(QObject*) {
+  EditSharedFont(ReportComplianceFont);
+}
+
+void TVibration_Display_Filtering_Form::ReportHeaderFontNameClick(QObject*) {
+  EditSharedFont(ReportHeaderFont);
+}
+
+void TVibration_Display_Filtering_Form::ReportCaptionFontButtonClick(QObject*) {
+  EditSharedFont(ReportCaptionFont);
+}
+
+void TVibration_Display_Filtering_Form::ReportAxisFontButtonClick(QObject*) {
+  EditSharedFont(ReportAxisFont);
+}
+
+void TVibration_Display_Filtering_Form::EditSharedFont(TFont& font) {
+  FontDialog1.Font.Assign(font);
+  if (!FontDialog1.Execute()) return;
+  font.Assign(FontDialog1.Font);
+  ApplyChartFonts();
+}
+
+void TVibration_Display_Filtering_Form::ApplyChartFonts() {
+  const TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
+  for (TRChart* chart :
+       {main.XComponentChart, main.YComponentChart, main.ZComponentChart, main.AuxComponentChart,
+        main.VectorSumChart, main.XFFTChart, main.YFFTChart, main.ZFFTChart, main.AuxFFTChart}) {
+    chart->Font().Assign(MainCaptionFont);
+    chart->Scale1X().Font().Assign(MainAxisFont);
+    chart->Scale1Y().Font().Assign(MainAxisFont);
+  }
+}
+
+void TVibration_Display_Filtering_Form::ShowOptionGroups(bool waveData) {
+  FilterGroupBox->SetVisible(waveData);
+  AnalyseGroupBox->SetVisible(waveData);
+  SpectrumGroupBox->SetVisible(waveData);
+  DataRangeWaveData->SetVisible(waveData);
+  PeakDataGroupBox->SetVisible(!waveData);
+  DataRangePeakData->SetVisible(!waveData);
+}
+
+}  // namespace tembrix

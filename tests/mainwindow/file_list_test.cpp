@@ -1,0 +1,260 @@
+// The main window's file list, the data kind and format switch and the navigation, driven through
+// the controls as a user's clicks drive them.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "mainwindow/file_matching.h"
+#include "tests/mainwindow/program_windows.h"
+
+namespace tembrix {
+namespace {
+
+using testing::ProgramWindowsTest;
+
+TEST(FileListMatching, TakesTheFormatsExtensionWithOneOptionalCharacter) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"a.SEG2", "seg", true},     {"b.seg", "seg", true},    {"c.sg2", "seg", false},
+      {"d.seg21", "seg", false},   {"seg", "seg", false},     {"e.part.seg2", "seg", true},
+      {"f.segä", "seg", true},     {"g.sgy", "sgy", true},    {"h.SGY1", "sgy", true},
+      {"i.txt", "?\?\?", true},    {"j.abcd", "?\?\?", true}, {"k.abcde", "?\?\?", false},
+      {"noext", "?\?\?", true},    {"l.", "?\?\?", true},     {"m.a", "", true},
+      {"noext", "", true},         {"n.ab", "", false},       {"o.csv", "csv", true},
+      {"p.csv.bak", "csv", false}, {"q.txt", "seg", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesFileList(c.name, c.extension), c.listed)
+        << c.name << " with \"" << c.extension << "\"";
+  }
+}
+
+TEST(FileListMatching, ExtensionIsTheCaptionsFirstThreeCharacters) {
+  EXPECT_EQ(FileListExtension("seg2"), "seg");
+  EXPECT_EQ(FileListExtension("?\?\?-free form."), "?\?\?");
+  EXPECT_EQ(FileListExtension("csv-DMT"), "csv");
+  EXPECT_EQ(FileListExtension(""), "");
+}
+
+class FileList : public ProgramWindowsTest {
+ protected:
+  void AddFiles(const std::vector<QString>& names) {
+    for (const QString& name : names) {
+      QFile file(folder.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+  }
+  // The user double-clicks the project folder in the tree.
+  void OpenFolder(const QString& path) {
+    ASSERT_TRUE(form->FolderTree1->SetDirectory(path.toStdString()));
+    form->FolderTree1->UserDblClick();
+  }
+  std::vector<std::string> Listed() const { return form->ListBox1->Items().ToVector(); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(FileList, ListsMatchingRegularFilesOnlySortedWithoutRegardToCase) {
+  AddFiles({"a.SEG2", "b.seg", "c.sg2", "Z.seg", "A.seg", "notes.txt"});
+  ASSERT_TRUE(QDir(folder.path()).mkdir("d.seg2"));
+  OpenFolder(folder.path());
+  // A folder whose name matches is no file to load, and an exact name breaks a tie of case.
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"A.seg", "a.SEG2", "b.seg", "Z.seg"}));
+}
+
+TEST_F(FileList, FreeFormListsEveryNameWithAShortExtension) {
+  AddFiles({"r.bin", "r", "r.dat1", "r.abcde"});
+  OpenFolder(folder.path());
+  form->DataFormat->UserClickItem(8);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"r", "r.bin", "r.dat1"}));
+}
+
+TEST_F(FileList, FolderThatVanishedListsNothing) {
+  AddFiles({"b.seg"});
+  OpenFolder(folder.path());
+  ASSERT_EQ(Listed().size(), 1u);
+  const std::string directory = form->FolderTree1->Directory();
+  ASSERT_TRUE(folder.remove());
+  form->FillFileList(directory, "seg");
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(FileList, PeakDataRewritesTheFormatsAndTurnsTheSpectraOff) {
+  AddFiles({"p.csv", "q.a", "r"});
+  OpenFolder(folder.path());
+  form->FileType->UserClickItem(1);
+
+  EXPECT_EQ(form->DataFormat->Items().ToVector(),
+            (std::vector<std::string>{"csv-DMT", "txt-instantel", "txt-syscom", "txt-sigicom", "",
+                                      "csv-menhir", "", "csv-omnidots", "", ""}));
+  EXPECT_EQ(form->DataFormat->ItemIndex(), 0);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"p.csv"}));
+  EXPECT_FALSE(form->FFT->Down());
+  EXPECT_FALSE(form->FFT->Enabled());
+  EXPECT_FALSE(form->XFFTChart->Visible()) << "the chart area is laid out without spectra";
+  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), 1);
+  EXPECT_FALSE(form->ReportGroupBox->Enabled());
+  EXPECT_EQ(form->FileOverviewCheck->ItemIndex(), 0);
+  EXPECT_EQ(TimeScaleFactor, 1.0);
+  EXPECT_FALSE(IsWaveData);
+  EXPECT_EQ(form->Panel3->Height(), 208);
+  EXPECT_FALSE(dialog->FilterGroupBox->Visible());
+  EXPECT_FALSE(dialog->AnalyseGroupBox->Visible());
+  EXPECT_FALSE(dialog->SpectrumGroupBox->Visible());
+  EXPECT_FALSE(dialog->DataRangeWaveData->Visible());
+  EXPECT_TRUE(dialog->PeakDataGroupBox->Visible());
+  EXPECT_TRUE(dialog->DataRangePeakData->Visible());
+
+  // A format that peak data does not have lists the names with at most one extension character.
+  form->DataFormat->UserClickItem(4);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"q.a", "r"}));
+}
+
+TEST_F(FileList, WaveDataAgainLeavesTheSpectraToTheUser) {
+  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(0);
+
+  EXPECT_EQ(form->DataFormat->Items()[0], "seg2");
+  EXPECT_EQ(form->DataFormat->Items()[8], "?\?\?-free form.");
+  EXPECT_TRUE(form->FFT->Enabled());
+  EXPECT_FALSE(form->FFT->Down());
+  EXPECT_TRUE(form->ReportGroupBox->Enabled());
+  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), 1);
+  EXPECT_EQ(TimeScaleFactor, 0.001);
+  EXPECT_TRUE(IsWaveData);
+  EXPECT_TRUE(form->Seg2Panel->Visible());
+  EXPECT_EQ(form->Panel3->Height(), 272);
+  EXPECT_TRUE(dialog->FilterGroupBox->Visible());
+  EXPECT_TRUE(dialog->DataRangeWaveData->Visible());
+  EXPECT_FALSE(dialog->PeakDataGroupBox->Visible());
+  EXPECT_FALSE(dialog->DataRangePeakData->Visible());
+}
+
+TEST_F(FileList, EachWaveFormatShowsItsPanelsAndByteOrder) {
+  struct Case {
+    int format;
+    bool seg2Panel;
+    bool oneChannel;
+    bool freeFormat;
+    int columnHeight;
+    bool bigEndian;
+  };
+  const Case cases[] = {
+      {9, false, false, false, 208, true}, {0, true, true, false, 272, false},
+      {9, false, false, false, 208, true}, {5, true, false, false, 272, false},
+      {8, false, false, true, 327, false}, {1, false, false, false, 208, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(form->DataFormat->Items()[c.format]);
+    form->DataFormat->UserClickItem(c.format);
+    EXPECT_EQ(form->Seg2Panel->Visible(), c.seg2Panel);
+    EXPECT_EQ(form->SEG2SingleChannel->Visible(), c.oneChannel);
+    EXPECT_EQ(form->FreeFormatPanel->Visible(), c.freeFormat);
+    EXPECT_EQ(form->Panel3->Height(), c.columnHeight);
+    EXPECT_EQ(SwapBytes, c.bigEndian);
+    EXPECT_EQ(SegyHeaderSwapBytes, c.bigEndian);
+  }
+}
+
+TEST_F(FileList, PeakDataKeepsTheByteOrderOfTheLastWaveFormat) {
+  form->DataFormat->UserClickItem(9);
+  form->FileType->UserClickItem(1);
+  EXPECT_TRUE(SwapBytes);
+  EXPECT_TRUE(SegyHeaderSwapBytes);
+}
+
+TEST_F(FileList, NextAndPreviousStopAtTheEndsOfTheList) {
+  AddFiles({"1.seg", "2.seg", "3.seg"});
+  OpenFolder(folder.path());
+  TListBox& list = *form->ListBox1;
+  ASSERT_EQ(list.ItemIndex(), -1);
+
+  const std::pair<TSpeedButton*, int> steps[] = {
+      {form->NextButton, 0},     {form->NextButton, 1},     {form->NextButton, 2},
+      {form->NextButton, 2},     {form->PreviousButton, 1}, {form->PreviousButton, 0},
+      {form->PreviousButton, 0},
+  };
+  for (const auto& [button, expected] : steps) {
+    button->UserClick();
+    EXPECT_EQ(list.ItemIndex(), expected);
+  }
+}
+
+TEST_F(FileList, NavigationOnAnEmptyListDoesNothing) {
+  OpenFolder(folder.path());
+  form->NextButton->UserClick();
+  form->PreviousButton->UserClick();
+  EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+}
+
+TEST_F(FileList, MultiselectDisablesNavigation) {
+  AddFiles({"1.seg", "2.seg"});
+  OpenFolder(folder.path());
+  form->ListBox1->UserClickItem(0);
+
+  form->MultiSelectData->UserClick();
+  EXPECT_TRUE(form->ListBox1->MultiSelect());
+  EXPECT_FALSE(form->NextButton->Enabled());
+  EXPECT_FALSE(form->PreviousButton->Enabled());
+  form->NextButton->UserClick();
+  EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
+
+  form->MultiSelectData->UserClick();
+  EXPECT_FALSE(form->ListBox1->MultiSelect());
+  EXPECT_TRUE(form->NextButton->Enabled());
+  EXPECT_TRUE(form->PreviousButton->Enabled());
+}
+
+class FreeFormatEdits : public ProgramWindowsTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowsTest::SetUp();
+    form->DataFormat->UserClickItem(8);
+  }
+  void Type(const std::string& samples, const std::string& increment) {
+    form->SampleNumberEdit->UserType(samples);
+    form->TimeIncrementEdit->UserType(increment);
+  }
+};
+
+TEST_F(FreeFormatEdits, TimeRangeIsSamplesTimesIncrement) {
+  Type("4096", "0.25");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 1024");
+  EXPECT_EQ(TimeIncrement, 0.25f);
+  Type("5000", "0.5");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 2500");
+  Type("3", "0.1");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 0.3");
+}
+
+TEST_F(FreeFormatEdits, TextThatIsNoNumberYetKeepsTheLastGoodValueSilently) {
+  Type("4096", "0.25");
+  for (const char* typing : {"-", "", ",", "0.2x", "abc"}) {
+    form->TimeIncrementEdit->UserType(typing);
+    EXPECT_EQ(TimeIncrement, 0.25f) << typing;
+    EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 1024") << typing;
+  }
+  form->SampleNumberEdit->UserType("-");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 0")
+      << "without a typed count the label takes the record's, and none is loaded";
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(FreeFormatEdits, TypedCountLeavesTheLoadedRecordIntact) {
+  NumberOfSamples = 4;
+  PaddedLength = 4;
+  XTrace.TraceDataSingle.assign(5, 1.0f);
+  Type("1000000", "1");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 1000000");
+  EXPECT_EQ(NumberOfSamples, 4);
+  form->SampleNumberEdit->UserType("2.5");
+  EXPECT_EQ(form->TimeRangeLabel->Caption(), "timerange: 2") << "halves round to even";
+}
+
+}  // namespace
+}  // namespace tembrix

@@ -1,0 +1,214 @@
+// The header fields, the processing summary and the header side file beside the data file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "mainwindow/header_side_file.h"
+#include "tests/mainwindow/program_windows.h"
+
+namespace tembrix {
+namespace {
+
+using testing::ProgramWindowsTest;
+
+TEST(HeaderSideFile, ReplacesTheExtensionOfTheFileNameOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/data/shot12.sg2", "/data/shot12.par"},
+      {"/data/v1.2/shot12.seg2", "/data/v1.2/shot12.par"},
+      {"/data/v1.2/shot12", "/data/v1.2/shot12.par"},
+      {"/data/shot12.par", "/data/shot12.par"},
+  };
+  for (const auto& [dataFile, sideFile] : cases) {
+    EXPECT_EQ(HeaderSideFilePath(dataFile), sideFile) << dataFile;
+  }
+}
+
+TEST(HeaderSideFile, LineBreaksInsideATextBecomeBlanks) {
+  EXPECT_EQ(OneLineText("a\r\nb\nc\rd"), "a b c d");
+  EXPECT_EQ(OneLineText("plain"), "plain");
+}
+
+TEST(ProcessingLabel, JoinsTheStepsThatAreOn) {
+  struct Case {
+    WaveProcessing processing;
+    const char* label;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"", "", "", 0, "bandpass"}, "bandpass"},
+      {{"", "", "50 Hz notchfilter", 1, ""}, "50 Hz notchfilter -  differentiation "},
+      {{"apply calibration factor", "", "", -1, ""}, "apply calibration factor -  integration "},
+      {{"", "", "", 2, ""}, " double differentiation "},
+      {{"apply calibration factor", "baseline correction", "50 Hz notchfilter", -2, "bandpass"},
+       "apply calibration factor - baseline correction - 50 Hz notchfilter -  double integration  "
+       "- bandpass"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProcessingLabelText(c.processing), c.label);
+}
+
+class HeaderFields : public ProgramWindowsTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowsTest::SetUp();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("v1.2"));
+    projectFolder = folder.filePath("v1.2") + "/";
+  }
+  // Lists `names` (empty files) in the project folder with the format chosen, and chooses
+  // the first entry.
+  void ChooseFirstOf(const std::vector<QString>& names, int format = 0) {
+    for (const QString& name : names) WriteFile(name, "");
+    form->DataFormat->UserClickItem(format);
+    ASSERT_TRUE(form->FolderTree1->SetDirectory(projectFolder.toStdString()));
+    form->FolderTree1->UserDblClick();
+    form->ListBox1->UserClickItem(0);
+  }
+  void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(projectFolder + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray ReadFile(const QString& name) const {
+    QFile file(projectFolder + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+
+  QTemporaryDir folder;
+  QString projectFolder;
+};
+
+TEST_F(HeaderFields, ShowsEveryHeaderTextInItsField) {
+  HeaderDate = "01.02.2023";
+  HeaderTime = "10:00:00";
+  HeaderLocation = "bridge";
+  HeaderClient = "city";
+  HeaderDeviceName = "geophone";
+  HeaderDeviceSerialNo = "42";
+  HeaderCompany = "survey ltd";
+  HeaderObserver = "kim";
+  for (int i = 1; i <= 5; ++i) HeaderNotes[i] = "note text " + std::to_string(i);
+  form->ShowAllHeaderValues(form);
+
+  const std::pair<TLabeledEdit*, std::string> fields[] = {
+      {form->DateLabel, "01.02.2023"},    {form->TimeLabel, "10:00:00"},
+      {form->LocationLabel, "bridge"},    {form->ClientLabel, "city"},
+      {form->DeviceLabel, "geophone"},    {form->DeviceSerialNoLabel, "42"},
+      {form->CompanyLabel, "survey ltd"}, {form->ObserverLabel, "kim"},
+      {form->Note1Label, "note text 1"},  {form->Note5Label, "note text 5"},
+  };
+  for (const auto& [edit, text] : fields)
+    EXPECT_EQ(edit->Text(), text) << edit->EditLabel().Caption();
+}
+
+TEST_F(HeaderFields, OnlyEmptyTakesTheFieldsWhereTheFileHadNothing) {
+  form->LocationLabel->UserType("typed location");
+  form->ClientLabel->UserType("typed client");
+  HeaderLocation = "file location";
+  HeaderClient = "";
+  form->GetHeaderValuesFromFormLabels(true);
+  EXPECT_EQ(HeaderLocation, "file location");
+  EXPECT_EQ(HeaderClient, "typed client");
+  form->GetHeaderValuesFromFormLabels(false);
+  EXPECT_EQ(HeaderLocation, "typed location");
+}
+
+TEST_F(HeaderFields, ProcessingLabelNamesTheAppliedSteps) {
+  dialog->Notchfilter_50Hz->SetChecked(true);
+  dialog->VelocityGroupBox->SetItemIndex(2);
+  dialog->PeakApplyCalibrationFactor->SetChecked(true);
+  form->ShowAllHeaderValues(form);
+  EXPECT_EQ(form->ProcessingLabel->Caption(), "50 Hz notchfilter -  differentiation ");
+
+  form->FileType->UserClickItem(1);
+  form->ShowAllHeaderValues(form);
+  EXPECT_EQ(form->ProcessingLabel->Caption(), "apply calibration factor")
+      << "peak data name their own calibration only";
+
+  dialog->PeakApplyCalibrationFactor->SetChecked(false);
+  form->ShowAllHeaderValues(form);
+  EXPECT_EQ(form->ProcessingLabel->Caption(), "");
+}
+
+TEST_F(HeaderFields, SaveWritesThirteenLinesTimeBeforeDate) {
+  ChooseFirstOf({"shot12.seg2"});
+  const std::pair<TLabeledEdit*, const char*> typed[] = {
+      {form->DateLabel, "01.02.2023"},    {form->TimeLabel, "10:00:00"},
+      {form->DeviceLabel, "geophone"},    {form->DeviceSerialNoLabel, "42"},
+      {form->LocationLabel, "bridge"},    {form->ObserverLabel, "kim"},
+      {form->CompanyLabel, "survey ltd"}, {form->ClientLabel, "city"},
+      {form->Note1Label, "n1"},           {form->Note3Label, "n3"},
+      {form->Note5Label, "n5"},
+  };
+  for (const auto& [edit, text] : typed) edit->UserType(text);
+  form->SaveHeaderValues->UserClick();
+
+  EXPECT_EQ(ReadFile("shot12.par"),
+            QByteArray("10:00:00\r\n01.02.2023\r\ngeophone\r\n42\r\nbridge\r\nkim\r\nsurvey "
+                       "ltd\r\ncity\r\nn1\r\n\r\nn3\r\n\r\nn5\r\n"));
+  EXPECT_EQ(HeaderClient, "city") << "saving takes the fields into the header texts";
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(HeaderFields, SavedTextsStayOneLineEach) {
+  ChooseFirstOf({"shot.seg"});
+  HeaderNotes[2] = "first\r\nsecond";
+  form->SaveHeaderValuesFile();
+  const QList<QByteArray> lines = ReadFile("shot.par").split('\n');
+  ASSERT_EQ(lines.size(), 14) << "thirteen lines and nothing after the last line end";
+  EXPECT_EQ(lines[9], "first second\r");
+}
+
+TEST_F(HeaderFields, SaveRefusesToReplaceTheDataFileItself) {
+  ChooseFirstOf({"shot.par"}, 8);
+  ASSERT_EQ(form->ListBox1->Items()[0], "shot.par");
+  WriteFile("shot.par", "samples");
+  form->SaveHeaderValues->UserClick();
+  EXPECT_EQ(ReadFile("shot.par"), QByteArray("samples"));
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(messages.Entries()[0].type, TMsgDlgType::mtError);
+
+  HeaderDate = "kept";
+  form->LoadHeaderValuesFile();
+  EXPECT_EQ(HeaderDate, "kept") << "the data file is not read as its own side file";
+}
+
+TEST_F(HeaderFields, SaveWithoutAChosenFileWritesNothing) {
+  form->SaveHeaderValues->UserClick();
+  EXPECT_TRUE(QDir(projectFolder).isEmpty());
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(HeaderFields, FailedSaveIsReported) {
+  ChooseFirstOf({"shot.seg"});
+  ASSERT_TRUE(QDir(projectFolder).mkdir("shot.par"));
+  form->SaveHeaderValues->UserClick();
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(messages.Entries()[0].text,
+            "error during writing file " + projectFolder.toStdString() + "shot.par");
+}
+
+TEST_F(HeaderFields, ShortSideFileReplacesOnlyItsLines) {
+  ChooseFirstOf({"shot.seg"});
+  HeaderDeviceName = "from data";
+  HeaderClient = "from data";
+  WriteFile("shot.par", "11:30:00\r\n02.03.2024\r\n");
+  form->LoadHeaderValuesFile();
+  EXPECT_EQ(HeaderTime, "11:30:00");
+  EXPECT_EQ(HeaderDate, "02.03.2024");
+  EXPECT_EQ(HeaderDeviceName, "from data");
+  EXPECT_EQ(HeaderClient, "from data");
+}
+
+TEST_F(HeaderFields, SideFileLinesReplaceTheirTextsCompletely) {
+  ChooseFirstOf({"shot.seg"});
+  HeaderDeviceName = "from data";
+  QByteArray lines;
+  for (int i = 1; i <= 14; ++i) lines += i == 3 ? "\r\n" : "line " + QByteArray::number(i) + "\n";
+  WriteFile("shot.par", lines);
+  form->LoadHeaderValuesFile();
+  EXPECT_EQ(HeaderDeviceName, "") << "an empty line gives an empty text";
+  EXPECT_EQ(HeaderClient, "line 8");
+  EXPECT_EQ(HeaderNotes[5], "line 13");
+}
+
+}  // namespace
+}  // namespace tembrix

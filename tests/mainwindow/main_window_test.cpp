@@ -1,0 +1,131 @@
+// The program's windows as they start: created once in their order, the main window's controls
+// at their design defaults, the option column's height rule and the exclusive button groups.
+#include <gtest/gtest.h>
+
+#include "analysis/vibration_eigenfrequencyanalysis_form.h"
+#include "analysis/vibration_hodogram_form.h"
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_testsignal_form.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/program_main.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace tembrix {
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetCurrentMeasurement();
+    CreateAllWindows();
+    form = Vibration_Monitoring_Form;
+  }
+  void TearDown() override { DestroyAllWindows(); }
+
+  TVibration_Monitoring_Form* form = nullptr;
+};
+
+TEST_F(MainWindow, CreatesEveryWindowWithItsCaption) {
+  EXPECT_EQ(form->Caption(), "Tembrix");
+  EXPECT_EQ(form->ClientWidth(), 1198);
+  EXPECT_EQ(form->ClientHeight(), 605);
+  EXPECT_EQ(Vibration_Display_Filtering_Form->Caption(), "Vibration_Display_Filtering_Form");
+  EXPECT_EQ(vibration_report_form->Caption(), "Event/FFT Report");
+  EXPECT_EQ(Vibration_Hodogram_form->Caption(), "Vibration_Hodogram_form");
+  EXPECT_EQ(vibration_testsignal_form->Caption(), "test signal");
+  EXPECT_EQ(vibration_EigenFrequencyAnalysis_form->Caption(), "Eigen Frequency Analysis");
+  EXPECT_FALSE(vibration_report_form->isVisible());
+}
+
+TEST_F(MainWindow, CreationSetsTheMeasurementUnits) {
+  EXPECT_EQ(TimeUnit, "ms");
+  EXPECT_EQ(LengthUnit, "METER");
+  EXPECT_FALSE(SwapBytes);
+}
+
+TEST_F(MainWindow, RadioGroupsStartAtTheirDesignItems) {
+  struct Case {
+    TRadioGroup* group;
+    std::vector<std::string> items;
+    int itemIndex;
+  };
+  const Case cases[] = {
+      {form->FileType, {"wavedata", "peakdata"}, 0},
+      {form->DataFormat,
+       {"seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope", "csv-menhir",
+        "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"},
+       0},
+      {form->SEG2Sorting, {"xyz", "zyx", "zxy", "yzx"}, 0},
+      {form->OriginalVelocityGroupBox, {"displacement", "velocity", "acceleration"}, 1},
+      {form->FreeBitGroup, {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 0},
+      {form->ReportGroupBox, {"event/FFT", "event", "FFT"}, 0},
+      {form->FileOverviewCheck, {"date/time", "dom.frequ."}, 1},
+      {form->FileOverviewCheck1, {"max.", "RMS-max"}, 0},
+      {form->ZoomRadioGroup, {"no", "zoom", "pan", "zoom window"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group->Caption());
+    EXPECT_EQ(c.group->Items().ToVector(), c.items);
+    EXPECT_EQ(c.group->ItemIndex(), c.itemIndex);
+  }
+}
+
+TEST_F(MainWindow, ToggleButtonsStartAtTheirDesignState) {
+  for (TSpeedButton* down :
+       {form->XComponent, form->YComponent, form->ZComponent, form->TimeSeries, form->FFT}) {
+    EXPECT_TRUE(down->Down()) << down->Caption();
+  }
+  for (TSpeedButton* up : {form->VectorSum, form->AuxComponent, form->Hodogram,
+                           form->Transferfunction, form->TestSignal, form->Report, form->AutoReport,
+                           form->SecondChannels, form->EighthChannels}) {
+    EXPECT_FALSE(up->Down()) << up->Caption();
+  }
+  EXPECT_FALSE(form->AuxComponent->Visible());
+  EXPECT_FALSE(form->SecondChannels->Visible());
+  EXPECT_TRUE(form->Seg2IgnoreBlockSize->Checked());
+  EXPECT_FALSE(form->FreeFormatPanel->Visible());
+  EXPECT_EQ(form->ValueMemo->Lines().ToVector(), (std::vector<std::string>{"x: 0", "y: 0", ""}));
+}
+
+TEST_F(MainWindow, OptionColumnEndsAtTheLowestVisiblePanel) {
+  form->FitOptionColumnHeight();
+  EXPECT_EQ(form->Panel3->Height(), 272);
+
+  form->Seg2Panel->Hide();
+  form->FreeFormatPanel->Show();
+  form->FitOptionColumnHeight();
+  EXPECT_EQ(form->Panel3->Height(), 327);
+
+  form->FreeFormatPanel->Hide();
+  form->FitOptionColumnHeight();
+  EXPECT_EQ(form->Panel3->Height(), 208);
+}
+
+TEST_F(MainWindow, ButtonsSharingAGroupExcludeEachOther) {
+  const std::pair<TSpeedButton*, TSpeedButton*> pairs[] = {
+      {form->VectorSum, form->AuxComponent},
+      {form->Report, form->AutoReport},
+      {form->Transferfunction, form->EigenFrequencyAnalysis}};
+  for (const auto& [first, second] : pairs) {
+    second->Show();
+    second->UserClick();
+    first->UserClick();
+    EXPECT_TRUE(first->Down()) << first->Caption();
+    EXPECT_FALSE(second->Down()) << second->Caption();
+    second->UserClick();
+    EXPECT_FALSE(first->Down()) << first->Caption();
+    second->UserClick();
+    EXPECT_FALSE(second->Down()) << "all buttons of a group may be up";
+  }
+}
+
+TEST_F(MainWindow, ComponentButtonsAreIndependent) {
+  form->XComponent->UserClick();
+  EXPECT_FALSE(form->XComponent->Down());
+  EXPECT_TRUE(form->YComponent->Down());
+  EXPECT_TRUE(form->ZComponent->Down());
+}
+
+}  // namespace
+}  // namespace tembrix
