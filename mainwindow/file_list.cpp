@@ -2,11 +2,13 @@
 // peak data, the format panels and the next and previous buttons. Nothing here loads a file; every
 // load goes through the load request.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <vector>
 
+#include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/file_matching.h"
 #include "mainwindow/result_values.h"
@@ -18,16 +20,6 @@
 namespace tembrix {
 namespace {
 
-const std::vector<std::string> kWaveDataFormats = {
-    "seg2",       "txt-instantel", "txt-syscom",   "txt-sigicom",      "csv-VibraScope",
-    "csv-menhir", "wav-ostrel",    "csv-omnidots", "?\?\?-free form.", "sgy"};
-// An empty caption is a format that peak data does not have.
-const std::vector<std::string> kPeakDataFormats = {"csv-DMT",    "txt-instantel",
-                                                   "txt-syscom", "txt-sigicom",
-                                                   "",           "csv-menhir",
-                                                   "",           "csv-omnidots",
-                                                   "",           ""};
-
 constexpr int kSeg2Format = 0;
 constexpr int kMenhirFormat = 5;
 constexpr int kFreeFormFormat = 8;
@@ -37,10 +29,9 @@ constexpr int kEventReportItem = 1;
 constexpr int kDateTimeOverviewItem = 0;
 
 // Replaces the captions one by one, so the chosen format stays chosen.
-void WriteCaptions(TRadioGroup& group, const std::vector<std::string>& captions) {
-  for (size_t i = 0; i < captions.size(); ++i) {
-    group.Items().Put(static_cast<int>(i), captions[i]);
-  }
+template <size_t N>
+void WriteCaptions(TRadioGroup& group, const std::array<std::string_view, N>& captions) {
+  for (size_t i = 0; i < N; ++i) group.Items().Put(static_cast<int>(i), std::string(captions[i]));
 }
 
 // The names of the regular files in `directory` that the format lists, in the list's order. A

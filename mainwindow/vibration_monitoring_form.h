@@ -2,6 +2,7 @@
 // option reads the control when it runs; handlers are bound to the controls in FormCreate.
 #pragma once
 
+#include "data/load_dispatcher.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/dialogs.h"
@@ -34,6 +35,14 @@ class TVibration_Monitoring_Form : public TForm {
 
   // Ends Panel3 at the bottom of the lowest visible option panel.
   void FitOptionColumnHeight();
+
+  // The one load entry: reads `FileName` (or, with kSelectedFiles, the selected files where the
+  // format joins several) with the options the controls hold now, then shows the aux and
+  // channel-group buttons the record has. Returns whether the measurement holds the file's data.
+  bool LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
+                           FileChoice choice = FileChoice::kGivenFile);
+  LoadOptions CurrentLoadOptions() const;
+  std::vector<TSpeedButton*> ChannelGroupButtons() const;
 
   // Browsing: the file list, the data kind and format, navigation, the header fields.
   // Lists the regular files of `Directory` whose names match the format's `Extension`.

@@ -72,21 +72,35 @@ bool TryParseDecimal(std::string_view text, T& value) {
   return TryParseWhole(body, '.', value);
 }
 
-// A token that already is a number in the format's notation is one the filter keeps whole (the
-// numeric filter only drops the exponent's letter and plus sign), so it is read where it stands.
+// The number at the start of `text` in the format's notation, when the filter keeps all of it
+// (the numeric filter drops the exponent's letter and plus sign); `end` is where it stops.
+template <typename T>
+bool TryParseLeading(std::string_view text, NumberFilter filter, T& value, const char*& end) {
+  const char* last = text.data() + text.size();
+  const auto result =
+      fast_float::from_chars_advanced(text.data(), last, value,
+                                      fast_float::parse_options(fast_float::chars_format::general,
+                                                                filter.commaIsPoint ? ',' : '.'));
+  end = result.ptr;
+  if (result.ec != std::errc() || !std::isfinite(value)) return false;
+  return filter.kept != NumberFilter::Kept::kNumeric ||
+         std::string_view(text.data(), static_cast<size_t>(end - text.data()))
+                 .find_first_of("eE+") == std::string_view::npos;
+}
+
+// A token that already is a number in the format's notation is one the filter keeps whole, so it
+// is read where it stands.
 template <typename T>
 bool TryParseAsItStands(std::string_view token, NumberFilter filter, T& value) {
-  if (filter.kept == NumberFilter::Kept::kNumeric &&
-      token.find_first_of("eE+") != std::string_view::npos) {
-    return false;
-  }
-  return TryParseWhole(token, filter.commaIsPoint ? ',' : '.', value);
+  const char* end = nullptr;
+  return TryParseLeading(token, filter, value, end) && end == token.data() + token.size();
 }
 
 // The token with the filter applied character by character: the way of tokens that are not
-// already a number as they stand.
+// already a number as they stand. Kept out of line so that the common way needs no room for the
+// copy on the stack.
 template <typename T>
-T ParseFiltered(std::string_view token, NumberFilter filter) {
+[[gnu::noinline]] T ParseFiltered(std::string_view token, NumberFilter filter) {
   // Tokens are short; a filtered copy goes to the stack and only an absurdly long token to the
   // heap.
   constexpr size_t kStackChars = 64;
@@ -157,6 +171,24 @@ std::string_view CsvTokenizer::Next() {
   while (pos_ < line_.size() && !IsCsvSeparator(line_[pos_])) ++pos_;
   return line_.substr(start, pos_ - start);
 }
+
+template <typename T>
+T BlankTokenizer::NextNumber(NumberFilter filter) {
+  while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+  T value{};
+  const char* end = nullptr;
+  if (TryParseLeading(line_.substr(pos_), filter, value, end)) {
+    const auto stop = static_cast<size_t>(end - line_.data());
+    if (stop == line_.size() || IsSeparator(line_[stop])) {
+      pos_ = stop;
+      return value;
+    }
+  }
+  return ParseNumber<T>(Next(), filter);
+}
+
+float BlankTokenizer::NextFloat(NumberFilter filter) { return NextNumber<float>(filter); }
+double BlankTokenizer::NextDouble(NumberFilter filter) { return NextNumber<double>(filter); }
 
 float ParseFloat(std::string_view token, NumberFilter filter) {
   return ParseNumber<float>(token, filter);

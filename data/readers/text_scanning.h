@@ -20,49 +20,6 @@ int ParseDecimalField(std::string_view field);
 // is shorter or empty, never an error.
 std::string_view Mid(std::string_view text, size_t from, size_t count = std::string_view::npos);
 
-// Tokens separated by runs of blanks and tabs, and of `alsoSeparates` where a format has its own
-// field separator (the semicolon of Menhir exports).
-class BlankTokenizer {
- public:
-  explicit BlankTokenizer(std::string_view line, char alsoSeparates = ' ')
-      : line_(line), alsoSeparates_(alsoSeparates) {}
-  // The next token; empty when the line has no more. Inline: it runs for every field of a
-  // million-row file.
-  std::string_view Next() {
-    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
-    const size_t start = pos_;
-    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
-    return line_.substr(start, pos_ - start);
-  }
-
- private:
-  bool IsSeparator(char c) const { return c == ' ' || c == '\t' || c == alsoSeparates_; }
-
-  std::string_view line_;
-  size_t pos_ = 0;
-  char alsoSeparates_;
-};
-
-// Tokens of the comma-separated exports: double quotes, commas and tabs separate, and a run of
-// them counts as one separator, so empty fields are not tokens.
-class CsvTokenizer {
- public:
-  enum class EmptyQuotedField {
-    kSkipped,
-    kIsZero,  // two double quotes in a row are a field reading "0"; two commas still are not
-  };
-  explicit CsvTokenizer(std::string_view line,
-                        EmptyQuotedField emptyQuoted = EmptyQuotedField::kSkipped)
-      : line_(line), emptyQuoted_(emptyQuoted) {}
-  // The next token; empty when the line has no more.
-  std::string_view Next();
-
- private:
-  std::string_view line_;
-  size_t pos_ = 0;
-  EmptyQuotedField emptyQuoted_;
-};
-
 // How a token becomes a number: which of its characters are kept before the conversion, whether
 // a token with nothing left reads as 0 or fails, and whether a comma is a decimal point.
 struct NumberFilter {
@@ -95,5 +52,54 @@ constexpr NumberFilter DecimalComma(NumberFilter filter) {
 // EConvertError "'<text>' is not a valid floating point value" with the filtered text.
 float ParseFloat(std::string_view token, NumberFilter filter = kPlainNumber);
 double ParseDouble(std::string_view token, NumberFilter filter = kPlainNumber);
+
+// Tokens separated by runs of blanks and tabs, and of `alsoSeparates` where a format has its own
+// field separator (the semicolon of Menhir exports).
+class BlankTokenizer {
+ public:
+  explicit BlankTokenizer(std::string_view line, char alsoSeparates = ' ')
+      : line_(line), alsoSeparates_(alsoSeparates) {}
+  // The next token; empty when the line has no more. Inline: it runs for every field of a
+  // million-row file.
+  std::string_view Next() {
+    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    const size_t start = pos_;
+    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+    return line_.substr(start, pos_ - start);
+  }
+  // The next token as ParseFloat and ParseDouble read it. A token that is a number as it stands
+  // is converted as it is found, without a pass of its own to find its end.
+  float NextFloat(NumberFilter filter);
+  double NextDouble(NumberFilter filter);
+
+ private:
+  template <typename T>
+  T NextNumber(NumberFilter filter);
+  bool IsSeparator(char c) const { return c == ' ' || c == '\t' || c == alsoSeparates_; }
+
+  std::string_view line_;
+  size_t pos_ = 0;
+  char alsoSeparates_;
+};
+
+// Tokens of the comma-separated exports: double quotes, commas and tabs separate, and a run of
+// them counts as one separator, so empty fields are not tokens.
+class CsvTokenizer {
+ public:
+  enum class EmptyQuotedField {
+    kSkipped,
+    kIsZero,  // two double quotes in a row are a field reading "0"; two commas still are not
+  };
+  explicit CsvTokenizer(std::string_view line,
+                        EmptyQuotedField emptyQuoted = EmptyQuotedField::kSkipped)
+      : line_(line), emptyQuoted_(emptyQuoted) {}
+  // The next token; empty when the line has no more.
+  std::string_view Next();
+
+ private:
+  std::string_view line_;
+  size_t pos_ = 0;
+  EmptyQuotedField emptyQuoted_;
+};
 
 }  // namespace tembrix

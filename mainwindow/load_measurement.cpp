@@ -1,0 +1,68 @@
+// The main window's side of a load: the options are taken from the controls at the moment the
+// load runs, and the aux and channel-group buttons follow the record afterwards.
+#include "data/load_dispatcher.h"
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace tembrix {
+
+std::vector<TSpeedButton*> TVibration_Monitoring_Form::ChannelGroupButtons() const {
+  return {SecondChannels, ThirdChannels,   FourthChannels, FifthChannels,
+          SixthChannels,  SeventhChannels, EighthChannels};
+}
+
+LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
+  LoadOptions options;
+  options.kind = FileType->ItemIndex() == 0 ? DataKind::kWave : DataKind::kPeak;
+  options.dataFormat = DataFormat->ItemIndex();
+  options.folder = FolderTree1->Directory();
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+    if (ListBox1->Selected(i)) options.selectedNames.push_back(ListBox1->Items()[i]);
+  }
+  options.seg2.ignoreBlockSize = Seg2IgnoreBlockSize->Checked();
+  options.seg2.ignoreStringLength = Seg2IgnoreStringLength->Checked();
+  options.seg2.controlFormat = Seg2ControlFormat->Checked();
+  options.seg2.ignoreStringTerminator = Seg2IgnoreStringTerminator->Checked();
+  options.seg2SingleChannel = SEG2SingleChannel->Checked();
+  options.sorting = SEG2Sorting->ItemIndex();
+  options.freeFormat.fileHeaderBytes = FileHeaderEdit->Text();
+  options.freeFormat.traceHeaderBytes = TraceHeaderEdit->Text();
+  options.freeFormat.timeIncrement = TimeIncrementEdit->Text();
+  options.freeFormat.sampleNumber = SampleNumberEdit->Text();
+  options.freeFormat.sampleType = FreeBitGroup->ItemIndex();
+  const std::vector<TSpeedButton*> groupButtons = ChannelGroupButtons();
+  for (size_t i = 0; i < groupButtons.size(); ++i) {
+    if (groupButtons[i]->Down()) {
+      options.askedGroup = kFirstChannelGroup + static_cast<int>(i);
+      break;
+    }
+  }
+  return options;
+}
+
+bool TVibration_Monitoring_Form::LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
+                                                     FileChoice choice) {
+  // Every load starts with the group buttons hidden; a button that is down stays down.
+  const std::vector<TSpeedButton*> groupButtons = ChannelGroupButtons();
+  for (TSpeedButton* button : groupButtons) button->Hide();
+
+  const LoadOutcome outcome =
+      tembrix::LoadMeasurementFile(FileName, ShowErrors, CurrentLoadOptions(), choice);
+  if (!outcome.buttonsDecided) return outcome.loaded;
+
+  if (outcome.showAux) {
+    AuxComponent->Show();
+  } else {
+    if (AuxComponent->Down()) {
+      AuxComponent->SetDown(false);
+      FormResize(this);
+    }
+    AuxComponent->Hide();
+  }
+  for (size_t i = 0; i < groupButtons.size(); ++i) {
+    if (outcome.releaseGroupButtons) groupButtons[i]->SetDown(false);
+    groupButtons[i]->SetVisible(outcome.showGroupButton[kFirstChannelGroup + i]);
+  }
+  return outcome.loaded;
+}
+
+}  // namespace tembrix
