@@ -1,17 +1,18 @@
 // The main window's controls at design: captions, items, hints, defaults and positions. Panels
 // that are aligned stack themselves; the controls inside them sit at fixed pixels.
+#include "forms/layout_helpers.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
 namespace tembrix {
 namespace {
 
-constexpr int kOptionColumnWidth = 183;
+using layout::Button;
+using layout::CheckBox;
+using layout::LabeledEdit;
+using layout::Place;
+using layout::RadioGroup;
 
-template <typename Control>
-Control* Place(Control* control, int left, int top, int width, int height) {
-  control->SetBounds(left, top, width, height);
-  return control;
-}
+constexpr int kOptionColumnWidth = 183;
 
 TPanel* AlignedPanel(QWidget* parent, TAlign align, int size) {
   auto* panel = new TPanel(parent);
@@ -22,25 +23,6 @@ TPanel* AlignedPanel(QWidget* parent, TAlign align, int size) {
   }
   panel->SetAlign(align);
   return panel;
-}
-
-TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
-                        const std::vector<std::string>& items, int columns, int itemIndex) {
-  auto* group = new TRadioGroup(parent);
-  group->SetCaption(caption);
-  group->SetColumns(columns);
-  group->Items().Assign(items);
-  group->SetItemIndex(itemIndex);
-  return group;
-}
-
-TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
-                    const std::string& hint = "") {
-  auto* box = new TCheckBox(parent);
-  box->SetCaption(caption);
-  box->SetChecked(checked);
-  box->SetHint(hint);
-  return box;
 }
 
 TSpeedButton* SpeedButton(QWidget* parent, const std::string& caption, int groupIndex,
@@ -57,21 +39,6 @@ TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int
   auto* button = SpeedButton(parent, "", groupIndex);
   button->SetGlyph(parent->style()->standardIcon(picture));
   button->SetHint(hint);
-  return button;
-}
-
-TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
-                          const std::string& hint = "") {
-  auto* edit = new TLabeledEdit(parent);
-  edit->SetLabelPosition(position);
-  edit->EditLabel().SetCaption(label);
-  edit->SetHint(hint);
-  return edit;
-}
-
-TButton* Button(QWidget* parent, const std::string& caption) {
-  auto* button = new TButton(parent);
-  button->SetCaption(caption);
   return button;
 }
 
@@ -126,47 +93,47 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   MultiSelectData =
       Place(CheckBox(Panel5, "multiselect", false,
                      "if activated several files can be chosen and will be linked together"),
-            4, 27, 88, 17);
-  FilesOverView = Place(CheckBox(Panel5, "files overview", false), 4, 45, 88, 17);
-  SEG2SingleChannel = Place(CheckBox(Panel5, "one channel", false), 4, 63, 88, 17);
+            4, 27, 82, 17);
+  FilesOverView = Place(CheckBox(Panel5, "files overview", false), 4, 45, 82, 17);
+  SEG2SingleChannel = Place(CheckBox(Panel5, "one channel", false), 4, 63, 82, 17);
   OriginalVelocityGroupBox = Place(
       RadioGroup(Panel5, "original dimension", {"displacement", "velocity", "acceleration"}, 1, 1),
-      93, 25, 86, 58);
+      86, 25, 94, 58);
   OriginalVelocityGroupBox->SetHint("enter the dimension of the original data ");
 
   Seg2Panel = AlignedPanel(Panel3, TAlign::alTop, 64);
-  SEG2Sorting = Place(RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 2,
-                      0, 64, 62);
+  SEG2Sorting = Place(RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1,
+                      0, 66, 62);
   SEG2Sorting->SetHint("specifies the sorting of the components within the SEG2-data");
   Seg2IgnoreBlockSize =
       Place(CheckBox(Seg2Panel, "ignore BlockSize", true,
                      "if activated the datablocksize within the SEG2-traceheader will not be used "
                      "for discriminating the individual traces"),
-            68, 2, 111, 15);
+            68, 2, 112, 15);
   Seg2IgnoreStringLength = Place(CheckBox(Seg2Panel, "ignore StrLength", false,
                                           "if activated the trace strings will be interpreted even "
                                           "if the stringlenghts are set to 0"),
-                                 68, 17, 111, 15);
-  Seg2ControlFormat = Place(CheckBox(Seg2Panel, "control format", false), 68, 32, 111, 15);
+                                 68, 17, 112, 15);
+  Seg2ControlFormat = Place(CheckBox(Seg2Panel, "control format", false), 68, 32, 112, 15);
   Seg2IgnoreStringTerminator =
       Place(CheckBox(Seg2Panel, "ignore StrTerminator", false,
                      "if activated the string terminator within the SEG2 data will be ignored"),
-            68, 47, 111, 15);
+            68, 47, 112, 15);
 
   FreeFormatPanel = AlignedPanel(Panel3, TAlign::alTop, 119);
   SampleNumberEdit =
-      Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 104, 2, 74, 18);
+      Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 110, 2, 68, 17);
   TimeIncrementEdit =
       Place(LabeledEdit(FreeFormatPanel, "time increment (ms): ", TLabelPosition::lpLeft,
                         "enter the time increment"),
-            104, 21, 74, 18);
+            110, 20, 68, 17);
   FileHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "file header: ", TLabelPosition::lpLeft,
                                      "enter the file header size in bytes"),
-                         104, 40, 74, 18);
+                         110, 38, 68, 17);
   TraceHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "trace header: ", TLabelPosition::lpLeft,
                                       "enter the trace header size in bytes"),
-                          104, 59, 74, 18);
-  TimeRangeLabel = Place(new TLabel(FreeFormatPanel), 4, 79, 170, 13);
+                          110, 56, 68, 17);
+  TimeRangeLabel = Place(new TLabel(FreeFormatPanel), 4, 75, 170, 13);
   TimeRangeLabel->SetCaption("time range: ");
   FreeBitGroup =
       Place(RadioGroup(FreeFormatPanel, "", {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 2, 0),

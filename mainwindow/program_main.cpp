@@ -30,8 +30,9 @@ void SetUpLook() {
   font.setPixelSize(11);
   QApplication::setFont(font);
   qApp->setStyleSheet(
-      "QRadioButton, QCheckBox { spacing: 3px; }"
-      "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }");
+      "QRadioButton, QCheckBox { spacing: 2px; }"
+      "QRadioButton::indicator, QCheckBox::indicator { width: 10px; height: 10px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 4px; }");
 }
 
 }  // namespace

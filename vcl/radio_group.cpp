@@ -88,16 +88,17 @@ void TRadioGroup::RebuildButtons() {
 void TRadioGroup::ArrangeButtons() {
   const int count = static_cast<int>(buttons_.size());
   if (count == 0) return;
-  // The VCL's arrangement: the rows share the height below one text line, the columns share the
-  // width; items run down the first column, then down the next.
+  // As the VCL arranges them: the rows share the height below the caption line, the columns
+  // share the width, and items run down the first column, then down the next. A group without a
+  // caption gives its line to the rows.
   const int rows = (count + columns_ - 1) / columns_;
-  const int textHeight = QFontMetrics(font()).height();
-  const int free = std::max(0, height() - textHeight - 5);
+  const int captionHeight = title().isEmpty() ? 2 : QFontMetrics(font()).height();
+  const int free = std::max(0, height() - captionHeight - 5);
   const int buttonHeight = free / rows;
-  const int topMargin = textHeight + 1 + (free % rows) / 2;
-  const int buttonWidth = std::max(0, (width() - 10) / columns_);
+  const int topMargin = captionHeight + 1 + (free % rows) / 2;
+  const int buttonWidth = std::max(0, (width() - 6) / columns_);
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<size_t>(i)]->setGeometry((i / rows) * buttonWidth + 8,
+    buttons_[static_cast<size_t>(i)]->setGeometry((i / rows) * buttonWidth + 4,
                                                   (i % rows) * buttonHeight + topMargin,
                                                   buttonWidth, buttonHeight);
   }

@@ -22,7 +22,10 @@ class TRadioGroup : public QGroupBox, public TControl {
   ~TRadioGroup() override;
 
   std::string Caption() const { return title().toStdString(); }
-  void SetCaption(const std::string& caption) { setTitle(QString::fromStdString(caption)); }
+  void SetCaption(const std::string& caption) {
+    setTitle(QString::fromStdString(caption));
+    ArrangeButtons();
+  }
   TStrings& Items();
   const TStrings& Items() const;
   int Columns() const { return columns_; }
