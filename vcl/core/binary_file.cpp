@@ -30,6 +30,8 @@ bool BinaryFile::Open(const std::string& path) {
     std::fclose(file);
     return false;
   }
+  // Our own buffer serves the small reads; a second one in stdio would only copy twice.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   file_ = file;
   size_ = static_cast<int64_t>(status.st_size);
   return true;
