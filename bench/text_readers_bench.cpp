@@ -2,6 +2,7 @@
 // plain std::from_chars over the same three million sample values in memory, in the same run.
 // Target: each load takes at most four times as long as the baseline.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/readers/instantel_reader.h"
@@ -40,66 +42,80 @@ std::string SampleLines(char decimal, char separator) {
   return text;
 }
 
-std::string WriteOnce(const std::string& name, const std::string& text) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
+// A file written once for the whole run, outside the timed loops, and removed when it ends.
+class RunFile {
+ public:
+  RunFile(const std::string& name, const std::string& text)
+      : path_((std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name))
+                  .string()) {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~RunFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  RunFile(const RunFile&) = delete;
+  RunFile& operator=(const RunFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // One sample every 0.5 ms from 10:00:00 on 4 May 2023, with the Menhir decimal comma.
+std::string MenhirWaveText() {
+  std::string text = "Datum;Zeit;X;Y;Z\r\n";
+  const std::string samples = SampleLines(',', ';');
+  text.reserve(samples.size() + static_cast<size_t>(kRows) * 28);
+  size_t lineStart = 0;
+  char stamp[48];
+  for (int row = 0; row < kRows; ++row) {
+    const int tenthsOfMs = row * 5;
+    const int seconds = tenthsOfMs / 10000;
+    std::snprintf(stamp, sizeof stamp, "04.05.2023;%02d:%02d:%02d,%04d;", 10 + seconds / 3600,
+                  seconds / 60 % 60, seconds % 60, tenthsOfMs % 10000);
+    const size_t lineEnd = samples.find('\n', lineStart);
+    text.append(stamp).append(samples, lineStart, lineEnd - lineStart).append("\r\n");
+    lineStart = lineEnd + 1;
+  }
+  return text;
+}
+
 const std::string& MenhirWaveFile() {
-  static const std::string path = [] {
-    std::string text = "Datum;Zeit;X;Y;Z\r\n";
-    const std::string samples = SampleLines(',', ';');
-    text.reserve(samples.size() + static_cast<size_t>(kRows) * 28);
-    size_t lineStart = 0;
-    char stamp[48];
-    for (int row = 0; row < kRows; ++row) {
-      const int tenthsOfMs = row * 5;
-      const int seconds = tenthsOfMs / 10000;
-      std::snprintf(stamp, sizeof stamp, "04.05.2023;%02d:%02d:%02d,%04d;", 10 + seconds / 3600,
-                    seconds / 60 % 60, seconds % 60, tenthsOfMs % 10000);
-      const size_t lineEnd = samples.find('\n', lineStart);
-      text.append(stamp).append(samples, lineStart, lineEnd - lineStart).append("\r\n");
-      lineStart = lineEnd + 1;
-    }
-    return WriteOnce("tembrix_bench_menhir_wave.csv", text);
-  }();
-  return path;
+  static const RunFile file("tembrix_bench_menhir_wave.csv", MenhirWaveText());
+  return file.Path();
 }
 
 const std::string& InstantelWaveFile() {
-  static const std::string path = [] {
-    const std::string header =
-        "\"Serial Number\",\"BE12345\"\r\n\"Event Date\",\"June 15, 2009\"\r\n"
-        "\"Event Time\",\"10:15:30\"\r\n\"Sample Rate\",\"2048 sps\"\r\n"
-        "\"Pre-trigger Length\",\"-0.25 sec\"\r\n\r\nTran Vert Long\r\n";
-    return WriteOnce("tembrix_bench_instantel_wave.txt", header + SampleLines('.', ' '));
-  }();
-  return path;
+  static const RunFile file("tembrix_bench_instantel_wave.txt",
+                            "\"Serial Number\",\"BE12345\"\r\n\"Event Date\",\"June 15, 2009\"\r\n"
+                            "\"Event Time\",\"10:15:30\"\r\n\"Sample Rate\",\"2048 sps\"\r\n"
+                            "\"Pre-trigger Length\",\"-0.25 sec\"\r\n\r\nTran Vert Long\r\n" +
+                                SampleLines('.', ' '));
+  return file.Path();
 }
 
-void SetRowCounters(benchmark::State& state) {
+// A load that failed or lost rows would make the time meaningless.
+void CheckLoad(benchmark::State& state, bool loaded) {
+  if (!loaded || tembrix::NumberOfSamples != kRows) state.SkipWithError("the file did not load");
   state.SetItemsProcessed(state.iterations() * kRows);
-  state.counters["rows"] = tembrix::NumberOfSamples;
 }
 
 void BM_ReadMenhirWave(benchmark::State& state) {
   const std::string& path = MenhirWaveFile();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir));
-  }
-  SetRowCounters(state);
+  bool loaded = false;
+  for (auto _ : state) loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir);
+  CheckLoad(state, loaded);
 }
 
 void BM_ReadInstantelWave(benchmark::State& state) {
   const std::string& path = InstantelWaveFile();
+  bool loaded = false;
   for (auto _ : state) {
-    tembrix::NumberOfChannels = 3;
-    benchmark::DoNotOptimize(
-        tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true));
+    tembrix::NumberOfChannels = 3;  // as the load dispatcher sets it before every reader
+    loaded = tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true);
   }
-  SetRowCounters(state);
+  CheckLoad(state, loaded);
 }
 
 // The yardstick: the same three million values converted by std::from_chars straight from a

@@ -1,10 +1,18 @@
 #include "data/load_dispatcher.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "data/file_helpers.h"
 #include "data/multi_trace_load.h"
+#include "data/readers/dmt_reader.h"
+#include "data/readers/instantel_reader.h"
+#include "data/readers/menhir_omnidots_reader.h"
+#include "data/readers/sigicom_reader.h"
+#include "data/readers/syscom_reader.h"
+#include "data/readers/vibrascope_reader.h"
+#include "data/timeseries_file.h"
 #include "vcl/core/binary_file.h"
 #include "vcl/core/message_sink.h"
 
@@ -118,8 +126,57 @@ ReaderOutcome ReadFreeFormat(const std::string& fileName, bool showErrors,
   return outcome;
 }
 
+// A text format reads every selected file when the load asks for the selection and the format
+// joins files of this kind, else the given file. Failing to open the given file ends the load.
+using TextFileReader = std::function<bool(const std::string& path, bool firstFile)>;
+
+ReaderOutcome ReadTextFormat(const std::string& fileName, bool showErrors,
+                             const LoadOptions& options, bool readSelection,
+                             const TextFileReader& readFile) {
+  ReaderOutcome outcome;
+  if (readSelection) {
+    outcome.loaded = ReadSelectedFiles(options, showErrors, readFile);
+    return outcome;
+  }
+  if (!FileCanBeOpened(fileName)) {
+    ReportOpenFailure(fileName, showErrors);
+    outcome.opened = false;
+    return outcome;
+  }
+  outcome.loaded = readFile(fileName, true);
+  return outcome;
+}
+
+bool ReadDmtFile(const std::string& path, bool firstFile) {
+  return IsDmtIntPeakValuesFile(path) ? ReadDmtIntPeakValuesFile(path, firstFile)
+                                      : ReadDmtPeakFile(path, firstFile);
+}
+
+// Menhir and Omnidots: the given file must open even when the selection is read.
+ReaderOutcome ReadCsvFormat(const std::string& fileName, bool showErrors,
+                            const LoadOptions& options, bool readSelection, CsvDialect dialect) {
+  if (!FileCanBeOpened(fileName)) {
+    ReportOpenFailure(fileName, showErrors);
+    return {.opened = false};
+  }
+  ReaderOutcome outcome;
+  if (options.kind == DataKind::kWave) {
+    outcome.loaded = ReadCsvWaveFile(fileName, dialect);
+  } else {
+    outcome = ReadTextFormat(fileName, showErrors, options, readSelection,
+                             [dialect](const std::string& path, bool firstFile) {
+                               return ReadCsvPeakFile(path, firstFile, dialect);
+                             });
+  }
+  if (options.sorting != kSortingXyz) SortMeasurementComponents(options.sorting, options.kind);
+  return outcome;
+}
+
 ReaderOutcome ReadWithReader(const std::string& fileName, bool showErrors,
-                             const LoadOptions& options) {
+                             const LoadOptions& options, FileChoice choice) {
+  const bool selection = choice == FileChoice::kSelectedFiles;
+  const bool peakSelection = selection && options.kind == DataKind::kPeak;
+  const DataKind kind = options.kind;
   switch (ChooseReader(options)) {
     case Reader::kSeg2:
       return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSeg2);
@@ -127,14 +184,38 @@ ReaderOutcome ReadWithReader(const std::string& fileName, bool showErrors,
       return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSegy);
     case Reader::kFreeForm:
       return ReadFreeFormat(fileName, showErrors, options.freeFormat);
-    case Reader::kDmtPeak:
+    case Reader::kDmtPeak: {
+      ReaderOutcome outcome = ReadTextFormat(fileName, showErrors, options, selection, ReadDmtFile);
+      for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->NoOfSamples = NumberOfSamples;
+      return outcome;
+    }
     case Reader::kInstantel:
+      return ReadTextFormat(fileName, showErrors, options, peakSelection,
+                            [kind](const std::string& path, bool firstFile) {
+                              return ReadInstantelFile(path, kind, firstFile);
+                            });
     case Reader::kSyscom:
+      return ReadTextFormat(fileName, showErrors, options, peakSelection,
+                            [kind](const std::string& path, bool firstFile) {
+                              return ReadSyscomFile(path, kind, firstFile);
+                            });
     case Reader::kSigicom:
+      return ReadTextFormat(fileName, showErrors, options, selection,
+                            [kind](const std::string& path, bool firstFile) {
+                              return ReadSigicomFile(path, kind, firstFile);
+                            });
     case Reader::kVibraScope:
+      // Several VibraScope files are joined by the pipeline, never read here as one.
+      return ReadTextFormat(
+          fileName, showErrors, options, false,
+          [kind](const std::string& path, bool) { return ReadVibraScopeFile(path, kind); });
     case Reader::kMenhir:
-    case Reader::kOwnTimeSeries:
+      return ReadCsvFormat(fileName, showErrors, options, peakSelection, CsvDialect::kMenhir);
     case Reader::kOmnidots:
+      return ReadCsvFormat(fileName, showErrors, options, peakSelection, CsvDialect::kOmnidots);
+    case Reader::kOwnTimeSeries:
+      // The own file reports its own open failure, as every load does, ShowErrors or not.
+      return {.loaded = ReadTimeSeriesFile(fileName, kind == DataKind::kPeak)};
     case Reader::kNone:
       break;
   }
@@ -194,13 +275,11 @@ int DataFormatIndex(DataKind kind, std::string_view name) {
   return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-// None of the readers wired here joins several files, so `choice` changes nothing yet; a reader
-// that does reads the list through ReadSelectedFiles when it asks for the selection.
 LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
-                                const LoadOptions& options, FileChoice /*choice*/) {
+                                const LoadOptions& options, FileChoice choice) {
   ResetForLoad();
   LoadOutcome outcome;
-  ReaderOutcome read = ReadWithReader(fileName, showErrors, options);
+  ReaderOutcome read = ReadWithReader(fileName, showErrors, options, choice);
   if (!read.opened) return outcome;
   // Records with more channels from readers other than the trace loop hold channel group 2.
   if (read.lastFilledGroup == 1 && NumberOfChannels >= 6) read.lastFilledGroup = 2;

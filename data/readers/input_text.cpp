@@ -1,7 +1,6 @@
 #include "data/readers/input_text.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,12 @@
 
 namespace tembrix {
 namespace {
+
+// Loads follow one another, and faulting in fresh memory for a 50 MB text costs more than
+// reading it: the buffer of one read is kept for the next. A second text read while the first is
+// still held gets a buffer of its own.
+std::string keptBuffer;
+bool keptBufferInUse = false;
 
 struct ByteCensus {
   bool plainAscii;
@@ -49,47 +54,52 @@ class FileDescriptor {
 InputText::~InputText() { Release(); }
 
 void InputText::Release() {
-  if (mapping_ != nullptr) munmap(mapping_, mappingSize_);
-  mapping_ = nullptr;
-  mappingSize_ = 0;
+  if (holdsKeptBuffer_) keptBufferInUse = false;
+  holdsKeptBuffer_ = false;
+  bytes_ = nullptr;
+  ownBytes_.clear();
   decoded_.clear();
   text_ = {};
   lineEnds_ = 0;
 }
 
-// False for a file that cannot be opened or is no regular file (a folder, a device that never
-// ends).
-bool InputText::Map(const std::string& fileName) {
+// False for a file that cannot be opened or read, or is no regular file (a folder, a device that
+// never ends). A file that shrinks while it is read gives the bytes that were there.
+bool InputText::ReadBytes(const std::string& fileName) {
   const FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  const auto size = static_cast<size_t>(status.st_size);
-  if (size == 0) return true;
-  void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Get(), 0);
-  if (mapping == MAP_FAILED) return false;
-  mapping_ = mapping;
-  mappingSize_ = size;
-  text_ = std::string_view(static_cast<const char*>(mapping), size);
+  holdsKeptBuffer_ = !keptBufferInUse;
+  keptBufferInUse = keptBufferInUse || holdsKeptBuffer_;
+  bytes_ = holdsKeptBuffer_ ? &keptBuffer : &ownBytes_;
+  std::string& bytes = *bytes_;
+  bytes.resize(static_cast<size_t>(status.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0) return false;
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
   return true;
 }
 
 bool InputText::Read(const std::string& fileName) {
   Release();
-  if (Map(fileName)) {
+  if (ReadBytes(fileName)) {
+    text_ = *bytes_;
     const ByteCensus census = TakeCensus(text_);
     lineEnds_ = census.lineEnds;
     if (census.plainAscii) return true;
+    decoded_ = DecodeText(*bytes_);
+    text_ = decoded_;
+    lineEnds_ = TakeCensus(text_).lineEnds;
+    return true;
   }
   Release();
-  std::optional<std::string> decoded = ReadTextFile(fileName);
-  if (!decoded) {
-    ShowErrorBox("error during assigning file " + fileName);
-    return false;
-  }
-  decoded_ = std::move(*decoded);
-  text_ = decoded_;
-  lineEnds_ = TakeCensus(text_).lineEnds;
-  return true;
+  ShowErrorBox("error during assigning file " + fileName);
+  return false;
 }
 
 }  // namespace tembrix

@@ -1,9 +1,6 @@
 // A text export read whole for parsing. Exports are large (a million rows is some 50 MB) and
-// almost always plain ASCII, which every decoding leaves as it is: those bytes are parsed in the
-// file's own pages, mapped read-only, with no copy. Any other text is decoded as ReadTextFile
-// decodes it. A file that another program truncates while it is parsed ends the program with
-// SIGBUS, as every mapped file does; files that are written in place are not loaded while they
-// are written (the automatic report waits until a file's size has settled).
+// almost always plain ASCII, which every decoding leaves as it is: those bytes are parsed as
+// read. Any other text is decoded as ReadTextFile decodes it.
 #pragma once
 
 #include <cstddef>
@@ -26,11 +23,12 @@ class InputText {
   size_t LineEnds() const { return lineEnds_; }
 
  private:
-  bool Map(const std::string& fileName);
+  bool ReadBytes(const std::string& fileName);
   void Release();
 
-  void* mapping_ = nullptr;  // the file's pages
-  size_t mappingSize_ = 0;
+  std::string* bytes_ = nullptr;  // the file's bytes: the kept buffer or ownBytes_
+  std::string ownBytes_;
+  bool holdsKeptBuffer_ = false;
   std::string decoded_;  // the text when the bytes are not plain ASCII
   std::string_view text_;
   size_t lineEnds_ = 0;

@@ -67,22 +67,16 @@ bool ParseMonthNameDate(std::string_view text, int32_t& year, int32_t& month, in
   return true;
 }
 
-// The date text dd.mm.yyyy of a month-name date; empty when the text holds no such date or the
-// date does not exist.
+// The date text dd.mm.yyyy of a month-name date; empty when the text holds no such date.
 std::string RewrittenDate(std::string_view text, int32_t& year, int32_t& month, int32_t& day) {
-  TDateTime unused = 0.0;
-  if (!ParseMonthNameDate(text, year, month, day) || !TryEncodeDate(year, month, day, unused)) {
-    return {};
-  }
+  if (!ParseMonthNameDate(text, year, month, day)) return {};
   return FormatDateDMY(year, month, day);
 }
 
-// The time text hh:mm:ss of `text`; empty when the text is empty or the time does not exist.
+// The time text hh:mm:ss of `text`; empty when the text is empty.
 std::string RewrittenTime(std::string_view text, int32_t& hour, int32_t& minute, int32_t& second) {
   if (text.empty()) return {};
   ParseTimeHMS(text, hour, minute, second);
-  TDateTime unused = 0.0;
-  if (!TryEncodeTime(hour, minute, second, 0, unused)) return {};
   return FormatTimeHMS(hour, minute, second);
 }
 
@@ -151,6 +145,7 @@ bool IsProof(HeaderKey key) {
 
 void ApplyHeaderKey(HeaderKey key, std::string_view value, DataKind kind, HeaderState& state) {
   int32_t stopHour = 0, stopMinute = 0, stopSecond = 0;
+  TDateTime unused = 0.0;
   switch (key) {
     case HeaderKey::kSerialNumber:
       HeaderDeviceSerialNo = value;
@@ -161,11 +156,14 @@ void ApplyHeaderKey(HeaderKey key, std::string_view value, DataKind kind, Header
     case HeaderKey::kStartDate:
       HeaderDate = RewrittenDate(value, StartYear, StartMonth, StartDay);
       break;
+    // The finish of the load checks the start; the stop is checked here, where it is read.
     case HeaderKey::kStopTime:
       HeaderEndTime = RewrittenTime(value, stopHour, stopMinute, stopSecond);
+      if (!TryEncodeTime(stopHour, stopMinute, stopSecond, 0, unused)) HeaderEndTime.clear();
       break;
     case HeaderKey::kStopDate:
       HeaderEndDate = RewrittenDate(value, RowYear, RowMonth, RowDay);
+      if (!TryEncodeDate(RowYear, RowMonth, RowDay, unused)) HeaderEndDate.clear();
       break;
     case HeaderKey::kSampleRate: {
       const double rate = ParseDouble(value, kNumericCharsOrZero);
@@ -287,7 +285,7 @@ void ClearGroupTwoRows() {
 void ReadWaveRow(std::string_view line, int channels, RowArrays& rows) {
   BlankTokenizer tokens(line);
   std::array<float, 8> values{};
-  for (int i = 0; i < channels; ++i) values[i] = ParseFloat(tokens.Next(), kPlainNumberOrZero);
+  for (int i = 0; i < channels; ++i) values[i] = tokens.NextFloat(kPlainNumberOrZero);
   rows.Append(std::span(values).first(channels));
 }
 
@@ -305,10 +303,10 @@ void ReadPeakRow(std::string_view line, int channels, const RowDate& date, RowAr
   int32_t hour = 0, minute = 0, second = 0;
   ParseTimeHMS(tokens.Next(), hour, minute, second);
   std::array<float, 12> values{};
-  for (int i = 0; i < 6; ++i) values[i] = ParseFloat(tokens.Next(), kNumericCharsOrZero);
+  for (int i = 0; i < 6; ++i) values[i] = tokens.NextFloat(kNumericCharsOrZero);
   if (channels == 6) {
     tokens.Next();
-    for (int i = 6; i < 12; ++i) values[i] = ParseFloat(tokens.Next(), kNumericCharsOrZero);
+    for (int i = 6; i < 12; ++i) values[i] = tokens.NextFloat(kNumericCharsOrZero);
   }
   const TDateTime time = RowDateTime(date.year, date.month, date.day, hour, minute, second);
   rows.Append(std::span(values).first(channels * 2), time);

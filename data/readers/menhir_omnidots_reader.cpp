@@ -151,7 +151,7 @@ bool ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
       ParseTime(tokens.Next(), dialect, stamp);
       if (!stamp.IsClockTime()) EncodeTime(stamp.hour, stamp.minute, stamp.WholeSecond(), 0);
       std::array<float, 3> xyz{};
-      for (float& value : xyz) value = ParseFloat(tokens.Next(), valueFilter);
+      for (float& value : xyz) value = tokens.NextFloat(valueFilter);
       rows.Append(xyz);
       if (NumberOfSamples == 1) {
         first = stamp;
@@ -201,9 +201,9 @@ bool ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect)
       ParseDate(tokens.Next(), dialect, stamp);
       ParseTime(tokens.Next(), dialect, stamp);
       std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
-      for (int i = 0; i < 3; ++i) values[i] = ParseFloat(tokens.Next(), valueFilter);
+      for (int i = 0; i < 3; ++i) values[i] = tokens.NextFloat(valueFilter);
       for (int i = 0; i < columnsBeforeFrequencies; ++i) tokens.Next();
-      for (int i = 3; i < 6; ++i) values[i] = ParseFloat(tokens.Next(), valueFilter);
+      for (int i = 3; i < 6; ++i) values[i] = tokens.NextFloat(valueFilter);
       const TDateTime time = stamp.WholeSecondDateTime();
       StoreRowStamp(stamp);
       AppendDatedPeakRow(rows, values, time);

@@ -79,15 +79,8 @@ TDateTime RecordStart(const SigicomHeader& header) {
 }
 
 TSingleDynArray& ComponentSamples(Component component) {
-  switch (component) {
-    case kX:
-      return XTrace.TraceDataSingle;
-    case kY:
-      return YTrace.TraceDataSingle;
-    case kZ:
-      break;
-  }
-  return ZTrace.TraceDataSingle;
+  MeasureSingle& trace = component == kX ? XTrace : component == kY ? YTrace : ZTrace;
+  return trace.TraceDataSingle;
 }
 
 // The rows of this file: its own count and the times of its first and last row in seconds.
@@ -124,8 +117,8 @@ bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
       BlankTokenizer tokens(line);
-      const double seconds = ParseDouble(tokens.Next(), kSigicomNumber);
-      const float value = ParseFloat(tokens.Next(), kSigicomNumber);
+      const double seconds = tokens.NextDouble(kSigicomNumber);
+      const float value = tokens.NextFloat(kSigicomNumber);
       if (++span.rows == 1) {
         span.first = seconds;
         TimeDelay = static_cast<float>(seconds);

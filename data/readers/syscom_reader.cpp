@@ -53,7 +53,7 @@ bool ReadHeader(LineReader& lines, DataKind kind) {
 void ReadWaveRow(std::string_view line, RowArrays& rows) {
   BlankTokenizer tokens(line);
   std::array<float, 3> xyz{};
-  for (float& value : xyz) value = ParseFloat(tokens.Next(), kSyscomNumber);
+  for (float& value : xyz) value = tokens.NextFloat(kSyscomNumber);
   rows.Append(xyz);
 }
 
@@ -63,11 +63,11 @@ void ReadWaveRow(std::string_view line, RowArrays& rows) {
 void ReadPeakRow(std::string_view line, RowArrays& rows) {
   BlankTokenizer tokens(line);
   std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
-  for (int i = 0; i < 3; ++i) values[i] = ParseFloat(tokens.Next(), kSyscomNumber);
+  for (int i = 0; i < 3; ++i) values[i] = tokens.NextFloat(kSyscomNumber);
   std::string_view date = tokens.Next();
   if (CountSeparators(date) <= 1) {
     values[3] = ParseFloat(date, kSyscomNumber);
-    for (int i = 4; i < 6; ++i) values[i] = ParseFloat(tokens.Next(), kSyscomNumber);
+    for (int i = 4; i < 6; ++i) values[i] = tokens.NextFloat(kSyscomNumber);
     date = tokens.Next();
   }
   const bool dated = !date.empty();

@@ -12,7 +12,6 @@
 
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
-#include "vcl/core/conversions.h"
 
 namespace tembrix {
 
@@ -66,13 +65,14 @@ void SetRowIntervalFromSampleTimes();
 TDateTime RowDateTime(int year, int month, int day, int hour, int minute, int second);
 
 // Runs `read`, which returns false for a file of another format (nothing has changed then).
-// Whether the rows end or a conversion error stops them, `finish` completes the record, so the
-// rows before a failed one stay; the error is raised again afterwards.
+// Whether the rows end or an error stops them (a value that does not convert, memory that runs
+// out), `finish` completes the record, so the rows before a failed one stay; the error is raised
+// again afterwards.
 template <typename Read, typename Finish>
 bool ReadThenFinish(Read&& read, Finish&& finish) {
   try {
     if (!read()) return false;
-  } catch (const EConvertError&) {
+  } catch (...) {
     finish();
     throw;
   }

@@ -189,10 +189,12 @@ TEST_F(InstantelReader, KeepsTheLastNoteLinesBeforeTheRangeLine) {
               ElementsAre("C", "D", "E", "F", "F"));
 }
 
-TEST_F(InstantelReader, ReadsGermanHeaderKeysAndTrimsTrailingBlanks) {
+TEST_F(InstantelReader, ReadsGermanHeaderKeysInTheirCodePage) {
   InstantelExport file = InstantelExport::Event();
   file.header.push_back(InstantelKey("Auftraggeber", "Stadtwerke") + "  ");
-  file.header.push_back(InstantelKey("Messort", "Brücke 3"));
+  file.header.push_back(InstantelKey("Messort",
+                                     "Br\xFC"
+                                     "cke 3"));  // Windows-1252
   file.header.push_back(InstantelKey("Messinstitut", "Institut Nord"));
   file.header.push_back(InstantelKey("Messingenieur", "K. Weber") + "\t");
   ASSERT_TRUE(Load(file, DataKind::kWave));
@@ -269,13 +271,18 @@ TEST_F(InstantelReader, DateLineWithUnknownMonthKeepsTheRowDate) {
   EXPECT_DOUBLE_EQ(SampleTimes[1], At(2009, 6, 15, 10, 15, 0));
 }
 
-TEST_F(InstantelReader, ImpossibleEventDateLeavesTheStartEmpty) {
-  InstantelExport file = InstantelExport::Event();
-  file.header[1] = InstantelKey("Event Date", "February 30, 2009");
-  file.rows = {"1 2 3"};
-  ASSERT_TRUE(Load(file, DataKind::kWave));
-  EXPECT_EQ(HeaderDate, "");
-  EXPECT_EQ(XTrace.TimeCollect, 0.0);
+TEST_F(InstantelReader, ImpossibleStartLeavesDateAndTimeEmpty) {
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"Event Date", "February 30, 2009"}, {"Event Time", "24:00:00"}}) {
+    SetUp();
+    InstantelExport file = InstantelExport::Event();
+    file.header.push_back(InstantelKey(key, value));
+    file.rows = {"1 2 3"};
+    ASSERT_TRUE(Load(file, DataKind::kWave));
+    EXPECT_EQ(HeaderDate, "") << value;
+    EXPECT_EQ(HeaderTime, "") << value;
+    EXPECT_EQ(XTrace.TimeCollect, 0.0) << value;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/load_dispatcher.h"
 #include "tests/data/text_reader_test_support.h"
 #include "tests/fixtures/text_format_builders.h"
 #include "vcl/core/conversions.h"
@@ -106,6 +107,28 @@ TEST_F(SyscomReader, AppendsTheRowsOfFurtherPeakFiles) {
   EXPECT_EQ(HeaderDeviceName, "MR3000C-2");
   EXPECT_EQ(HeaderDate, "08.03.2024");
   EXPECT_NEAR(TimeIncrement, 10000.0f, 1e-3f);
+  ExpectPaddedPeakData();
+}
+
+TEST_F(SyscomReader, MultiFileLoadStartsAtTheFirstFileThatLoads) {
+  SeedEarlierRecord();
+  SyscomExport first;
+  first.rows = {"1 1 1 08.03.2024 06:00:00"};
+  SyscomExport second;
+  second.rows = {"2 2 2 08.03.2024 06:00:10"};
+  Write("a_wrong.txt", "Exported by another recorder\r\n1 1 1\r\n");
+  Write("b.txt", first.Text());
+  Write("c.txt", second.Text());
+  LoadOptions options;
+  options.kind = DataKind::kPeak;
+  options.folder = scratch_.File("");
+  options.selectedNames = {"a_wrong.txt", "b.txt", "c.txt"};
+  EXPECT_TRUE(ReadSelectedFiles(options, true, [](const std::string& path, bool firstFile) {
+    return ReadSyscomFile(path, DataKind::kPeak, firstFile);
+  }));
+
+  EXPECT_THAT(Rows(XTrace.TraceDataSingle), ElementsAre(1.0f, 2.0f));
+  EXPECT_THAT(Boxes(), ElementsAre("wrong format chosen - please check"));
   ExpectPaddedPeakData();
 }
 

@@ -1,0 +1,118 @@
+// The text formats reached through the one load entry: which reader each format item takes, when
+// the selection of the list is read instead of the given file, and open failures.
+#include <gtest/gtest.h>
+
+#include "tests/data/binary_load_support.h"
+#include "tests/fixtures/text_format_builders.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kInstantel = 1;
+constexpr int kSyscom = 2;
+constexpr int kSigicom = 3;
+constexpr int kVibraScope = 4;
+constexpr int kMenhir = 5;
+constexpr int kOwnFile = 6;
+constexpr int kDmt = 0;
+
+class TextFormatDispatch : public BinaryLoadTest {
+ protected:
+  LoadOptions Options(DataKind kind, int dataFormat, std::vector<std::string> selected = {}) {
+    LoadOptions options = OptionsForFormat(dataFormat);
+    options.kind = kind;
+    options.folder = scratch_.File("");
+    options.selectedNames = std::move(selected);
+    return options;
+  }
+  LoadOutcome LoadSelection(const LoadOptions& options) {
+    return LoadMeasurementFile(scratch_.File(options.selectedNames.front()), true, options,
+                               FileChoice::kSelectedFiles);
+  }
+};
+
+std::string SigicomFile(int node, float value) {
+  SigicomExport file(node);
+  file.rows = {"0.000 " + std::to_string(value), "0.001 " + std::to_string(value)};
+  return file.Text();
+}
+
+TEST_F(TextFormatDispatch, EachFormatItemReachesItsReader) {
+  SyscomExport syscom;
+  syscom.rows = {"0.0 1.0 2.0 3.0", "0.001 4.0 5.0 6.0"};
+  VibraScopeExport vibraScope;
+  vibraScope.rows = {"0,1,0.1,0.2,0.3", "0.002,2,0.4,0.5,0.6"};
+  CsvExport menhir = CsvExport::MenhirWave();
+  struct Case {
+    int format;
+    std::string text;
+    int samples;
+  };
+  const Case cases[] = {{kSyscom, syscom.Text(), 2},
+                        {kVibraScope, vibraScope.Text(), 2},
+                        {kMenhir, menhir.Text(), static_cast<int>(menhir.rows.size())}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    ResetCurrentMeasurement();
+    const LoadOutcome outcome = Load(c.text, Options(DataKind::kWave, c.format));
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(NumberOfSamples, c.samples);
+    EXPECT_TRUE(MessageTexts().empty());
+    ExpectConsistentRecord();
+  }
+}
+
+TEST_F(TextFormatDispatch, SigicomReadsTheSelectedComponentFilesAsOneRecord) {
+  scratch_.Write("x.txt", SigicomFile(2, 1.5f));
+  scratch_.Write("y.txt", SigicomFile(3, 2.5f));
+  scratch_.Write("z.txt", SigicomFile(4, 3.5f));
+  const LoadOutcome outcome =
+      LoadSelection(Options(DataKind::kWave, kSigicom, {"x.txt", "y.txt", "z.txt"}));
+  EXPECT_TRUE(outcome.loaded);
+  EXPECT_EQ(SamplesOf(XTrace, 2), (std::vector<float>{1.5f, 1.5f}));
+  EXPECT_EQ(SamplesOf(YTrace, 2), (std::vector<float>{2.5f, 2.5f}));
+  EXPECT_EQ(SamplesOf(ZTrace, 2), (std::vector<float>{3.5f, 3.5f}));
+}
+
+TEST_F(TextFormatDispatch, WaveDataOfInstantelReadsOnlyTheGivenFile) {
+  InstantelExport first = InstantelExport::Event();
+  first.rows = {"1.0 2.0 3.0"};
+  InstantelExport second = InstantelExport::Event();
+  second.rows = {"7.0 8.0 9.0", "7.0 8.0 9.0"};
+  scratch_.Write("a.txt", first.Text());
+  scratch_.Write("b.txt", second.Text());
+  LoadSelection(Options(DataKind::kWave, kInstantel, {"a.txt", "b.txt"}));
+  EXPECT_EQ(NumberOfSamples, 1);
+}
+
+TEST_F(TextFormatDispatch, DmtChoosesTheIntervalReaderByName) {
+  DmtExport file;
+  file.rows = {"07.03.2024 10:00:00,1.0,2.0,3.0", "07.03.2024 10:05:00,1.5,2.5,3.5"};
+  const std::string path = scratch_.Write("IntPeakValues_1.csv", file.Text());
+  const LoadOutcome outcome =
+      LoadMeasurementFile(path, true, Options(DataKind::kPeak, kDmt), FileChoice::kGivenFile);
+  EXPECT_TRUE(outcome.buttonsDecided);
+  EXPECT_EQ(XTrace.NoOfSamples, NumberOfSamples);
+}
+
+TEST_F(TextFormatDispatch, AMissingFileIsReportedOnlyWhenAskedFor) {
+  for (const int format : {kInstantel, kSyscom, kSigicom, kVibraScope, kMenhir, kOwnFile}) {
+    SCOPED_TRACE(format);
+    messages_.Clear();
+    const std::string missing = scratch_.File("missing.txt");
+    LoadOutcome outcome = LoadMeasurementFile(missing, false, Options(DataKind::kWave, format),
+                                              FileChoice::kGivenFile);
+    EXPECT_FALSE(outcome.loaded);
+    if (format != kOwnFile) {
+      EXPECT_TRUE(MessageTexts().empty());  // the own file reports its open failure always
+    }
+    messages_.Clear();
+    outcome = LoadMeasurementFile(missing, true, Options(DataKind::kWave, format),
+                                  FileChoice::kGivenFile);
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"error during assigning file " + missing});
+  }
+}
+
+}  // namespace
+}  // namespace tembrix
