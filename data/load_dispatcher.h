@@ -11,13 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_kind.h"
 #include "data/readers/free_form_reader.h"
 #include "data/readers/seg2_reader.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
-
-enum class DataKind { kWave, kPeak };  // the items "wavedata" and "peakdata" of FileType
 
 // The items of DataFormat for either data kind; an empty item is a format the kind lacks.
 // clang-format off

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/load_dispatcher.h"
+#include "data/data_kind.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
