@@ -1,14 +1,250 @@
-// The load request and the load-process-show run it starts.
+// The load request and the load-process-show run it starts: read the chosen file (or join the
+// chosen files), process it as the display dialog asks, compute the result values, show the
+// header values and redraw every visible chart.
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "analysis/vibration_report_form.h"
+#include "data/load_finishing.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/component_traces.h"
+#include "mainwindow/file_join.h"
+#include "mainwindow/processing_steps.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/application.h"
+#include "vcl/core/message_sink.h"
 
 namespace tembrix {
+namespace {
 
-// The pipeline comes with its own work; until then a run loads and shows nothing.
-void TVibration_Monitoring_Form::ReadAndShowAllData(QObject*, bool) {}
+constexpr int kSigicomFormat = 3;
+constexpr int kMaxSigicomFiles = 3;
+// Peak data with this many channels hold two channel groups, and the group shown is chosen by the
+// load: they are read again at every run.
+constexpr int kChannelsOfTwoGroups = 6;
+// The file overview's first column holds the file names.
+constexpr int kOverviewFileNameColumn = 0;
+
+// The hourglass while the run works; the default cursor again on every way out of it, errors
+// included.
+class HourglassCursor {
+ public:
+  HourglassCursor() { SetScreenCursor(TCursor::crHourGlass); }
+  ~HourglassCursor() { SetScreenCursor(TCursor::crDefault); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+TSingleDynArray FirstSamples(const TSingleDynArray& samples, int count) {
+  const int held = HeldCount(samples, count);
+  return TSingleDynArray(samples.begin(), samples.begin() + held + 1);
+}
+
+// The file just loaded, as the join keeps it until the joined record is built.
+JoinedFile KeepLoadedFile() {
+  JoinedFile file;
+  file.Start = XTrace.TimeCollect;
+  file.HeaderTime = HeaderTime;
+  file.Count = std::max(XTrace.NoOfSamples, 0);
+  file.X = FirstSamples(XTrace.TraceDataSingle, file.Count);
+  file.Y = FirstSamples(YTrace.TraceDataSingle, file.Count);
+  file.Z = FirstSamples(ZTrace.TraceDataSingle, file.Count);
+  return file;
+}
+
+// The values the charts and the KB and RMS steps record, back to their start.
+void ClearRecordedResults() {
+  for (FiveSlotValues* values : {&PeakValues, &PeakTimes}) values->fill(0.0);
+  for (FourSlotValues* values : {&DominantFrequencies, &ZeroCrossingFrequencies, &MaxDisplacements,
+                                 &MaxAccelerations, &RMSMaxima, &KBFMaxima}) {
+    values->fill(0.0);
+  }
+  BandMaxima.fill(0.0);
+}
+
+// One chart of the run's drawing step.
+struct ChartDrawing {
+  TRChart* chart;
+  const MeasureSingle* trace;
+  const TSingleDynArray* spectrum;
+  bool asSpectrum;
+  const char* caption;
+  int index;
+};
+
+std::array<ChartDrawing, 9> RunChartDrawings(const TVibration_Monitoring_Form& form) {
+  return {{{form.XComponentChart, &XTrace, &XFrequencyValues, false, "X-component", 1},
+           {form.YComponentChart, &YTrace, &YFrequencyValues, false, "Y-component", 2},
+           {form.ZComponentChart, &ZTrace, &ZFrequencyValues, false, "Z-component", 3},
+           {form.VectorSumChart, &VectorSumTrace, &ZFrequencyValues, false, "vector-sum", 4},
+           {form.AuxComponentChart, &AuxTrace, &AuxFrequencyValues, false, "aux-channel", 5},
+           {form.XFFTChart, &XTrace, &XFrequencyValues, true, "X-spectrum", 1},
+           {form.YFFTChart, &YTrace, &YFrequencyValues, true, "Y-spectrum", 2},
+           {form.ZFFTChart, &ZTrace, &ZFrequencyValues, true, "Z-spectrum", 3},
+           {form.AuxFFTChart, &AuxTrace, &AuxFrequencyValues, true, "aux-spectrum", 5}}};
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
+  if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
+    if (Transferfunction->Down()) DrawTransferFunctionSpectra();
+    RefreshScaleMaxima();
+    return;
+  }
+  NumberOfSpectrumValues = 0;
+  if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return;
+  const HourglassCursor hourglass;
+
+  // Peak-data files can hold many rows: a change of display options alone does not read them
+  // again.
+  const bool keepPeakData = PeakDataChosen() && !NewFile &&
+                            NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
+  if (TestSignal->Down()) {
+    if (TestSignalGenerator) TestSignalGenerator();
+  } else if (!keepPeakData && !ReadChosenData(Sender, NewFile)) {
+    return;
+  }
+  ProcessMeasurement(Sender);
+  RefreshScaleMaxima();
+  ShowRunHeaderValues(Sender);
+  DrawVisibleCharts();
+  // The hodogram window, while Hodogram is down, redraws itself here once that window exists.
+}
+
+bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
+  const bool multiSelect = MultiSelectData->Checked();
+  const int format = DataFormat->ItemIndex();
+  if (multiSelect && !PeakDataChosen() && format != kSigicomFormat) {
+    if (!JoinSelectedFiles(Sender)) return false;
+  } else if (multiSelect && format == kSigicomFormat && ListBox1->SelCount() > kMaxSigicomFiles) {
+    ShowErrorBox("for txt-sigicom data only max. 3 different datafiles must be chosen");
+    return false;
+  } else {
+    const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
+    if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
+      ShowNoMeasurement(Sender);
+      return false;
+    }
+    LoadHeaderValuesFile();
+  }
+  // Shown again with other options: the header values as the user may have corrected them.
+  if (!NewFile) GetHeaderValuesFromFormLabels(false);
+  if (PeakDataChosen() && Vibration_Display_Filtering_Form->PeakApplyCalibrationFactor->Checked()) {
+    ApplyPeakCalibration();
+  }
+  return true;
+}
+
+bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
+  std::vector<JoinedFile> files;
+  int taken = 0;
+  float previousIncrement = 0.0f;
+  for (int i = 0; i < ListBox1->Items().Count() && taken < kMaxJoinedFiles; ++i) {
+    if (!ListBox1->Selected(i)) continue;
+    ++taken;
+    // A file that did not load leaves the previous file's samples behind: it takes no place.
+    if (!LoadMeasurementFile(FolderTree1->Directory() + ListBox1->Items()[i], true)) continue;
+    if (!files.empty() && TimeIncrement != previousIncrement) {
+      ShowErrorBox("timeincrements of selected files not identical");
+      NumberOfSamples = 0;
+      return false;
+    }
+    previousIncrement = TimeIncrement;
+    files.push_back(KeepLoadedFile());
+  }
+  if (files.empty()) {
+    ShowNoMeasurement(Sender);
+    return false;
+  }
+  const JoinLayout layout = LayOutJoin(files, TimeIncrement);
+  if (layout.NeedsConfirmation() &&
+      !AskYesNo("the total number of samples exceeds 10000000 - do you really want to proceed?")) {
+    NumberOfSamples = 0;
+    return false;
+  }
+  JoinedRecord record;
+  bool built = false;
+  try {
+    built = BuildJoinedRecord(files, layout, record);
+  } catch (const std::bad_alloc&) {
+    ShowErrorBox("not enough memory to join the selected files");
+  }
+  if (!built) {
+    NumberOfSamples = 0;
+    return false;
+  }
+  StoreJoinedRecord(std::move(record));
+  return true;
+}
+
+void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender) {
+  NumberOfSamples = 0;
+  FinishLoad();
+  ComputeDataRange(PeakDataChosen() ? DataKind::kPeak : DataKind::kWave, false);
+  ClearRecordedResults();
+  RefreshScaleMaxima();
+  ShowRunHeaderValues(Sender);
+  ClearAllCharts();
+  for (const ChartDrawing& drawing : RunChartDrawings(*this)) {
+    drawing.chart->SetCaption(drawing.caption);
+  }
+}
+
+void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject* Sender) {
+  if (KeepEnteredHeaderValues->Checked()) GetHeaderValuesFromFormLabels(true);
+  ShowAllHeaderValues(Sender);
+}
+
+void TVibration_Monitoring_Form::DrawVisibleCharts() {
+  for (const ChartDrawing& drawing : RunChartDrawings(*this)) {
+    if (!drawing.chart->Visible() || (drawing.asSpectrum && PeakDataChosen())) continue;
+    // On the overview road the vector-sum chart shows the sum of the last full run, which may be
+    // shorter than this record: ShowData reads no sample beyond a trace's end.
+    ShowData(*drawing.trace, *drawing.spectrum, *drawing.chart, drawing.asSpectrum, drawing.caption,
+             drawing.index);
+  }
+}
+
+void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
+  const ChartDrawing spectra[] = {
+      {XFFTChart, &XTrace, &XFrequencyValues, true, "ground-spectrum", 1},
+      {YFFTChart, &YTrace, &YFrequencyValues, true, "structure-spectrum", 2},
+      {ZFFTChart, &ZTrace, &ZFrequencyValues, true, "transfer function", 3}};
+  for (const ChartDrawing& drawing : spectra) {
+    if (!drawing.chart->Visible()) continue;
+    ShowData(*drawing.trace, *drawing.spectrum, *drawing.chart, true, drawing.caption,
+             drawing.index);
+  }
+}
 
 void TVibration_Monitoring_Form::ListBox1DblClick(QObject* Sender) {
+  vibration_report_form->Close();
+  if (Transferfunction->Down()) {
+    Transferfunction->SetDown(false);
+    // TransferfunctionClick(Sender) ends the transfer-function mode here once that tool exists.
+  }
+  if (TestSignal->Down()) {
+    TestSignal->SetDown(false);
+    // TestSignalClick(Sender) ends the test-signal mode here once that tool exists.
+  }
   // An empty caption is a format that peak data does not have: there is nothing to load.
   if (!SelectedFormatCaption().empty()) ReadAndShowAllData(Sender, true);
+  FolderTree1->SetDirectory(FolderTree1->Directory());
+  const int chosen = ListBox1->ItemIndex();
+  if (!FilesOverView->Checked() || chosen < 0) return;
+  const std::string name = ListBox1->Items()[chosen];
+  FilesOverviewList->DeselectAll();
+  for (int row = 0; row < FilesOverviewList->RowCount(); ++row) {
+    if (FilesOverviewList->Cell(kOverviewFileNameColumn, row) == name) {
+      FilesOverviewList->SelectRow(row, true);
+    }
+  }
 }
 
 }  // namespace tembrix

@@ -2,6 +2,9 @@
 // option reads the control when it runs; handlers are bound to the controls in FormCreate.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "data/load_dispatcher.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
@@ -63,6 +66,16 @@ class TVibration_Monitoring_Form : public TForm {
   // The load request and the pipeline run it starts.
   void ListBox1DblClick(QObject* Sender);
   void ReadAndShowAllData(QObject* Sender, bool NewFile);
+  // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
+  // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
+  void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
+                bool AsSpectrum, const std::string& Caption, int Index);
+  // Empties the nine charts; their captions and scales stay.
+  void ClearAllCharts();
+  // The run's drawing step: ShowData for every visible chart with its trace and caption.
+  void DrawVisibleCharts();
+  // In test-signal mode the run calls this in place of the load; the test-signal window sets it.
+  std::function<void()> TestSignalGenerator;
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
@@ -184,6 +197,21 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
   std::string SelectedFormatCaption() const;
+
+  // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
+  bool PeakDataChosen() const;
+  // Reads the chosen file or files; false when the run ends there.
+  bool ReadChosenData(QObject* Sender, bool NewFile);
+  bool JoinSelectedFiles(QObject* Sender);
+  // After a load that failed: an empty record, no result values, empty charts.
+  void ShowNoMeasurement(QObject* Sender);
+  void ApplyPeakCalibration();
+  // The data range, the processing chosen in the display dialog and the results, in their order.
+  void ProcessMeasurement(QObject* Sender);
+  // The scale maxima and the display dialog's fields that show them.
+  void RefreshScaleMaxima();
+  void ShowRunHeaderValues(QObject* Sender);
+  void DrawTransferFunctionSpectra();
 };
 
 extern TVibration_Monitoring_Form* Vibration_Monitoring_Form;

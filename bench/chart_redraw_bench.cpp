@@ -1,0 +1,102 @@
+// Redrawing the main window's nine charts for a processed record of a million samples: ShowData
+// for every chart, each then painted offscreen. Target, in the same run: BM_RedrawCharts costs
+// less than BM_Pipeline3x1M, the processing that precedes every redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <cmath>
+#include <numbers>
+
+#include "data/fft.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/processing_steps.h"
+#include "mainwindow/program_main.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace {
+
+using namespace tembrix;
+
+constexpr int kSamples = 1000000;
+constexpr float kDt = 1.0f;  // ms
+// A chart as the main window lays out six rows of two columns on a full-HD screen.
+constexpr int kChartWidth = 900;
+constexpr int kChartHeight = 160;
+
+// The program's windows, created once for the whole benchmark run on an offscreen platform.
+TVibration_Monitoring_Form& Windows() {
+  static QApplication* application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tembrix_bench";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  benchmark::DoNotOptimize(application);
+  if (Vibration_Monitoring_Form == nullptr) CreateAllWindows();
+  return *Vibration_Monitoring_Form;
+}
+
+// Four channels of tones and a slow drift, processed up to the drawing step.
+void LoadProcessedRecord() {
+  ResetCurrentMeasurement();
+  ResetResultValues();
+  NumberOfSamples = kSamples;
+  NumberOfChannels = 4;
+  TimeIncrement = kDt;
+  PaddedLength = NextPowerOfTwo(kSamples);
+  MeasureSingle* traces[] = {&XTrace, &YTrace, &ZTrace, &AuxTrace};
+  for (int c = 0; c < 4; ++c) {
+    TSingleDynArray& samples = traces[c]->TraceDataSingle;
+    samples.assign(static_cast<size_t>(PaddedLength) + 1, 0.0f);
+    for (int i = 1; i <= kSamples; ++i) {
+      const double t = (i - 1) * kDt / 1000.0;
+      samples[i] = static_cast<float>(std::sin(2 * std::numbers::pi * (12.0 + 3 * c) * t) +
+                                      0.3 * std::sin(2 * std::numbers::pi * 0.05 * t));
+    }
+  }
+  ComputeDataRange(DataKind::kWave, false);
+  ComputeVectorSum();
+  ComputeAllSpectra({});
+  ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
+}
+
+void BM_RedrawCharts(benchmark::State& state) {
+  TVibration_Monitoring_Form& form = Windows();
+  LoadProcessedRecord();
+  // All nine at once, which the buttons never show together: the vector sum and the aux channel
+  // share a group.
+  const QList<TRChart*> charts = form.WorkingPanel->findChildren<TRChart*>();
+  for (TRChart* chart : charts) {
+    chart->SetBounds(0, 0, kChartWidth, kChartHeight);
+    chart->SetVisible(true);
+  }
+  const auto redraw = [&form, &charts] {
+    form.DrawVisibleCharts();
+    // The charts' pictures as a repaint gives them, whether the window is shown or not.
+    for (TRChart* chart : charts) benchmark::DoNotOptimize(chart->grab());
+  };
+  // The first redraw of a program run also grows the charts' buffers and the allocator's pools,
+  // which every later redraw reuses; it is not what a redraw costs.
+  redraw();
+  float first = 0.0f;
+  for (auto _ : state) {
+    // Each redraw follows a processing run that changed the samples; no result of the last
+    // redraw may be taken over.
+    state.PauseTiming();
+    first += 1e-3f;
+    for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace, &AuxTrace}) {
+      trace->TraceDataSingle[1] = first;
+    }
+    state.ResumeTiming();
+    redraw();
+  }
+  state.counters["charts"] = static_cast<double>(charts.size());
+}
+
+// Long enough for a steady figure on a machine that is busy with other work.
+BENCHMARK(BM_RedrawCharts)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

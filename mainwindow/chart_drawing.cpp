@@ -1,0 +1,371 @@
+// Drawing one trace of the current measurement, or its spectrum, into a chart, with the result
+// values that drawing records for the report, the file overview and the compliance chart. The
+// options come from the display dialog and the main window when the drawing runs.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/chart_captions.h"
+#include "mainwindow/component_traces.h"
+#include "mainwindow/display_options.h"
+#include "mainwindow/peak_wave_memo.h"
+#include "mainwindow/peak_wave_values.h"
+#include "mainwindow/report_option_values.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/shown_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kVectorSumIndex = 4;
+constexpr int kAuxIndex = 5;
+constexpr int kVelocityItem = 1;
+constexpr int kAutomaticScale = 0;
+constexpr int kAutomaticMaxScale = 1;
+constexpr int kManualScale = 2;
+constexpr int kPartRangeItem = 1;
+constexpr int kHistogramDisplay = 0;
+constexpr int kDotsDisplay = 2;
+constexpr int kLeastTicks = 3;
+constexpr double kBandHalfWidth = 0.4;
+constexpr double kHoursPerDay = 24.0;
+// The report enlarges the dots of peak data by its first chart scale factor while it prints; on
+// screen that factor is 1, and the report does not print yet.
+constexpr double kChartScaleFactor = 1.0;
+
+struct ValueRange {
+  double low;
+  double high;
+};
+
+// One drawing as ShowData has resolved it from its arguments and the windows.
+struct ChartRequest {
+  TRChart* chart = nullptr;
+  std::string caption;  // with its channel-group digit
+  int index = 1;
+  bool waveData = true;
+  int decimals = 2;
+  bool colored = false;
+  bool grid = false;
+};
+
+template <typename Value>
+double ValueAt(const std::vector<Value>& values, int64_t index) {
+  return index >= 1 && index < static_cast<int64_t>(values.size()) ? values[index] : 0.0;
+}
+
+// "manual" takes both limits from their edits; with one of them empty it falls back to
+// "automatic max.", whose click handler then shows the limits it takes.
+ValueRange AmplitudeRange(TRadioGroup& choice, const TLabeledEdit& min, const TLabeledEdit& max,
+                          ValueRange automatic, ValueRange automaticMax) {
+  switch (ChosenItem(choice)) {
+    case kAutomaticScale:
+      return automatic;
+    case kManualScale:
+      if (!min.Text().empty() && !max.Text().empty()) {
+        const double low = StrToFloat(min.Text());
+        return {low, StrToFloat(max.Text())};
+      }
+      choice.SetItemIndex(kAutomaticMaxScale);
+      return automaticMax;
+    default:
+      return automaticMax;
+  }
+}
+
+void SetDataLook(TRChart& chart, const ChartRequest& request) {
+  chart.SetGridStyle(request.grid ? TGridStyle::gsDotLines : TGridStyle::gsNone);
+  if (!request.colored) {
+    chart.SetDataColor(clBlack);
+    return;
+  }
+  // The other charts keep the colour they have.
+  static constexpr TColor kComponentColours[] = {clBlack, clBlue, clLime, clRed};
+  if (request.index >= 1 && request.index <= 3) {
+    chart.SetDataColor(kComponentColours[request.index]);
+  }
+}
+
+// The channel group whose traces X, Y and Z hold, as its button shows it; 1 for the first group
+// and in transfer-function mode, whose spectra are no channel group's.
+int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
+  if (form.Transferfunction->Down()) return 1;
+  const std::vector<TSpeedButton*> buttons = form.ChannelGroupButtons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]->Visible() && buttons[i]->Down()) {
+      return kFirstChannelGroup + static_cast<int>(i);
+    }
+  }
+  return 1;
+}
+
+std::optional<float> CornerFrequency(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return static_cast<float>(StrToFloat(text));
+}
+
+PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
+                                      const ReportOptionValues& report) {
+  PeakWaveOptions options;
+  options.velocityData = ChosenItem(*dialog.VelocityGroupBox) == kVelocityItem;
+  options.showDisplacement = report.ReportShowIntegration;
+  options.showAcceleration = report.ReportShowDifferentiation;
+  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner);
+  options.accelerationHighCorner = CornerFrequency(report.ReportShowDifferentiationHighCorner);
+  options.taperWidth = dialog.TaperEdit->Value();
+  return options;
+}
+
+// Bars of the octave or third-octave bands; returns the caption values of the largest band.
+BandCaptionValues DrawBandSpectrum(TRChart& chart, const TSingleDynArray& spectrum,
+                                   FrequencySpectrumArt art, bool automaticScale) {
+  const bool thirdOctave = IsThirdOctaveArt(art);
+  const int bands = thirdOctave ? kThirdOctaveBands : kOctaveBands;
+  const BandSpectrum values = ComputeBandSpectrum(thirdOctave, spectrum, art);
+  const double largest = values.values[values.largestBand];
+  chart.Scale1X().SetRange(0, bands + 1);
+  if (automaticScale) chart.Scale1Y().SetRangeHigh(largest);
+  for (int band = 1; band <= bands; ++band) {
+    chart.Rectangle(band - kBandHalfWidth, 0, band + kBandHalfWidth, values.values[band]);
+  }
+  const int labelStep =
+      thirdOctave ? ThirdOctaveLabelStep(chart.Width(), chart.Scale1X().Font().Size()) : 1;
+  chart.Scale1X().SetLabelType(TLabelType::ftUserText);
+  chart.Scale1X().SetUserTickText(BandTickText(thirdOctave, labelStep));
+  chart.Scale1X().SetMinTicks(0);
+
+  BandCaptionValues caption;
+  caption.centre = thirdOctave ? ThirdOctaveBandCentres[values.largestBand]
+                               : OctaveBandCentres[values.largestBand];
+  caption.maximum = largest;
+  if (art == FrequencySpectrumArt::kOctaveRMS || art == FrequencySpectrumArt::kThirdOctaveRMS) {
+    caption.rss = values.rss;
+  }
+  return caption;
+}
+
+// The shown spectrum values as one line from the origin.
+void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
+  chart.SetLineWidth(1);
+  const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
+  for (int k = std::max(SpectrumFirstBin, 1); k <= last; ++k) {
+    chart.DrawTo(static_cast<double>(k - 1) * FrequencyIncrement, spectrum[k]);
+  }
+}
+
+// Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
+// of its last row, of the group's largest value or its mean.
+void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int count,
+                  const TVibration_Display_Filtering_Form& dialog) {
+  const int display = ChosenItem(*dialog.PeakDataDisplayType);
+  const int penSize = dialog.PeakDataDots->Value();
+  if (display != kDotsDisplay) chart.SetLineWidth(penSize);
+  const int average = std::max(dialog.PeakDataHistogram->Value(), 1);
+  const bool useLargest = dialog.PeakDataHistogramMaxValue->Checked();
+  bool lineStarted = false;
+  for (int k = average; k <= count; k += average) {
+    double largest = 0.0;
+    double sum = 0.0;
+    for (int j = k - average + 1; j <= k; ++j) {
+      const double value = samples[first - 1 + j];
+      largest = std::max(largest, value);
+      sum += value;
+    }
+    const double value = useLargest ? largest : sum / average;
+    const double time = ValueAt(SampleTimes, first - 1 + k);
+    if (display == kHistogramDisplay) {
+      chart.MoveTo(time, 0);
+      chart.DrawTo(time, value);
+    } else if (display == kDotsDisplay) {
+      chart.Text(time, value, static_cast<int>(Round(penSize * kChartScaleFactor)), "o");
+    } else if (lineStarted) {
+      chart.DrawTo(time, value);
+    } else {
+      // The line starts at the first group, not at the chart's origin far off its time axis.
+      chart.MoveTo(time, value);
+      lineStarted = true;
+    }
+  }
+}
+
+void DrawWave(TRChart& chart, const TSingleDynArray& samples, int first, int count) {
+  const double interval = TimeScaleFactor * TimeIncrement;
+  const auto timeOf = [&](int k) {
+    return static_cast<double>(first + k - 2) * interval + TimeDelay;
+  };
+  chart.MoveTo(timeOf(1), samples[first]);
+  for (int k = 2; k <= count; ++k) chart.DrawTo(timeOf(k), samples[first + k - 1]);
+}
+
+void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {
+  if (!waveData) {
+    const double start = ValueAt(SampleTimes, first);
+    const double end = ValueAt(SampleTimes, last);
+    scale.SetCaption("");
+    scale.SetLabelType(TLabelType::ftDateTime);
+    scale.SetRange(start, end);
+    const int64_t hours = Trunc((end - start) * kHoursPerDay);
+    scale.SetMinTicks(static_cast<int>(std::clamp<int64_t>(hours, kLeastTicks, INT32_MAX)));
+    return;
+  }
+  const double interval = TimeScaleFactor * TimeIncrement;
+  scale.SetCaption("time in s");
+  scale.SetLabelType(TLabelType::ftNum);
+  scale.SetRange((first - 1) * interval + TimeDelay, (last - 1) * interval + TimeDelay);
+  scale.SetMinTicks(kLeastTicks);
+}
+
+// The spectrum's shown values (all, or the frequency range of "part") as a line or as bands.
+// Returns the dominant frequency, which the slot records.
+double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spectrum,
+                         TVibration_Display_Filtering_Form& dialog) {
+  TRChart& chart = *request.chart;
+  TRScale& frequencyAxis = chart.Scale1X();
+  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
+    const double lower = StrToFloat(dialog.SpectrumDataXMin->Text());
+    frequencyAxis.SetRange(lower, StrToFloat(dialog.SpectrumDataXMax->Text()));
+    SetShownSpectrumWindow(true, frequencyAxis.RangeLow(), frequencyAxis.RangeHigh());
+  } else {
+    SetShownSpectrumWindow(false, 0, 0);
+    frequencyAxis.SetRange(0, (SpectrumLastBin - 1) * double{FrequencyIncrement});
+  }
+  chart.Scale1Y().SetRange(0, 1);
+  chart.ClearGraf();
+  const DominantValue dominant = FindDominantValue(spectrum).value_or(DominantValue{});
+  const ValueRange amplitude =
+      AmplitudeRange(*dialog.SpectrumDisplayScale, *dialog.SpectrumYScaleMin,
+                     *dialog.SpectrumYScaleMax, {0, dominant.amplitude}, {0, SpectrumMaximum});
+  chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
+  SetDataLook(chart, request);
+  frequencyAxis.SetMinTicks(kLeastTicks);
+  frequencyAxis.SetLabelType(TLabelType::ftNum);
+  frequencyAxis.SetUserTickText("");
+  const FrequencySpectrumArt art = ChosenSpectrumArt(dialog);
+  if (IsOctaveArt(art) || IsThirdOctaveArt(art)) {
+    const bool automaticScale = ChosenItem(*dialog.SpectrumDisplayScale) == kAutomaticScale;
+    const BandCaptionValues bands = DrawBandSpectrum(chart, spectrum, art, automaticScale);
+    chart.SetCaption(BandSpectrumCaption(
+        request.index, IsThirdOctaveArt(art),
+        CaptionWithValues ? std::optional<BandCaptionValues>(bands) : std::nullopt,
+        request.decimals));
+  } else {
+    DrawLineSpectrum(chart, spectrum);
+    chart.SetCaption(CaptionWithValues ? SpectrumCaption(request.caption, dominant.frequency,
+                                                         dominant.amplitude, request.decimals)
+                                       : request.caption);
+  }
+  chart.ShowGraf();
+  return dominant.frequency;
+}
+
+void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& samples, int first,
+                         int last, TimeSeriesCaptionValues values,
+                         TVibration_Display_Filtering_Form& dialog) {
+  TRChart& chart = *request.chart;
+  SetTimeAxis(chart.Scale1X(), request.waveData, first, last);
+  ValueRange amplitude =
+      AmplitudeRange(*dialog.DisplayScale, *dialog.YScaleMin, *dialog.YScaleMax,
+                     {-values.peak, values.peak}, {-TimeSeriesMaximum, TimeSeriesMaximum});
+  if (request.index == kVectorSumIndex || !request.waveData) amplitude.low = 0;
+  chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
+  chart.ClearGraf();
+  chart.SetLineWidth(1);
+  SetDataLook(chart, request);
+  if (request.waveData) {
+    DrawWave(chart, samples, first, last - first + 1);
+  } else {
+    DrawPeakRows(chart, samples, first, last - first + 1, dialog);
+  }
+  if (request.waveData && request.index <= 3) {
+    if (dialog.KBValues->Checked()) values.kbfMaximum = KBFMaxima[request.index];
+    if (dialog.RMSValues->Checked()) values.rmsMaximum = RMSMaxima[request.index];
+  }
+  chart.SetCaption(CaptionWithValues ? TimeSeriesCaption(request.caption, values, request.decimals)
+                                     : request.caption);
+  chart.ShowGraf();
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
+                                          const TSingleDynArray& Spectrum, TRChart& Chart,
+                                          bool AsSpectrum, const std::string& Caption, int Index) {
+  TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  const ReportOptionValues report = CurrentReportOptions();
+  const int first = FirstSelectedSample;
+  // A trace shorter than the selected range (the vector sum of an earlier run, on the file
+  // overview's road) is shown as far as it goes.
+  const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
+  if (NumberOfSelectedSamples <= 0 || first < 1 || last < first) return;
+  if (Index < 1 || Index > kAuxIndex) return;
+
+  ChartRequest request;
+  request.chart = &Chart;
+  request.caption = WithChannelGroupDigit(Caption, ShownChannelGroup(*this));
+  request.index = Index;
+  request.waveData = !PeakDataChosen();
+  request.decimals = report.PeakNumberOfDecimals;
+  request.colored = dialog.ColoredData->Checked();
+  request.grid = dialog.ShowGrid->Checked();
+  const int dimension =
+      ChosenItem(request.waveData ? *dialog.VelocityGroupBox : *OriginalVelocityGroupBox);
+  const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
+  AmplitudeUnit = units.unit;
+  PeakValueLabel = units.peakLabel;
+
+  const TSingleDynArray& samples = Trace.TraceDataSingle;
+  const RangePeak peak = FindRangePeak(samples, first, last);
+  const int peakSample = first - 1 + peak.position;
+  const int slot = ResultSlot(Index);
+  const bool recordsWave = Index != kVectorSumIndex;
+  PeakValues[slot] = std::fabs(peak.value);
+  PeakWaveValues wave;
+  if (request.waveData) {
+    PeakTimes[slot] = WavePeakTime(first, peak.position);
+    if (recordsWave) {
+      wave = RememberedPeakWaveValues(samples, first, last - first + 1, peak.position,
+                                      ChosenPeakWaveOptions(dialog, report));
+    }
+  } else {
+    PeakTimes[slot] = ValueAt(SampleTimes, peakSample);
+    // Peak data carry the frequency of each row's peak in the spectrum array.
+    if (recordsWave) DominantFrequencies[slot] = ValueAt(Spectrum, peakSample);
+  }
+  if (recordsWave) {
+    ZeroCrossingFrequencies[slot] = wave.zeroCrossingFrequency;
+    MaxDisplacements[slot] = wave.displacement;
+    MaxAccelerations[slot] = wave.acceleration;
+  }
+  if (Index == 1 && report.ReportShowViewAlternativeDin4150Method) ComputeBandMaxima();
+
+  if (AsSpectrum) {
+    const double dominantFrequency = DrawSpectrumChart(request, Spectrum, dialog);
+    if (recordsWave) DominantFrequencies[slot] = dominantFrequency;
+    return;
+  }
+  TimeSeriesCaptionValues values;
+  values.peakLabel = PeakValueLabel;
+  values.peak = PeakValues[slot];
+  values.unit = AmplitudeUnit;
+  if (request.waveData && IsWaveData && recordsWave) {
+    values.zeroCrossingFrequency = wave.zeroCrossingFrequency;
+  }
+  DrawTimeSeriesChart(request, samples, first, last, values, dialog);
+}
+
+void TVibration_Monitoring_Form::ClearAllCharts() {
+  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart,
+                         VectorSumChart, XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
+    chart->ClearGraf();
+  }
+}
+
+}  // namespace tembrix

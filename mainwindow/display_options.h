@@ -1,0 +1,16 @@
+// How the run reads the display dialog's choices: radio groups by their item, number edits as the
+// 32-bit values the steps compute with.
+#pragma once
+
+#include "mainwindow/peak_wave_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+
+namespace tembrix {
+
+// The chosen item; a group left without one (a settings file can do that) counts as its first.
+int ChosenItem(const TRadioGroup& group);
+// The edit's number; a text that is no number raises EConvertError.
+float EditSingle(const TLabeledEdit& edit);
+FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& dialog);
+
+}  // namespace tembrix

@@ -1,0 +1,105 @@
+// The processing steps as a run applies them: each reads its options from the display dialog (and
+// the recorded dimension from the main window) at the moment it runs, so a text that is no
+// number ends the run at the step that needs it.
+#include <algorithm>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/display_options.h"
+#include "mainwindow/kb_rms.h"
+#include "mainwindow/processing_steps.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kPeakDataItem = 1;
+constexpr int kPartRangeItem = 1;
+constexpr int kCosineTaperItem = 1;
+
+// Both corner edits are read, so a corner that is no number ends the run even with its filter
+// off.
+KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog) {
+  KBOptions options;
+  options.highPassFrequency = EditSingle(*dialog.KBHighPass);
+  options.highCutFrequency = EditSingle(*dialog.KBHighCut);
+  options.highPass = dialog.KBHighPassCheck->Checked();
+  options.highCut = dialog.KBHighCutCheck->Checked();
+  options.timeRange =
+      ChosenItem(*dialog.KBTimeRange) == 1 ? KBTimeRange::kWindow125ms : KBTimeRange::kTotalTime;
+  return options;
+}
+
+RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog) {
+  return static_cast<RMSTimeRange>(
+      std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
+}
+
+// Wave data only, each step when the dialog asks for it.
+void ApplyWaveProcessing(const TVibration_Display_Filtering_Form& dialog, int recordedDimension) {
+  if (dialog.ApplyCalibrationFactor->Checked()) {
+    ScaleByCalibrationFactors(DataKind::kWave,
+                              CalibrationFactorsFromTexts(dialog.XCalibrationFactor->Text(),
+                                                          dialog.YCalibrationFactor->Text(),
+                                                          dialog.ZCalibrationFactor->Text()));
+  }
+  if (dialog.YOffsetCorrection->Checked()) RemoveOffset();
+  if (dialog.Notchfilter_50Hz->Checked()) {
+    ApplyNotchFilter(dialog.Notchfilter_50Hz_harmonics->Checked());
+  }
+  ConvertBetweenDimensions(recordedDimension, ChosenItem(*dialog.VelocityGroupBox),
+                           dialog.TaperEdit->Value());
+  if (dialog.Bandpass->Checked()) {
+    const float low = EditSingle(*dialog.BandpassLow);
+    const float high = EditSingle(*dialog.BandpassHigh);
+    ApplyBandpass(low, high,
+                  ChosenItem(*dialog.BandpassTaper) == 1 ? BandpassTaper::kButterworth
+                                                         : BandpassTaper::kCosine);
+  }
+}
+
+}  // namespace
+
+bool TVibration_Monitoring_Form::PeakDataChosen() const {
+  return FileType->ItemIndex() == kPeakDataItem;
+}
+
+void TVibration_Monitoring_Form::ApplyPeakCalibration() {
+  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  ScaleByCalibrationFactors(DataKind::kPeak,
+                            CalibrationFactorsFromTexts(dialog.PeakXCalibrationFactor->Text(),
+                                                        dialog.PeakYCalibrationFactor->Text(),
+                                                        dialog.PeakZCalibrationFactor->Text()));
+}
+
+void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
+  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  const bool peakData = PeakDataChosen();
+  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave,
+                   dialog.DataRange->ItemIndex() == kPartRangeItem);
+  if (!peakData) ApplyWaveProcessing(dialog, ChosenItem(*OriginalVelocityGroupBox));
+
+  SpectrumOptions spectra;
+  spectra.cosineTaper = dialog.TaperTimeSeries->ItemIndex() == kCosineTaperItem;
+  spectra.art = ChosenSpectrumArt(dialog);
+  // The file overview needs the spectra of every file, of peak data too, and nothing else.
+  if (Sender == FilesOverView) {
+    ComputeAllSpectra(spectra);
+    return;
+  }
+  ComputeVectorSum();
+  if (peakData) return;
+  ComputeAllSpectra(spectra);
+  if (dialog.KBValues->Checked()) ComputeKBValues(ChosenKBOptions(dialog));
+  if (dialog.RMSValues->Checked()) ComputeRunningRMS(ChosenRMSTimeRange(dialog));
+}
+
+void TVibration_Monitoring_Form::RefreshScaleMaxima() {
+  TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  ComputeScaleMaxima(ChosenSpectrumArt(dialog));
+  dialog.DisplayScaleClick(this);
+  dialog.SpectrumDisplayScaleClick(this);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,300 @@
+// Drawing one trace or spectrum into a chart of the main window: what is drawn, the axes, the
+// colours, the captions with their values and the result values recorded.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/chart_captions.h"
+#include "mainwindow/peak_wave_memo.h"
+#include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/test_record.h"
+#include "vcl/core/date_time.h"
+
+namespace tembrix {
+namespace {
+
+using testing::ProgramWindowsTest;
+using testing::SetRecord;
+
+TEST(ChartCaptions, NumbersAreFixedWithTheirDecimals) {
+  EXPECT_EQ(CaptionFrequencyText(15.625), "15.6");
+  EXPECT_EQ(CaptionFrequencyText(0.0), "0.0");
+  EXPECT_EQ(CaptionFrequencyText(31.25), "31.3");
+  EXPECT_EQ(CaptionAmplitudeText(0.125, 2), "0.13");
+  EXPECT_EQ(CaptionAmplitudeText(2.5, 0), "3");
+  EXPECT_EQ(CaptionAmplitudeText(1234.5678, 3), "1234.568");
+}
+
+TEST(ChartCaptions, BandLabelsShowTheDigitsOfTheirCentre) {
+  EXPECT_EQ(BandTickText(false, 1), " |1|2|4|8|16|31.5|63|125|250|500| ");
+  const std::string third = BandTickText(true, 1);
+  EXPECT_EQ(third.substr(0, 32), " |1|1.25|1.6|2|2.5|3.1|4|5|6.3|8");
+  EXPECT_EQ(third.substr(third.size() - 18), "|400|500|630|800| ");
+  EXPECT_EQ(BandTickText(true, 2).substr(0, 17), " ||1.25||2||3.1||");
+  // 75 characters of the scale font decide whether every label fits.
+  EXPECT_EQ(ThirdOctaveLabelStep(599, 8), 2);
+  EXPECT_EQ(ThirdOctaveLabelStep(600, 8), 1);
+}
+
+TEST(ChartCaptions, UnitsFollowTheDimensionExceptForTheAuxChannel) {
+  struct Case {
+    int dimension, index;
+    const char *unit, *label;
+  };
+  const Case cases[] = {
+      {0, 1, "mm", "smax"}, {1, 3, "mm/s", "vmax"}, {2, 4, "mm/s**2", "amax"}, {1, 5, " ", "max"}};
+  for (const Case& c : cases) {
+    const AmplitudeTexts texts = AmplitudeTextsFor(c.dimension, c.index);
+    EXPECT_EQ(texts.unit, c.unit);
+    EXPECT_EQ(texts.peakLabel, c.label);
+  }
+}
+
+class PeakWaveMemo : public testing::CurrentMeasurementTest {};
+
+TEST_F(PeakWaveMemo, GivesTheComputedValuesAndNeverThoseOfChangedSamples) {
+  SetRecord(512, 1.0f, [](int, int i) { return testing::Cosine(i, 1.0f, 20.0, 3.0, 0.3); });
+  PeakWaveOptions options;
+  options.velocityData = options.showDisplacement = options.showAcceleration = true;
+  TSingleDynArray& x = XTrace.TraceDataSingle;
+  const PeakWaveValues direct = *ComputePeakWaveValues(x, 26, 512, 0.001, 1.0f, options);
+  ASSERT_GT(direct.displacement, 0.0);
+
+  for (int asked = 0; asked < 2; ++asked) {
+    const PeakWaveValues remembered = RememberedPeakWaveValues(x, 1, 512, 26, options);
+    EXPECT_EQ(remembered.displacement, direct.displacement);
+    EXPECT_EQ(remembered.acceleration, direct.acceleration);
+    EXPECT_EQ(remembered.zeroCrossingFrequency, direct.zeroCrossingFrequency);
+  }
+  // The same stretch further on in a longer array is the same question.
+  TSingleDynArray shifted(x.size() + 4, 0.0f);
+  std::copy(x.begin() + 1, x.end(), shifted.begin() + 5);
+  EXPECT_EQ(RememberedPeakWaveValues(shifted, 5, 512, 26, options).displacement,
+            direct.displacement);
+
+  for (float& sample : x) sample *= 2.0f;
+  EXPECT_DOUBLE_EQ(RememberedPeakWaveValues(x, 1, 512, 26, options).displacement,
+                   2 * direct.displacement);
+  options.showDisplacement = false;
+  EXPECT_EQ(RememberedPeakWaveValues(x, 1, 512, 26, options).displacement, 0.0);
+}
+
+class ChartDrawing : public ProgramWindowsTest {
+ protected:
+  // Eight samples at 1 ms: the peak 2 at sample 2 in a half wave of samples 2 and 3, followed by
+  // one of samples 4 to 6, so the wave around the peak has 5 samples: 200 Hz.
+  void SetUp() override {
+    ProgramWindowsTest::SetUp();
+    const std::vector<float> x = {-0.5f, 2, 1, -1, -1, -1, 1, 1};
+    SetRecord(8, 1.0f, [&x](int, int i) { return x[i - 1]; });
+  }
+  void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
+    form->ShowData(XTrace, XFrequencyValues, chart, asSpectrum, caption, index);
+  }
+};
+
+TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
+  KBFMaxima[1] = 0.5;
+  RMSMaxima[1] = 0.25;
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+    TRChart* chart;
+    const char* caption;
+    int index;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"plain", [] {}, form->XComponentChart, "X-component", 1,
+       "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz"},
+      {"KB and RMS",
+       [this] {
+         dialog->KBValues->UserClick();
+         dialog->RMSValues->UserClick();
+       },
+       form->XComponentChart, "X-component", 1,
+       "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz - KBFMax: 0.50 - RMSmax: 0.25"},
+      {"vector sum", [] {}, form->VectorSumChart, "vector-sum", 4, "vector-sum vmax: 2.00 mm/s"},
+      {"aux channel", [] {}, form->AuxComponentChart, "aux-channel", 5,
+       "aux-channel max: 2.00   - ZC: 200.0 Hz"},
+      {"second channel group",
+       [this] {
+         form->SecondChannels->Show();
+         form->SecondChannels->SetDown(true);
+       },
+       form->XComponentChart, "X-component", 1,
+       "X2-component vmax: 2.00 mm/s - ZC: 200.0 Hz - KBFMax: 0.50 - RMSmax: 0.25"},
+      {"without values",
+       [this] {
+         form->SecondChannels->SetDown(false);
+         CaptionWithValues = false;
+       },
+       form->YComponentChart, "Y-component", 2, "Y-component"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.choose();
+    Draw(*c.chart, c.caption, c.index);
+    EXPECT_EQ(c.chart->Caption(), c.expected);
+  }
+  EXPECT_DOUBLE_EQ(PeakTimes[5], 0.001);
+  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[4], 200.0);
+  EXPECT_EQ(ZeroCrossingFrequencies[3], 0.0) << "the vector sum records into slot 5 only";
+}
+
+TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {
+  TimeDelay = -0.25f;
+  Draw(*form->VectorSumChart, "vector-sum", 4);
+  const TRChartItem& line = form->VectorSumChart->Items().at(0);
+  EXPECT_EQ(line.X.size(), 8u);
+  EXPECT_DOUBLE_EQ(line.X.front(), -0.25);
+  EXPECT_DOUBLE_EQ(line.X.back(), -0.243);
+  EXPECT_EQ(line.Y[1], 2.0);
+  EXPECT_DOUBLE_EQ(form->VectorSumChart->Scale1X().RangeHigh(), -0.243);
+  // The vector sum has no negative values: its axis starts at 0.
+  EXPECT_EQ(form->VectorSumChart->Scale1Y().RangeLow(), 0.0);
+  EXPECT_EQ(form->VectorSumChart->Scale1Y().RangeHigh(), 2.0);
+  EXPECT_EQ(form->VectorSumChart->Scale1X().Caption(), "time in s");
+}
+
+TEST_F(ChartDrawing, ManualScaleWithAnEmptyLimitFallsBackToAutomaticMax) {
+  TimeSeriesMaximum = 5.0;
+  dialog->DisplayScale->UserClickItem(2);
+  dialog->YScaleMin->UserType("-1");
+  dialog->YScaleMax->UserType("");
+  Draw(*form->XComponentChart, "X-component", 1);
+  EXPECT_EQ(dialog->DisplayScale->ItemIndex(), 1);
+  EXPECT_EQ(dialog->YScaleMax->Text(), "5");
+  EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), -5.0);
+
+  dialog->DisplayScale->UserClickItem(2);
+  dialog->YScaleMin->UserType("-3");
+  dialog->YScaleMax->UserType("4");
+  Draw(*form->XComponentChart, "X-component", 1);
+  EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), -3.0);
+  EXPECT_EQ(form->XComponentChart->Scale1Y().RangeHigh(), 4.0);
+}
+
+TEST_F(ChartDrawing, ColouredDataGiveEachComponentItsColour) {
+  const TColor black[] = {clBlack, clBlack, clBlack};
+  const TColor coloured[] = {clBlue, clLime, clRed};
+  TRChart* charts[] = {form->XComponentChart, form->YComponentChart, form->ZComponentChart};
+  for (const TColor* colours : {black, coloured}) {
+    for (int index = 1; index <= 3; ++index) {
+      Draw(*charts[index - 1], "component", index);
+      EXPECT_EQ(charts[index - 1]->Items().at(0).Color, colours[index - 1]) << index;
+    }
+    dialog->ColoredData->UserClick();
+  }
+}
+
+TEST_F(ChartDrawing, EmptySelectionLeavesChartAndValues) {
+  Draw(*form->XComponentChart, "X-component", 1);
+  const std::string caption = form->XComponentChart->Caption();
+  NumberOfSelectedSamples = 0;
+  LastSelectedSample = 0;
+  XTrace.TraceDataSingle[2] = 9.0f;
+  Draw(*form->XComponentChart, "changed", 1);
+  EXPECT_EQ(form->XComponentChart->Caption(), caption);
+  EXPECT_EQ(PeakValues[1], 2.0);
+  EXPECT_FALSE(form->XComponentChart->Items().empty());
+}
+
+class SpectrumDrawing : public ChartDrawing {
+ protected:
+  // 200 values at 0.5 Hz: 1 everywhere, 9 at 2 Hz and 3 at 30 Hz.
+  void SetUp() override {
+    ChartDrawing::SetUp();
+    FrequencyIncrement = 0.5f;
+    NumberOfSpectrumValues = 200;
+    XFrequencyValues.assign(201, 1.0f);
+    XFrequencyValues[5] = 9.0f;
+    XFrequencyValues[61] = 3.0f;
+  }
+};
+
+TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
+  const TSingleDynArray spectrum = XFrequencyValues;
+  dialog->SpectrumDataRange->UserClickItem(1);
+  dialog->SpectrumDataXMin->UserType("10");
+  dialog->SpectrumDataXMax->UserType("50");
+  Draw(*form->XFFTChart, "X-spectrum", 1, true);
+
+  EXPECT_EQ(SpectrumFirstBin, 21);
+  EXPECT_EQ(SpectrumLastBin, 101);
+  EXPECT_EQ(SpectrumBinCount, 81);
+  const TRChartItem& line = form->XFFTChart->Items().at(0);
+  ASSERT_EQ(line.X.size(), 82u);  // from the origin, then the 81 values shown
+  EXPECT_EQ(line.X[1], 10.0);
+  EXPECT_EQ(line.X.back(), 50.0);
+  EXPECT_EQ(DominantFrequencies[1], 30.0) << "the 9 at 2 Hz is not shown";
+  EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum - dom. frequ.: 30.0 Hz - ampl.: 3.00");
+  EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), 3.0);
+  EXPECT_EQ(XFrequencyValues, spectrum);
+}
+
+TEST_F(SpectrumDrawing, OctaveBandsAreBarsWithTheirLabelsAndTheRootOfTheirSquares) {
+  NumberOfSpectrumValues = 2000;
+  XFrequencyValues.assign(2001, 0.0f);
+  XFrequencyValues[17] = 1.0f;                     // 8 Hz
+  XFrequencyValues[127] = 2.0f;                    // 63 Hz
+  dialog->FrequencySpectrumArt->UserClickItem(3);  // "Oktave - RMS aver."
+  Draw(*form->XFFTChart, "X-spectrum", 1, true);
+
+  const std::vector<TRChartItem>& bars = form->XFFTChart->Items();
+  ASSERT_EQ(bars.size(), 10u);
+  EXPECT_EQ(bars[6].Kind, TRChartItemKind::Rectangle);
+  EXPECT_EQ(bars[6].X, (std::vector<double>{6.6, 7.4}));
+  EXPECT_EQ(bars[6].Y, (std::vector<double>{0.0, 1.0}));  // sqrt(2 * 2) * 0.5 Hz
+  EXPECT_EQ(bars[3].Y[1], 0.5);
+  EXPECT_EQ(form->XFFTChart->Scale1X().UserTickText(), " |1|2|4|8|16|31.5|63|125|250|500| ");
+  EXPECT_EQ(form->XFFTChart->Scale1X().RangeHigh(), 11.0);
+  EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), 1.0);
+  EXPECT_EQ(form->XFFTChart->Caption(),
+            "X-octave spectrum - max. frequ.: 63.0 Hz - ampl.: 1.00 - RSS: 1.12");
+  EXPECT_EQ(DominantFrequencies[1], 63.0);
+}
+
+class PeakRowDrawing : public ChartDrawing {
+ protected:
+  // Seven rows a minute apart with their frequencies.
+  void SetUp() override {
+    ChartDrawing::SetUp();
+    form->FileType->UserClickItem(1);
+    const std::vector<float> x = {1, 5, 2, 3, 1, 1, -9};
+    SetRecord(7, 60000.0f, [&x](int, int i) { return x[i - 1]; });
+    SampleTimes.assign(8, 0.0);
+    XFrequencyValues.assign(8, 0.0f);
+    for (int i = 1; i <= 7; ++i) {
+      SampleTimes[i] = Start() + i / 1440.0;
+      XFrequencyValues[i] = 10.0f * i;
+    }
+  }
+  static double Start() { return EncodeDate(2019, 5, 3); }
+};
+
+TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
+  dialog->PeakDataDisplayType->UserClickItem(1);  // "lines"
+  dialog->PeakDataHistogram->UserSetValue(3);
+  dialog->PeakDataDots->UserSetValue(2);
+  Draw(*form->XComponentChart, "X-component", 1);
+
+  const TRChartItem& line = form->XComponentChart->Items().at(0);
+  EXPECT_EQ(line.X, (std::vector<double>{SampleTimes[3], SampleTimes[6]}));
+  EXPECT_EQ(line.Y, (std::vector<double>{5.0, 3.0}));
+  EXPECT_EQ(line.LineWidth, 2);
+  EXPECT_EQ(PeakValues[1], 9.0);
+  EXPECT_EQ(PeakTimes[1], SampleTimes[7]);
+  EXPECT_EQ(DominantFrequencies[1], 70.0);
+  EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 9.00 mm/s");
+  EXPECT_EQ(form->XComponentChart->Scale1X().LabelType(), TLabelType::ftDateTime);
+  EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
+
+  dialog->PeakDataHistogramMaxValue->UserClick();
+  Draw(*form->XComponentChart, "X-component", 1);
+  EXPECT_EQ(form->XComponentChart->Items().at(0).Y, (std::vector<double>{8.0 / 3, 5.0 / 3}));
+}
+
+}  // namespace
+}  // namespace tembrix

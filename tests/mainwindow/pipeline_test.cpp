@@ -1,0 +1,477 @@
+// The load-process-show run as the user starts it: SEG-2 records written into a project folder,
+// chosen in the file list and loaded through the load request, with the display dialog's options
+// set through its controls.
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/seg2_builder.h"
+#include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/test_record.h"
+#include "vcl/application.h"
+#include "vcl/core/date_time.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+using testing::ProgramWindowsTest;
+using testing::ToneAmplitude;
+
+constexpr int kSamples = 1024;
+constexpr double kDt = 0.001;                      // seconds
+constexpr double kBinHz = 1.0 / (kSamples * kDt);  // 0.9765625 Hz
+
+// A tone of `bin` cycles over the record under an envelope that peaks at 0.45 of the record, so
+// its largest sample is unique, lies inside a full wave and no sample sits on a zero crossing.
+double EnvelopedTone(int i, int bin, double amplitude) {
+  const double x = (i - 1.0) / kSamples - 0.45;
+  const double phase = 2 * std::numbers::pi * bin * (i - 1) / kSamples + std::numbers::pi / 128;
+  return amplitude * (1.0 - 0.1 * x * x) * std::sin(phase);
+}
+
+double Tone(int i, int bin, double amplitude = 1.0) {
+  return amplitude * std::sin(2 * std::numbers::pi * bin * (i - 1) / kSamples);
+}
+
+std::vector<double> Samples(int count, const std::function<double(int)>& sample) {
+  std::vector<double> samples;
+  for (int i = 1; i <= count; ++i) samples.push_back(sample(i));
+  return samples;
+}
+
+struct Seg2Record {
+  std::vector<double> x, y, z;
+  double interval = kDt;
+  std::string time = "10:00:00";
+};
+
+class Pipeline : public ProgramWindowsTest {
+ protected:
+  void WriteSeg2(const std::string& name, const Seg2Record& record) {
+    Seg2FileSpec file;
+    file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time};
+    for (const std::vector<double>* samples : {&record.x, &record.y, &record.z}) {
+      Seg2TraceSpec trace =
+          Seg2IntegerTrace(*samples, {"SAMPLE_INTERVAL " + std::to_string(record.interval)});
+      trace.formatCode = 4;  // 32-bit floats: the samples as they are
+      file.traces.push_back(trace);
+    }
+    std::ofstream(Path(name), std::ios::binary) << Seg2Bytes(file);
+  }
+  std::string Path(const std::string& name) const {
+    return project.filePath(QString::fromStdString(name)).toStdString();
+  }
+  // The user opens the project folder: the file list shows its records.
+  void OpenProject() {
+    ASSERT_TRUE(form->FolderTree1->SetDirectory(project.path().toStdString()));
+    form->FolderTree1->UserDblClick();
+  }
+  int ListIndex(const std::string& name) const {
+    const std::vector<std::string> names = form->ListBox1->Items().ToVector();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+  void Load(const std::string& name) { form->ListBox1->UserDblClickItem(ListIndex(name)); }
+  // With "multiselect" on, the user selects `names` and presses the load button.
+  void LoadTogether(const std::vector<std::string>& names) {
+    if (!form->MultiSelectData->Checked()) form->MultiSelectData->UserClick();
+    form->ListBox1->UserClickItem(ListIndex(names.front()));
+    for (const std::string& name : names) form->ListBox1->SetSelected(ListIndex(name), true);
+    form->LoadButton->UserClick();
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
+    return texts;
+  }
+  std::vector<float> SamplesOf(const MeasureSingle& trace, int first, int last) const {
+    return {trace.TraceDataSingle.begin() + first, trace.TraceDataSingle.begin() + last + 1};
+  }
+
+  QTemporaryDir project;
+};
+
+TEST_F(Pipeline, SineRecordGivesItsPeakAndFrequenciesInValuesAndCaptions) {
+  Seg2Record record;
+  record.x = Samples(kSamples, [](int i) { return EnvelopedTone(i, 16, 2.0); });
+  record.y = Samples(kSamples, [](int i) { return EnvelopedTone(i, 32, 1.0); });
+  record.z = Samples(kSamples, [](int i) { return EnvelopedTone(i, 8, 0.5); });
+  WriteSeg2("sine.seg2", record);
+  OpenProject();
+  Load("sine.seg2");
+
+  ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  ASSERT_EQ(NumberOfSamples, kSamples);
+  // The crest nearest the envelope's top is sample 465; its half wave runs from sample 449 to 480
+  // and the next one to 512: 64 samples, one period of 16 cycles per record.
+  const float peak = static_cast<float>(EnvelopedTone(465, 16, 2.0));
+  EXPECT_EQ(PeakValues[1], peak);
+  EXPECT_DOUBLE_EQ(PeakTimes[1], 0.464);
+  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[1], 1000.0 / 64);
+  EXPECT_DOUBLE_EQ(DominantFrequencies[1], 16 * kBinHz);
+  EXPECT_DOUBLE_EQ(DominantFrequencies[2], 32 * kBinHz);
+  EXPECT_DOUBLE_EQ(DominantFrequencies[3], 8 * kBinHz);
+  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[2], 1000.0 / 32);
+  EXPECT_FLOAT_EQ(FrequencyIncrement, kBinHz);
+  EXPECT_EQ(NumberOfSpectrumValues, kSamples / 2);
+
+  EXPECT_EQ(form->XComponentChart->Caption(),
+            "X-component vmax: " + FormatFixed(peak, 2) + " mm/s - ZC: 15.6 Hz");
+  EXPECT_EQ(form->XFFTChart->Caption(),
+            "X-spectrum - dom. frequ.: 15.6 Hz - ampl.: " + FormatFixed(XFrequencyValues[17], 2));
+  EXPECT_EQ(form->YFFTChart->Caption().substr(0, 34), "Y-spectrum - dom. frequ.: 31.3 Hz ");
+  // The time-series chart draws every sample once, at its time.
+  const TRChartItem& line = form->XComponentChart->Items().at(0);
+  ASSERT_EQ(line.X.size(), static_cast<size_t>(kSamples));
+  EXPECT_DOUBLE_EQ(line.X.back(), 1.023);
+  EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+}
+
+// Three tones of X: 1.95 Hz, 15.6 Hz and 49.8 Hz (inside the mains band).
+class PipelineProcessing : public Pipeline {
+ protected:
+  void SetUp() override {
+    Pipeline::SetUp();
+    Seg2Record record;
+    record.x = Samples(kSamples, [](int i) { return Tone(i, 2) + Tone(i, 16) + Tone(i, 51); });
+    record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16); });
+    WriteSeg2("tones.seg2", record);
+    OpenProject();
+  }
+  std::vector<double> XToneAmplitudes() const {
+    std::vector<double> amplitudes;
+    for (int bin : {2, 16, 51}) {
+      amplitudes.push_back(ToneAmplitude(XTrace.TraceDataSingle, kSamples, bin));
+    }
+    return amplitudes;
+  }
+};
+
+TEST_F(PipelineProcessing, NotchAndBandPassRemoveTheirComponents) {
+  struct Case {
+    const char* name;
+    std::function<void(TVibration_Display_Filtering_Form&)> choose;
+    std::vector<bool> kept;  // 1.95, 15.6, 49.8 Hz
+  };
+  const Case cases[] = {
+      {"none", [](TVibration_Display_Filtering_Form&) {}, {true, true, true}},
+      {"notch",
+       [](TVibration_Display_Filtering_Form& d) { d.Notchfilter_50Hz->UserClick(); },
+       {true, true, false}},
+      {"band pass 5 to 30 Hz",
+       [](TVibration_Display_Filtering_Form& d) {
+         d.Bandpass->UserClick();
+         d.BandpassLow->UserType("5");
+         d.BandpassHigh->UserType("30");
+       },
+       {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.choose(*dialog);
+    Load("tones.seg2");
+    ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+    const std::vector<double> amplitudes = XToneAmplitudes();
+    for (size_t tone = 0; tone < amplitudes.size(); ++tone) {
+      // Kept tones pass with their amplitude 1; the flanks of the filters are far from them.
+      EXPECT_NEAR(amplitudes[tone], c.kept[tone] ? 1.0 : 0.0, 0.01) << "tone " << tone;
+    }
+    if (dialog->Notchfilter_50Hz->Checked()) dialog->Notchfilter_50Hz->UserClick();
+    if (dialog->Bandpass->Checked()) dialog->Bandpass->UserClick();
+  }
+}
+
+TEST_F(PipelineProcessing, DisplacementDividesEachToneByItsAngularFrequency) {
+  dialog->VelocityGroupBox->UserClickItem(0);
+  Load("tones.seg2");
+  const std::vector<double> amplitudes = XToneAmplitudes();
+  // mm/s integrate to mm: A / (2 pi f); the edge taper of ten samples costs about 1 % of each.
+  for (size_t tone = 0; tone < 2; ++tone) {
+    const double expected = 1 / (2 * std::numbers::pi * std::array{2, 16}[tone] * kBinHz);
+    EXPECT_NEAR(amplitudes[tone], expected, 0.02 * expected) << "tone " << tone;
+  }
+  EXPECT_EQ(AmplitudeUnit, "mm");
+  EXPECT_EQ(form->XComponentChart->Caption().substr(0, 18), "X-component smax: ");
+}
+
+TEST_F(PipelineProcessing, OptionThatIsNoNumberEndsTheRunWithTheConversionError) {
+  dialog->Bandpass->UserClick();
+  dialog->BandpassLow->UserType("5");
+  dialog->BandpassHigh->UserType("3O");
+  Load("tones.seg2");
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"'3O' is not a valid floating point value."}));
+  EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+  // The charts were not drawn with the unfiltered record.
+  EXPECT_TRUE(form->XComponentChart->Items().empty());
+}
+
+TEST_F(Pipeline, JoinPlacesFilesByStartTimeAndTheLaterListedFileWins) {
+  Seg2Record early;  // listed second
+  early.x = early.y = early.z = std::vector<double>(2000, 1.0);
+  Seg2Record late;  // one second later, listed first
+  late.x = late.y = late.z = std::vector<double>(1500, 2.0);
+  late.time = "10:00:01";
+  WriteSeg2("a.seg2", late);
+  WriteSeg2("b.seg2", early);
+  OpenProject();
+  LoadTogether({"a.seg2", "b.seg2"});
+
+  ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  ASSERT_EQ(NumberOfSamples, 2500);
+  EXPECT_EQ(SamplesOf(ZTrace, 1, 2000), std::vector<float>(2000, 1.0f));
+  EXPECT_EQ(SamplesOf(ZTrace, 2001, 2500), std::vector<float>(500, 2.0f));
+  EXPECT_EQ(HeaderTime, "10:00:00");
+  EXPECT_EQ(XTrace.TimeCollect, EncodeDate(2013, 1, 7) + EncodeTime(10, 0, 0, 0));
+  EXPECT_EQ(form->TimeLabel->Text(), "10:00:00");
+  EXPECT_EQ(PeakValues[3], 2.0);
+}
+
+TEST_F(Pipeline, JoinRefusals) {
+  struct Case {
+    const char* name;
+    double laterInterval;
+    std::string laterTime;
+    std::string message;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+  };
+  const Case cases[] = {
+      {"different time increments",
+       0.002,
+       "10:00:01",
+       "timeincrements of selected files not identical",
+       TMsgDlgType::mtError,
+       {TMsgDlgBtn::mbAbort}},
+      // 10000 s after the first start at 1 ms: sample 10000001.
+      {"more than ten million samples, not confirmed",
+       kDt,
+       "12:46:40",
+       "the total number of samples exceeds 10000000 - do you really want to proceed?",
+       TMsgDlgType::mtInformation,
+       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Seg2Record first;
+    first.x = first.y = first.z = {1.0, 2.0};
+    Seg2Record later = first;
+    later.interval = c.laterInterval;
+    later.time = c.laterTime;
+    WriteSeg2("a.seg2", first);
+    WriteSeg2("b.seg2", later);
+    OpenProject();
+    Load("a.seg2");
+    const std::string shownCaption = form->XComponentChart->Caption();
+    messages.Clear();
+    messages.AnswerNext(TMsgDlgBtn::mbNo);
+    LoadTogether({"a.seg2", "b.seg2"});
+
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].text, c.message);
+    EXPECT_EQ(messages.Entries()[0].type, c.type);
+    EXPECT_EQ(messages.Entries()[0].buttons, c.buttons);
+    EXPECT_EQ(NumberOfSamples, 0);
+    // Nothing is drawn: the charts keep the record shown before.
+    EXPECT_EQ(form->XComponentChart->Caption(), shownCaption);
+    EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+    form->MultiSelectData->UserClick();
+  }
+}
+
+TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
+  Seg2Record record;
+  record.x = record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16, 3.0); });
+  WriteSeg2("good.seg2", record);
+  std::ofstream(Path("broken.seg2"), std::ios::binary) << "no SEG-2 file at all";
+  WriteSeg2("vanished.seg2", record);
+  OpenProject();
+  std::remove(Path("vanished.seg2").c_str());
+
+  for (const std::string name : {"broken.seg2", "vanished.seg2"}) {
+    SCOPED_TRACE(name);
+    Load("good.seg2");
+    ASSERT_GT(PeakValues[1], 2.9);
+    messages.Clear();
+    Load(name);
+
+    EXPECT_FALSE(messages.Entries().empty());
+    EXPECT_EQ(NumberOfSamples, 0);
+    EXPECT_EQ(PeakValues, FiveSlotValues{});
+    EXPECT_EQ(DominantFrequencies, FourSlotValues{});
+    EXPECT_EQ(TimeSeriesMaximum, 0.0);
+    EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
+    EXPECT_EQ(form->ZFFTChart->Caption(), "Z-spectrum");
+    EXPECT_TRUE(form->XComponentChart->Items().empty());
+    EXPECT_TRUE(form->TimeLabel->Text().empty());
+  }
+  EXPECT_EQ(MessageTexts().back(), "error during assigning file " + Path("vanished.seg2"));
+}
+
+// An interval-peak file of DMT monitors: per row the date-time and peak and frequency of X, Y, Z.
+std::string DmtIntervalPeaks(const std::vector<std::array<const char*, 3>>& xRows) {
+  std::string text = "Date/Time,X,Y,Z\r\n";
+  for (const auto& [time, peak, frequency] : xRows) {
+    text += std::string("\"2019-05-03 ") + time + "\",\"" + peak + "\",\"" + frequency +
+            "\",\"0.5\",\"10\",\"0.25\",\"20\"\r\n";
+  }
+  return text;
+}
+
+TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibrationChanged) {
+  std::ofstream(Path("intpeakvalues1.csv"), std::ios::binary)
+      << DmtIntervalPeaks({{"10:20:30", "1.5", "12"},
+                           {"10:21:30", "-4.0", "25"},
+                           {"10:22:30", "2.0", "8"},
+                           {"10:23:30", "3.0", "30"}});
+  OpenProject();
+  form->FileType->UserClickItem(1);
+  Load("intpeakvalues1.csv");
+
+  ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  ASSERT_EQ(NumberOfSamples, 4);
+  EXPECT_EQ(PeakValues[1], 4.0);
+  EXPECT_DOUBLE_EQ(PeakTimes[1], EncodeDate(2019, 5, 3) + EncodeTime(10, 21, 30, 0));
+  EXPECT_EQ(DominantFrequencies[1], 25.0);
+  EXPECT_EQ(ZeroCrossingFrequencies[1], 0.0);
+  EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 4.00 mm/s");
+  EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
+  EXPECT_EQ(form->XComponentChart->Items().size(), 4u);  // one bar per row
+  EXPECT_FALSE(form->XFFTChart->Visible());
+
+  // The file changes on disk; a display option alone does not read it again.
+  std::ofstream(Path("intpeakvalues1.csv"), std::ios::binary)
+      << DmtIntervalPeaks({{"10:20:30", "6.0", "40"}});
+  dialog->UpdateDataDisplay->UserClick();
+  EXPECT_EQ(NumberOfSamples, 4);
+  EXPECT_EQ(PeakValues[1], 4.0);
+
+  dialog->PeakApplyCalibrationFactor->UserClick();
+  dialog->PeakXCalibrationFactor->UserType("2");
+  dialog->UpdateDataDisplay->UserClick();
+  EXPECT_EQ(NumberOfSamples, 1);
+  EXPECT_EQ(PeakValues[1], 12.0);
+  EXPECT_EQ(DominantFrequencies[1], 40.0);
+  EXPECT_FALSE(PeakCalibrationChanged);
+}
+
+TEST_F(Pipeline, RunWithoutChosenFileOnlyRefreshesTheScaleMaxima) {
+  testing::SetRecord(8, 1.0f, [](int c, int i) { return c == 2 && i == 3 ? -7.0f : 0.0f; });
+  dialog->DisplayScale->UserClickItem(1);
+  form->ReadAndShowAllData(form->TimeSeries, false);
+  EXPECT_EQ(TimeSeriesMaximum, 7.0);
+  EXPECT_EQ(dialog->YScaleMax->Text(), "7");
+  EXPECT_TRUE(form->YComponentChart->Items().empty());
+  EXPECT_EQ(NumberOfSpectrumValues, 0);
+}
+
+TEST_F(Pipeline, TransferFunctionModeWithoutChosenFileShowsTheToolsSpectra) {
+  testing::SetRecord(8, 1.0f, [](int, int i) { return static_cast<float>(i); });
+  NumberOfSpectrumValues = 4;
+  FrequencyIncrement = 2.0f;
+  for (TSingleDynArray* spectrum : {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues}) {
+    *spectrum = {0, 1, 5, 2, 1};
+  }
+  form->SecondChannels->Show();
+  form->SecondChannels->SetDown(true);
+  form->Transferfunction->SetDown(true);
+  form->ReadAndShowAllData(form->TimeSeries, false);
+  // No channel group digit: the three spectra are no channel group's.
+  EXPECT_EQ(form->XFFTChart->Caption(), "ground-spectrum - dom. frequ.: 2.0 Hz - ampl.: 5.00");
+  EXPECT_EQ(form->YFFTChart->Caption().substr(0, 18), "structure-spectrum");
+  EXPECT_EQ(form->ZFFTChart->Caption().substr(0, 17), "transfer function");
+  EXPECT_TRUE(form->XComponentChart->Items().empty());
+}
+
+TEST_F(Pipeline, LoadRequestOnAFormatPeakDataLackEndsTheModesAndLoadsNothing) {
+  std::ofstream(Path("record")) << "";
+  OpenProject();
+  form->FileType->UserClickItem(1);
+  form->DataFormat->SetItemIndex(4);  // no peak-data format: names without extension are listed
+  form->ListBox1->SetItemIndex(0);
+  ASSERT_EQ(form->ListBox1->ItemIndex(), 0);
+  form->TestSignal->SetDown(true);
+  testing::SetRecord(4, 1.0f, [](int, int) { return 1.0f; });
+  form->LoadButton->UserClick();
+  EXPECT_FALSE(form->TestSignal->Down());
+  EXPECT_TRUE(messages.Entries().empty());
+  EXPECT_EQ(NumberOfSamples, 4);
+}
+
+TEST_F(Pipeline, TestSignalTakesThePlaceOfTheLoad) {
+  form->TestSignal->SetDown(true);
+  int generated = 0;
+  form->TestSignalGenerator = [&generated] {
+    ++generated;
+    testing::SetRecord(256, 1.0f, [](int c, int i) { return c == 1 && i == 100 ? 4.0f : 0.0f; });
+  };
+  // No file list at all: the generated record is processed and drawn.
+  form->ReadAndShowAllData(form->TestSignal, false);
+  EXPECT_EQ(generated, 1);
+  EXPECT_EQ(PeakValues[1], 4.0);
+  EXPECT_DOUBLE_EQ(PeakTimes[1], 0.099);
+  EXPECT_FALSE(form->XComponentChart->Items().empty());
+}
+
+TEST_F(Pipeline, LoadRequestEndsTestSignalModeAndLoadsTheChosenFile) {
+  Seg2Record record;
+  record.x = record.y = record.z = {0.5, -1.5, 1.0};
+  WriteSeg2("r.seg2", record);
+  OpenProject();
+  form->TestSignal->SetDown(true);
+  bool generated = false;
+  form->TestSignalGenerator = [&generated] { generated = true; };
+  Load("r.seg2");
+  EXPECT_FALSE(form->TestSignal->Down());
+  EXPECT_FALSE(generated);
+  EXPECT_EQ(PeakValues[2], 1.5);
+}
+
+TEST_F(Pipeline, MoreThanThreeSigicomFilesAreRefused) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+    std::ofstream(Path(name)) << "";
+  }
+  OpenProject();
+  form->DataFormat->UserClickItem(3);
+  testing::SetRecord(4, 1.0f, [](int, int i) { return static_cast<float>(i); });
+  LoadTogether({"a.txt", "b.txt", "c.txt", "d.txt"});
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                "for txt-sigicom data only max. 3 different datafiles must be "
+                                "chosen"}));
+  EXPECT_EQ(NumberOfSamples, 4);
+  EXPECT_EQ(XTrace.TraceDataSingle[4], 4.0f);
+}
+
+TEST_F(Pipeline, OverviewRoadComputesOnlyTheSpectra) {
+  Seg2Record shortRecord;
+  shortRecord.x = shortRecord.y = shortRecord.z = {3.0, 4.0};
+  Seg2Record longRecord;
+  longRecord.x = longRecord.y = longRecord.z = Samples(kSamples, [](int i) { return Tone(i, 16); });
+  WriteSeg2("a.seg2", shortRecord);
+  WriteSeg2("b.seg2", longRecord);
+  OpenProject();
+  form->VectorSum->UserClick();
+  form->FormResize(form);
+  Load("a.seg2");
+  ASSERT_FLOAT_EQ(PeakValues[5], std::sqrt(48.0f));
+  dialog->KBValues->UserClick();
+
+  form->ListBox1->UserClickItem(ListIndex("b.seg2"));
+  form->ReadAndShowAllData(form->FilesOverView, true);
+  EXPECT_EQ(NumberOfSamples, kSamples);
+  EXPECT_DOUBLE_EQ(DominantFrequencies[1], 16 * kBinHz);
+  EXPECT_EQ(KBFMaxima, FourSlotValues{});
+  // The vector-sum chart shows the sum of the last full run, as far as it goes.
+  EXPECT_EQ(VectorSumTrace.TraceDataSingle.size(), 3u);
+  EXPECT_EQ(form->VectorSumChart->Items().at(0).X.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tembrix
