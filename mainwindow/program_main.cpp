@@ -17,7 +17,6 @@
 #include "vcl/message_box.h"
 
 namespace tembrix {
-namespace {
 
 // The windows are laid out for Tahoma and for the platform's small check marks; Debian ships a
 // metric-compatible Tahoma with Wine's fonts, outside the folders that fontconfig indexes.
@@ -34,8 +33,6 @@ void SetUpLook() {
       "QRadioButton::indicator, QCheckBox::indicator { width: 10px; height: 10px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 4px; }");
 }
-
-}  // namespace
 
 void CreateAllWindows() {
   Vibration_Monitoring_Form = new TVibration_Monitoring_Form;

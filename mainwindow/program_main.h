@@ -6,6 +6,9 @@ namespace tembrix {
 
 int ProgramMain(int argc, char* argv[]);
 
+// The program's font and the size of check marks, which the window layouts are made for.
+void SetUpLook();
+
 // Creates the ten windows into their global variables (tests create them without a loop).
 void CreateAllWindows();
 // Destroys them again, in the reverse order, and clears their variables.

@@ -280,6 +280,7 @@ int Probe(int argc, char* argv[]) {
   if (!ParseArguments(argc, argv, options)) return 2;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  SetUpLook();
   MessageRecorder messages;
   CreateAllWindows();
   TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
