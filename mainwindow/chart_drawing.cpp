@@ -156,9 +156,14 @@ BandCaptionValues DrawBandSpectrum(TRChart& chart, const TSingleDynArray& spectr
 void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
   chart.SetLineWidth(1);
   const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
+  // The line starts at the origin, where the drawing left the pen.
+  std::vector<double> frequencies = {0.0};
+  std::vector<double> values = {0.0};
   for (int k = std::max(SpectrumFirstBin, 1); k <= last; ++k) {
-    chart.DrawTo(static_cast<double>(k - 1) * FrequencyIncrement, spectrum[k]);
+    frequencies.push_back(static_cast<double>(k - 1) * FrequencyIncrement);
+    values.push_back(spectrum[k]);
   }
+  chart.Polyline(std::move(frequencies), std::move(values));
 }
 
 // Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
@@ -201,8 +206,13 @@ void DrawWave(TRChart& chart, const TSingleDynArray& samples, int first, int cou
   const auto timeOf = [&](int k) {
     return static_cast<double>(first + k - 2) * interval + TimeDelay;
   };
-  chart.MoveTo(timeOf(1), samples[first]);
-  for (int k = 2; k <= count; ++k) chart.DrawTo(timeOf(k), samples[first + k - 1]);
+  std::vector<double> times(static_cast<size_t>(std::max(count, 0)));
+  std::vector<double> values(times.size());
+  for (int k = 1; k <= count; ++k) {
+    times[static_cast<size_t>(k - 1)] = timeOf(k);
+    values[static_cast<size_t>(k - 1)] = samples[first + k - 1];
+  }
+  chart.Polyline(std::move(times), std::move(values));
 }
 
 void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {

@@ -178,6 +178,19 @@ void TRChart::DrawTo(double x, double y) {
   pen_ = QPointF(x, y);
 }
 
+void TRChart::Polyline(std::vector<double> x, std::vector<double> y) {
+  const size_t count = std::min(x.size(), y.size());
+  if (count == 0) return;
+  x.resize(count);
+  y.resize(count);
+  pen_ = QPointF(x.back(), y.back());
+  TRChartItem item = NewItem(TRChartItemKind::Polyline);
+  item.X = std::move(x);
+  item.Y = std::move(y);
+  items_.push_back(std::move(item));
+  polylineOpen_ = true;
+}
+
 void TRChart::Line(double x1, double y1, double x2, double y2) {
   TRChartItem item = NewItem(TRChartItemKind::Line);
   item.X = {x1, x2};

@@ -92,6 +92,9 @@ class TRChart : public QCustomPlot, public TControl {
   void MoveTo(double x, double y);
   // A line from the pen to (x, y); consecutive calls with the same attributes extend one item.
   void DrawTo(double x, double y);
+  // A line through every point in turn, for a whole trace at once: MoveTo the first point, then
+  // DrawTo each of the others. The pen ends at the last point.
+  void Polyline(std::vector<double> x, std::vector<double> y);
   void Line(double x1, double y1, double x2, double y2);
   // Text of `size` points centred on (x, y), on a clear background.
   void Text(double x, double y, int size, const std::string& text);

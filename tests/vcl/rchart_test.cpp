@@ -71,6 +71,17 @@ TEST_F(RChartTest, MillionPointTraceIsOneItemAndOneGraph) {
   EXPECT_TRUE(chart_->graph(0)->adaptiveSampling());
 }
 
+TEST_F(RChartTest, WholePolylineDrawsLikeMoveToThenDrawTo) {
+  chart_->ClearGraf();
+  chart_->Polyline({0, 1, 2}, {5, 6, 7});
+  chart_->DrawTo(3, 8);  // the pen stands at the last point and the line goes on
+  chart_->ShowGraf();
+  ASSERT_EQ(chart_->Items().size(), 1u);
+  EXPECT_EQ(chart_->Items()[0].X, (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(chart_->Items()[0].Y, (std::vector<double>{5, 6, 7, 8}));
+  EXPECT_EQ(chart_->graph(0)->dataCount(), 4);
+}
+
 TEST_F(RChartTest, ShortStrokesWithRisingXShareOneGraph) {
   chart_->ClearGraf();
   for (int row = 1; row <= 500; ++row) {
