@@ -57,16 +57,6 @@ JoinedFile KeepLoadedFile() {
   return file;
 }
 
-// The values the charts and the KB and RMS steps record, back to their start.
-void ClearRecordedResults() {
-  for (FiveSlotValues* values : {&PeakValues, &PeakTimes}) values->fill(0.0);
-  for (FourSlotValues* values : {&DominantFrequencies, &ZeroCrossingFrequencies, &MaxDisplacements,
-                                 &MaxAccelerations, &RMSMaxima, &KBFMaxima}) {
-    values->fill(0.0);
-  }
-  BandMaxima.fill(0.0);
-}
-
 // One chart of the run's drawing step.
 struct ChartDrawing {
   TRChart* chart;

@@ -41,6 +41,18 @@ const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres = {
     0,     1,  1.25f, 1.6f, 2,  2.5f, 3.1f, 4,   5,   6.3f, 8,   10,  12.5f, 16,  20, 25,
     31.5f, 40, 50,    63,   80, 100,  125,  160, 200, 250,  315, 400, 500,   630, 800};
 
+void ClearRecordedResults() {
+  PeakValues = {};
+  PeakTimes = {};
+  DominantFrequencies = {};
+  ZeroCrossingFrequencies = {};
+  MaxDisplacements = {};
+  MaxAccelerations = {};
+  BandMaxima = {};
+  RMSMaxima = {};
+  KBFMaxima = {};
+}
+
 void ResetResultValues() {
   TimeSeriesMaximum = 0.0;
   SpectrumMaximum = 0.0;
@@ -52,15 +64,7 @@ void ResetResultValues() {
   SpectrumFirstBin = 0;
   SpectrumLastBin = 0;
   SpectrumBinCount = 0;
-  PeakValues = {};
-  PeakTimes = {};
-  DominantFrequencies = {};
-  ZeroCrossingFrequencies = {};
-  MaxDisplacements = {};
-  MaxAccelerations = {};
-  BandMaxima = {};
-  RMSMaxima = {};
-  KBFMaxima = {};
+  ClearRecordedResults();
   DataRangeStart = 0.0;
   DataRangeEnd = 0.0;
   PeakDataRangeStart = 0.0;
