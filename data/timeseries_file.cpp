@@ -11,6 +11,7 @@
 
 #include "data/date_helpers.h"
 #include "data/load_finishing.h"
+#include "data/readers/input_text.h"
 #include "data/text_helpers.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
@@ -290,12 +291,9 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
 }
 
 bool ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
-  const std::optional<std::string> content = ReadTextFile(fileName);
-  if (!content) {
-    ShowErrorBox("error during assigning file " + fileName);
-    return false;
-  }
-  LineReader lines(*content);
+  InputText content;
+  if (!content.Read(fileName)) return false;
+  LineReader lines(content.Text());
   std::array<std::string_view, kHeaderLineCount + 1> header;  // by line number, from 1
   for (size_t number = 1; number <= kHeaderLineCount; ++number) {
     if (!lines.ReadLine(header[number])) {
@@ -330,7 +328,8 @@ bool ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   const RowTargets targets{peakData,
                            AuxColumnFromLabels(header[kChannelLabelLine], header[kCaptionLine])};
   NumberOfChannels = targets.aux ? 4 : 3;
-  const int64_t capacity = std::min<int64_t>(std::max(declaredSamples, 0), MostRowsIn(*content));
+  const int64_t capacity =
+      std::min<int64_t>(std::max(declaredSamples, 0), MostRowsIn(content.Text()));
   for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
     PrepareColumn(trace->TraceDataSingle, capacity);
   }
