@@ -22,6 +22,7 @@ void TVibration_Monitoring_Form::BindHandlers() {
   OnResize = [this](QObject* Sender) { FormResize(Sender); };
   WorkingPanel->OnResize = [this](QObject* Sender) { FormResize(Sender); };
   BindBrowsingHandlers();
+  BindChartButtonHandlers();
 }
 
 void TVibration_Monitoring_Form::FormCreate(QObject*) {

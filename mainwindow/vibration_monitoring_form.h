@@ -66,6 +66,12 @@ class TVibration_Monitoring_Form : public TForm {
   // The load request and the pipeline run it starts.
   void ListBox1DblClick(QObject* Sender);
   void ReadAndShowAllData(QObject* Sender, bool NewFile);
+
+  // The component, view and dimension buttons.
+  void TimeSeriesClick(QObject* Sender);
+  void VectorSumClick(QObject* Sender);
+  void XComponentClick(QObject* Sender);
+  void OriginalVelocityGroupBoxClick(QObject* Sender);
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -193,6 +199,7 @@ class TVibration_Monitoring_Form : public TForm {
   TRChart* CreateChart(const std::string& caption, const std::string& axisCaption);
   void BindHandlers();
   void BindBrowsingHandlers();
+  void BindChartButtonHandlers();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.

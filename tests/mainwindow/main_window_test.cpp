@@ -120,6 +120,19 @@ TEST_F(MainWindow, ButtonsSharingAGroupExcludeEachOther) {
   }
 }
 
+TEST_F(MainWindow, ViewAndComponentButtonsLayTheChartsOutAgain) {
+  const int fullWidth = form->WorkingPanel->Width() - 20;
+  form->FFT->UserClick();
+  EXPECT_FALSE(form->XFFTChart->Visible());
+  EXPECT_EQ(form->XComponentChart->Width(), fullWidth);
+  form->XComponent->UserClick();
+  EXPECT_FALSE(form->XComponentChart->Visible());
+  EXPECT_TRUE(form->YComponentChart->Visible());
+  form->FFT->UserClick();
+  EXPECT_TRUE(form->YFFTChart->Visible());
+  EXPECT_FALSE(form->XFFTChart->Visible());
+}
+
 TEST_F(MainWindow, ComponentButtonsAreIndependent) {
   form->XComponent->UserClick();
   EXPECT_FALSE(form->XComponent->Down());
