@@ -23,6 +23,7 @@ void TVibration_Monitoring_Form::BindHandlers() {
   WorkingPanel->OnResize = [this](QObject* Sender) { FormResize(Sender); };
   BindBrowsingHandlers();
   BindChartButtonHandlers();
+  BindToolButtonHandlers();
 }
 
 void TVibration_Monitoring_Form::FormCreate(QObject*) {

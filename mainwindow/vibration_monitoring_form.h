@@ -72,6 +72,10 @@ class TVibration_Monitoring_Form : public TForm {
   void VectorSumClick(QObject* Sender);
   void XComponentClick(QObject* Sender);
   void OriginalVelocityGroupBoxClick(QObject* Sender);
+
+  // The top bar's buttons that open windows or end the program.
+  void DataOptionsClick(QObject* Sender);
+  void ExitButtonClick(QObject* Sender);
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -200,6 +204,7 @@ class TVibration_Monitoring_Form : public TForm {
   void BindHandlers();
   void BindBrowsingHandlers();
   void BindChartButtonHandlers();
+  void BindToolButtonHandlers();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.

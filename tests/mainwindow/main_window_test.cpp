@@ -133,6 +133,13 @@ TEST_F(MainWindow, ViewAndComponentButtonsLayTheChartsOutAgain) {
   EXPECT_FALSE(form->XFFTChart->Visible());
 }
 
+TEST_F(MainWindow, DataOptionsOpensTheDisplayDialogAndSpringsBack) {
+  form->DataSpeedOption->UserClick();
+  EXPECT_TRUE(Vibration_Display_Filtering_Form->isVisible());
+  EXPECT_FALSE(form->DataSpeedOption->Down());
+  Vibration_Display_Filtering_Form->Hide();
+}
+
 TEST_F(MainWindow, ComponentButtonsAreIndependent) {
   form->XComponent->UserClick();
   EXPECT_FALSE(form->XComponent->Down());
