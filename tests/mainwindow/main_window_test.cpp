@@ -6,25 +6,12 @@
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_testsignal_form.h"
-#include "data/vibration_funct.h"
-#include "mainwindow/program_main.h"
-#include "mainwindow/vibration_display_filtering_form.h"
-#include "mainwindow/vibration_monitoring_form.h"
+#include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {
 namespace {
 
-class MainWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetCurrentMeasurement();
-    CreateAllWindows();
-    form = Vibration_Monitoring_Form;
-  }
-  void TearDown() override { DestroyAllWindows(); }
-
-  TVibration_Monitoring_Form* form = nullptr;
-};
+using MainWindow = testing::ProgramWindowsTest;
 
 TEST_F(MainWindow, CreatesEveryWindowWithItsCaption) {
   EXPECT_EQ(form->Caption(), "Tembrix");
