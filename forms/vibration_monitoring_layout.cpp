@@ -279,6 +279,8 @@ void TVibration_Monitoring_Form::CreateFilesOverview() {
   FileOverviewMaxTimes = Place(CheckBox(options, "max.times", false), 6, 116, 84, 17);
   FilesOverviewList = new TReportListView(FilesOverviewPanel);
   FilesOverviewList->SetAlign(TAlign::alClient);
+  // A click selects one row while "multiselect" is unchecked, as it is at start.
+  FilesOverviewList->setSelectionMode(QAbstractItemView::SingleSelection);
   FilesOverviewPanel->Hide();
 }
 
