@@ -43,13 +43,20 @@ EdgeBins EdgeBinsOf(int n, float timeScale, float f1, float f2, float f3, float 
   return edges;
 }
 
-// 0.5 + 0.5 cos over the edges, 0 between them, unweighted outside.
-void BandStopWeights(std::vector<float>& weights, const EdgeBins& e, double cLo, double cHi) {
+// Multiplies the pairs within the edges by 0.5 + 0.5 cos over the flanks and 0 between them;
+// the pairs outside are left as they are.
+void MultiplyBandStopWeights(std::vector<float>& weights, const EdgeBins& e, double cLo,
+                             double cHi) {
   const auto edge = [](double x) { return static_cast<float>(0.5 + 0.5 * std::cos(x)); };
   const int last = static_cast<int>(weights.size()) - 1;
-  for (int m = e.i1; m < e.i2 && m <= last; ++m) weights[m] = edge((m - e.i1) * cLo);
+  for (int m = e.i1; m < e.i2 && m <= last; ++m) weights[m] *= edge((m - e.i1) * cLo);
   for (int m = e.i2; m <= e.i3 && m <= last; ++m) weights[m] = 0;
-  for (int m = e.i3 + 1; m <= e.i4 && m <= last; ++m) weights[m] = edge((e.i4 - m) * cHi);
+  for (int m = e.i3 + 1; m <= e.i4 && m <= last; ++m) weights[m] *= edge((e.i4 - m) * cHi);
+}
+
+// The flank steps of a band whose flanks turn by `edgeTurn` radians.
+double FlankStep(int from, int to, double edgeTurn) {
+  return to - from >= 1 ? edgeTurn / (to - from) : 0;
 }
 
 void CosineBandPassWeights(std::vector<float>& weights, const EdgeBins& e, double cLo, double cHi,
@@ -164,6 +171,14 @@ void InverseToSamples(std::vector<float>& data, int n) {
 
 }  // namespace
 
+void FFTMultiplyBandStop(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
+                         float f3, float f4) {
+  if (!IsTransformLength(n)) return;
+  const EdgeBins edges = EdgeBinsOf(n, timeScale, f1, f2, f3, f4);
+  MultiplyBandStopWeights(weights, edges, FlankStep(edges.i1, edges.i2, std::numbers::pi),
+                          FlankStep(edges.i3, edges.i4, std::numbers::pi));
+}
+
 void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
                       float f3, float f4, bool bandStop, int filterType, int order) {
   weights.assign(IsTransformLength(n) ? static_cast<size_t>(n / 2) : 0, 1.0f);
@@ -180,11 +195,11 @@ void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float
   const EdgeBins edges = EdgeBinsOf(n, timeScale, f1, f2, f3, f4);
   const double edgeTurn =
       filterType == kSquaredCosineBandPass ? std::numbers::pi / 2 : std::numbers::pi;
-  const double cLo = edges.i2 - edges.i1 >= 1 ? edgeTurn / (edges.i2 - edges.i1) : 0;
-  const double cHi = edges.i4 - edges.i3 >= 1 ? edgeTurn / (edges.i4 - edges.i3) : 0;
+  const double cLo = FlankStep(edges.i1, edges.i2, edgeTurn);
+  const double cHi = FlankStep(edges.i3, edges.i4, edgeTurn);
 
   if (bandStop) {
-    BandStopWeights(weights, edges, cLo, cHi);
+    MultiplyBandStopWeights(weights, edges, cLo, cHi);
     return;
   }
   switch (filterType) {

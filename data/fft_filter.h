@@ -37,6 +37,12 @@ void FFTFilter(const std::vector<float>& in, std::vector<float>& out, int n, flo
 void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
                       float f3, float f4, bool bandStop, int filterType, int order);
 
+// Multiplies `weights` by the band stop FFTFilterWeights forms for these corners, touching only
+// the pairs between f1 and f4, so that many band stops cost no more than the bins they cover.
+// timeScale must be above 0.
+void FFTMultiplyBandStop(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
+                         float f3, float f4);
+
 // out[1..n] := in[1..n] with the pair of frequency index m multiplied by weights[m] (weights
 // holds at least n/2 elements, else out stays unchanged), DC and Nyquist removed.
 void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int n,
