@@ -86,13 +86,25 @@ TEST_F(TextFormatDispatch, WaveDataOfInstantelReadsOnlyTheGivenFile) {
 }
 
 TEST_F(TextFormatDispatch, DmtChoosesTheIntervalReaderByName) {
+  // The interval reader pairs each peak with a frequency; the general reader reads X, Y, Z, a
+  // text and three more peaks, of which the larger counts.
   DmtExport file;
-  file.rows = {"07.03.2024 10:00:00,1.0,2.0,3.0", "07.03.2024 10:05:00,1.5,2.5,3.5"};
-  const std::string path = scratch_.Write("IntPeakValues_1.csv", file.Text());
-  const LoadOutcome outcome =
-      LoadMeasurementFile(path, true, Options(DataKind::kPeak, kDmt), FileChoice::kGivenFile);
-  EXPECT_TRUE(outcome.buttonsDecided);
-  EXPECT_EQ(XTrace.NoOfSamples, NumberOfSamples);
+  file.rows = {"\"2019-05-03 10:20:30\",\"1.5\",\"12.0\",\"0.8\",\"x\",\"2.0\",\"30.5\",\"z\""};
+  struct Case {
+    std::string name;
+    float y;
+  };
+  for (const Case& c : {Case{"IntPeakValues_1.csv", 0.8f}, Case{"peaks.csv", 30.5f}}) {
+    SCOPED_TRACE(c.name);
+    ResetCurrentMeasurement();
+    const std::string path = scratch_.Write(c.name, file.Text());
+    const LoadOutcome outcome =
+        LoadMeasurementFile(path, true, Options(DataKind::kPeak, kDmt), FileChoice::kGivenFile);
+    EXPECT_TRUE(outcome.loaded);
+    ASSERT_EQ(NumberOfSamples, 1);
+    EXPECT_EQ(YTrace.TraceDataSingle[1], c.y);
+    EXPECT_EQ(XTrace.NoOfSamples, 1);
+  }
 }
 
 TEST_F(TextFormatDispatch, AMissingFileIsReportedOnlyWhenAskedFor) {
