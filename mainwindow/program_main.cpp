@@ -48,29 +48,29 @@ void CreateAllWindows() {
   vibration_EigenFrequencyAnalysis_form = new Tvibration_EigenFrequencyAnalysis_form;
 }
 
+namespace {
+
+template <typename Window>
+void Destroy(Window*& window) {
+  delete window;
+  window = nullptr;
+}
+
+}  // namespace
+
 void DestroyAllWindows() {
   // In the reverse order of creation, so that no window outlives one created before it.
-  delete vibration_EigenFrequencyAnalysis_form;
-  delete vibration_testsignal_form;
-  delete Vibration_about_form;
-  delete vibration_transferfunction_form;
-  delete Vibration_Hodogram_form;
-  delete vibration_inputparameters_form;
-  delete vibration_reportoptions_form;
-  delete vibration_report_form;
-  delete Vibration_Display_Filtering_Form;
+  Destroy(vibration_EigenFrequencyAnalysis_form);
+  Destroy(vibration_testsignal_form);
+  Destroy(Vibration_about_form);
+  Destroy(vibration_transferfunction_form);
+  Destroy(Vibration_Hodogram_form);
+  Destroy(vibration_inputparameters_form);
+  Destroy(vibration_reportoptions_form);
+  Destroy(vibration_report_form);
+  Destroy(Vibration_Display_Filtering_Form);
   SetMainForm(nullptr);
-  delete Vibration_Monitoring_Form;
-  vibration_EigenFrequencyAnalysis_form = nullptr;
-  vibration_testsignal_form = nullptr;
-  Vibration_about_form = nullptr;
-  vibration_transferfunction_form = nullptr;
-  Vibration_Hodogram_form = nullptr;
-  vibration_inputparameters_form = nullptr;
-  vibration_reportoptions_form = nullptr;
-  vibration_report_form = nullptr;
-  Vibration_Display_Filtering_Form = nullptr;
-  Vibration_Monitoring_Form = nullptr;
+  Destroy(Vibration_Monitoring_Form);
 }
 
 int ProgramMain(int argc, char* argv[]) {
