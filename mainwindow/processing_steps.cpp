@@ -8,7 +8,7 @@
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "mainwindow/component_traces.h"
-#include "mainwindow/notch_weights.h"
+#include "processing/notch_weights.h"
 #include "mainwindow/result_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/notch_weights.h"
+#include "processing/notch_weights.h"
 
 #include <gtest/gtest.h>
 
