@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "data/vibration_funct.h"
-#include "mainwindow/chart_captions.h"
-#include "mainwindow/component_traces.h"
 #include "mainwindow/display_options.h"
-#include "mainwindow/peak_wave_memo.h"
-#include "mainwindow/peak_wave_values.h"
-#include "mainwindow/report_option_values.h"
-#include "mainwindow/result_values.h"
-#include "mainwindow/shown_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/chart_captions.h"
+#include "processing/component_traces.h"
+#include "processing/peak_wave_memo.h"
+#include "processing/peak_wave_values.h"
+#include "processing/report_option_values.h"
+#include "processing/result_values.h"
+#include "processing/shown_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 

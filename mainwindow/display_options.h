@@ -2,8 +2,8 @@
 // 32-bit values the steps compute with.
 #pragma once
 
-#include "mainwindow/peak_wave_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "processing/peak_wave_values.h"
 
 namespace tembrix {
 
