@@ -73,11 +73,11 @@ class BinaryLoadTest : public testing::Test {
   MessageRecorder messages_;
 };
 
-// The folder of the real recordings: TEMBRIX_SHARED_DATA as CTest sets it, else the one beside
-// the source tree.
+// The folder of the real recordings: TEMBRIX_SHARED_DATA when set, else the one beside the source
+// tree.
 inline std::filesystem::path SharedDataFolder() {
   if (const char* folder = std::getenv("TEMBRIX_SHARED_DATA")) return folder;
-  return std::filesystem::path(__FILE__).parent_path() / "../../../shared/data";
+  return TEMBRIX_SHARED_DATA_FOLDER;
 }
 
 }  // namespace tembrix
