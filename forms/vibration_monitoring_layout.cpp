@@ -92,14 +92,10 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   SaveDataAsTextFile->SetHint("save actual file as text file");
   NAMED(SaveFrequencyAsTextFile) = Place(SpeedButton(Panel5, "frequ.", 0), 129, 2, 48, 22);
   SaveFrequencyAsTextFile->SetHint("save actual file as text file");
-<<<<<<< HEAD
   // Nothing to export before a measurement is loaded.
   SaveDataAsTextFile->SetEnabled(false);
   SaveFrequencyAsTextFile->SetEnabled(false);
-  MultiSelectData =
-=======
   NAMED(MultiSelectData) =
->>>>>>> main
       Place(CheckBox(Panel5, "multiselect", false,
                      "if activated several files can be chosen and will be linked together"),
             4, 27, 82, 17);
