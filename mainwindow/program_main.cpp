@@ -45,6 +45,9 @@ void CreateAllWindows() {
   vibration_transferfunction_form = new Tvibration_transferfunction_form;
   Vibration_about_form = new TVibration_about_form;
   vibration_testsignal_form = new Tvibration_testsignal_form;
+  Vibration_Monitoring_Form->TestSignalGenerator = [] {
+    return vibration_testsignal_form->GenerateTestSignal();
+  };
   vibration_EigenFrequencyAnalysis_form = new Tvibration_EigenFrequencyAnalysis_form;
 }
 
