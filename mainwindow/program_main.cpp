@@ -46,6 +46,9 @@ void CreateAllWindows() {
   NAMED(vibration_transferfunction_form) = new Tvibration_transferfunction_form;
   NAMED(Vibration_about_form) = new TVibration_about_form;
   NAMED(vibration_testsignal_form) = new Tvibration_testsignal_form;
+  Vibration_Monitoring_Form->TestSignalGenerator = [] {
+    return vibration_testsignal_form->GenerateTestSignal();
+  };
   NAMED(vibration_EigenFrequencyAnalysis_form) = new Tvibration_EigenFrequencyAnalysis_form;
 }
 
