@@ -1,4 +1,5 @@
 // The buttons of the top bar that open windows or end the program.
+#include "analysis/vibration_hodogram_form.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
@@ -7,6 +8,8 @@ namespace tembrix {
 void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   DataSpeedOption->OnClick = [this](QObject* Sender) { DataOptionsClick(Sender); };
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
+  Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
+  TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {
@@ -16,5 +19,13 @@ void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {
 }
 
 void TVibration_Monitoring_Form::ExitButtonClick(QObject*) { Close(); }
+
+void TVibration_Monitoring_Form::HodogramClick(QObject*) {
+  if (Hodogram->Down()) {
+    Vibration_Hodogram_form->Show();
+  } else {
+    Vibration_Hodogram_form->Close();
+  }
+}
 
 }  // namespace tembrix

@@ -76,6 +76,11 @@ class TVibration_Monitoring_Form : public TForm {
   // The top bar's buttons that open windows or end the program.
   void DataOptionsClick(QObject* Sender);
   void ExitButtonClick(QObject* Sender);
+  void HodogramClick(QObject* Sender);
+  // Enters test-signal mode while TestSignal is down, ends it when released.
+  void TestSignalClick(QObject* Sender);
+  // Ends the transfer-function and test-signal modes, as every load must before it reads.
+  void EndToolModes(QObject* Sender);
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -84,8 +89,8 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearAllCharts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
   void DrawVisibleCharts();
-  // In test-signal mode the run calls this in place of the load; the test-signal window sets it.
-  std::function<void()> TestSignalGenerator;
+  // In test-signal mode the run calls this in place of the load and ends when it returns false.
+  std::function<bool()> TestSignalGenerator;
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
@@ -205,6 +210,8 @@ class TVibration_Monitoring_Form : public TForm {
   void BindBrowsingHandlers();
   void BindChartButtonHandlers();
   void BindToolButtonHandlers();
+  // No file of ListBox1 chosen or selected.
+  void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
