@@ -4,6 +4,7 @@
 #include "vcl/check_box.h"
 #include "vcl/combo_box.h"
 #include "vcl/control_names.h"
+#include "vcl/control_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/edit.h"
 #include "vcl/folder_tree.h"
@@ -67,23 +68,10 @@ QObject* FindProbeControl(const std::string& path) {
 }
 
 std::string SetControl(QObject& control, const std::string& value) {
-  if (auto* group = As<TRadioGroup>(control)) {
-    group->SetItemIndex(StrToInt(value));
-  } else if (auto* box = As<TCheckBox>(control)) {
-    box->SetChecked(StrToBool(value));
-  } else if (auto* edit = As<TEdit>(control)) {
-    edit->SetText(value);
-  } else if (auto* button = As<TSpeedButton>(control)) {
-    button->SetDown(StrToBool(value));
-  } else if (auto* spin = As<TSpinEdit>(control)) {
-    spin->SetValue(StrToInt(value));
-  } else if (auto* list = As<TListBox>(control)) {
-    list->SetItemIndex(StrToInt(value));
-  } else if (auto* combo = As<TComboBox>(control)) {
-    combo->SetItemIndex(StrToInt(value));
-  } else if (auto* tree = As<TFolderTree>(control)) {
-    if (!tree->SetDirectory(value)) return "no folder " + value;
-  } else {
+  if (auto* tree = As<TFolderTree>(control); tree != nullptr && !tree->SetDirectory(value)) {
+    return "no folder " + value;
+  }
+  if (!SetValueText(control, value)) {
     return control.objectName().toStdString() + " has no value to set";
   }
   return "";

@@ -67,10 +67,13 @@ expect "unused answer" "tembrix-probe: no box took the answer yes" "$work/unused
 "$probe" --clipboard-image "$work/none.png" >/dev/null 2>/dev/null &&
   fail "empty clipboard: exit code 0"
 
-# --close closes the main window as the user's closing does.
+# --home keeps the settings; --close writes them as the user's closing does.
 mkdir "$work/home"
-"$probe" --home "$work/home" --close --print Vibration_Monitoring_Form >"$work/close.out" \
-  2>/dev/null || fail "close: exit code $?"
+"$probe" --home "$work/home" --set Vibration_Display_Filtering_Form.TaperEdit=250 --close \
+  --print Vibration_Monitoring_Form >"$work/close.out" 2>/dev/null || fail "close: exit code $?"
 expect close "Vibration_Monitoring_Form.Visible=0" "$work/close.out"
+"$probe" --home "$work/home" --print Vibration_Display_Filtering_Form.TaperEdit \
+  >"$work/reopen.out" 2>/dev/null || fail "reopen: exit code $?"
+expect reopen "Vibration_Display_Filtering_Form.TaperEdit.Value=250" "$work/reopen.out"
 
 exit $((failures > 0))
