@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,11 +72,7 @@ class BinaryLoadTest : public testing::Test {
   MessageRecorder messages_;
 };
 
-// The folder of the real recordings: TEMBRIX_SHARED_DATA when set, else the one beside the source
-// tree.
-inline std::filesystem::path SharedDataFolder() {
-  if (const char* folder = std::getenv("TEMBRIX_SHARED_DATA")) return folder;
-  return TEMBRIX_SHARED_DATA_FOLDER;
-}
+// The real recordings kept with the tests (see the README there).
+inline std::filesystem::path RecordingsFolder() { return TEMBRIX_TEST_RECORDINGS; }
 
 }  // namespace tembrix
