@@ -215,14 +215,7 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
 
 void TVibration_Monitoring_Form::ListBox1DblClick(QObject* Sender) {
   vibration_report_form->Close();
-  if (Transferfunction->Down()) {
-    Transferfunction->SetDown(false);
-    // TransferfunctionClick(Sender) ends the transfer-function mode here once that tool exists.
-  }
-  if (TestSignal->Down()) {
-    TestSignal->SetDown(false);
-    // TestSignalClick(Sender) ends the test-signal mode here once that tool exists.
-  }
+  EndToolModes(Sender);
   // An empty caption is a format that peak data does not have: there is nothing to load.
   if (!SelectedFormatCaption().empty()) ReadAndShowAllData(Sender, true);
   FolderTree1->SetDirectory(FolderTree1->Directory());

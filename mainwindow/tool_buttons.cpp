@@ -7,6 +7,10 @@ namespace tembrix {
 void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   DataSpeedOption->OnClick = [this](QObject* Sender) { DataOptionsClick(Sender); };
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
+  Transferfunction->OnClick = [this](QObject* Sender) { TransferfunctionClick(Sender); };
+  EigenFrequencyAnalysis->OnClick = [this](QObject* Sender) {
+    EigenFrequencyAnalysisClick(Sender);
+  };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {
