@@ -4,13 +4,13 @@
 #include <limits>
 #include <utility>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "data/fft.h"
 #include "data/file_helpers.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/display_options.h"
 #include "mainwindow/kb_rms.h"
-#include "mainwindow/report_option_values.h"
 #include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -48,10 +48,8 @@ std::array<const TSingleDynArray*, kEigenComponents> AnalysedTraces() {
   return traces;
 }
 
-std::string SelectedItem(const TListBox& list) {
-  const int index = list.ItemIndex();
-  return index >= 0 && index < list.Items().Count() ? list.Items()[index] : "";
-}
+// The number of decimals of the list and of the result files, as the report options say.
+int ResultDecimals() { return vibration_reportoptions_form->PeakNumberOfDecimals->Value(); }
 
 // Ends a run on every way out of it, errors included.
 class RunEnd {
@@ -199,8 +197,8 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
                                                                            int fileCount) {
   TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  const int decimals = CurrentReportOptions().PeakNumberOfDecimals;
-  const std::string dataFile = SelectedItem(*main.ListBox1);
+  const int decimals = ResultDecimals();
+  const std::string dataFile = main.SelectedListItem();
   TStrings& list = EigenFrequenciesAnalysisListBox->Items();
   list.Clear();
   list.Add("eigen frequency analysis for");
@@ -296,8 +294,8 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteEigenFrequencyAllLine(
   const EigenFrequencyRow row{f0,
                               {response.Peaks()[0], response.Peaks()[1], response.Peaks()[2]},
                               {KBFMaxima[1], KBFMaxima[2], KBFMaxima[3]}};
-  files_.AllFrequencies().WriteLine(EigenAllFrequenciesRow(
-      result_, row, CurrentReportOptions().PeakNumberOfDecimals, ChosenSeparators()));
+  files_.AllFrequencies().WriteLine(
+      EigenAllFrequenciesRow(result_, row, ResultDecimals(), ChosenSeparators()));
 }
 
 void Tvibration_EigenFrequencyAnalysis_form::WriteInfo(bool firstOfRun) {
@@ -305,7 +303,7 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteInfo(bool firstOfRun) {
     result_.kbfMaxima[c - 1] = KBFMaxima[c];
     result_.rmsMaxima[c - 1] = RMSMaxima[c];
   }
-  const int decimals = CurrentReportOptions().PeakNumberOfDecimals;
+  const int decimals = ResultDecimals();
   const std::string folder = Vibration_Monitoring_Form->FolderTree1->Directory();
   if (!CsvChosen()) {
     if (firstOfRun) files_.OpenInfo(folder + kEigenTextInfoFileName);

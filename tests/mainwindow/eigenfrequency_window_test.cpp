@@ -48,7 +48,7 @@ class EigenfrequencyWindow : public testing::Seg2ProjectTest {
     tool->LoadTransferFunction->UserClick();
   }
   void WriteCosineRecords(const std::vector<std::string>& names) {
-    for (const std::string& name : names) WriteRecord(name, {Cosine(1), Cosine(2), Cosine(3)});
+    for (const std::string& name : names) WriteSeg2(name, {Cosine(1), Cosine(2), Cosine(3)});
   }
   std::vector<std::string> FileLines(const std::string& name) const {
     return Lines(Read(Path(name)));

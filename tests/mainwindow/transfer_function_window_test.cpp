@@ -34,8 +34,8 @@ class TransferFunctionWindow : public testing::Seg2ProjectTest {
     const char* ground[] = {"g1.sg2", "g2.sg2"};
     const char* structure[] = {"s1.sg2", "s2.sg2"};
     for (unsigned i = 0; i < 2; ++i) {
-      WriteRecord(ground[i], {Noise(i + 1), Noise(11 + i), Noise(21 + i)});
-      WriteRecord(structure[i], {Noise(i + 1, gain), Noise(31 + i), Noise(41 + i)});
+      WriteSeg2(ground[i], {Noise(i + 1), Noise(11 + i), Noise(21 + i)});
+      WriteSeg2(structure[i], {Noise(i + 1, gain), Noise(31 + i), Noise(41 + i)});
     }
   }
   void StartWith(const std::vector<std::string>& ground,
@@ -129,7 +129,7 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
 
 TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromItsSecondGroup) {
   const std::vector<double> ground = Noise(1);
-  WriteRecord("six.sg2", {ground, Noise(2), Noise(3), Noise(1, 3.0), Noise(5), Noise(6)});
+  WriteSeg2("six.sg2", {ground, Noise(2), Noise(3), Noise(1, 3.0), Noise(5), Noise(6)});
   EnterMode();
   StartWith({"six.sg2"}, {});
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
@@ -142,8 +142,8 @@ TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromIts
 
 TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneShown) {
   WriteGroundAndStructure(2.0);
-  WriteRecord("long.sg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)});
-  WriteRecord("short.sg2", {Noise(1, 1.0, 600), Noise(2, 1.0, 600), Noise(3, 1.0, 600)});
+  WriteSeg2("long.sg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)});
+  WriteSeg2("short.sg2", {Noise(1, 1.0, 600), Noise(2, 1.0, 600), Noise(3, 1.0, 600)});
   struct Case {
     std::vector<std::string> ground, structure;
     int component;
