@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "vcl/core/number_format.h"
 
@@ -90,12 +91,18 @@ float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
 
 std::vector<PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
                                     const HodogramWindow& window, int cx, int cy, double scale) {
-  std::vector<PixelPoint> points;
-  points.reserve(static_cast<size_t>(window.Count / window.Step) + 1);
+  std::vector<PixelPoint> points(static_cast<size_t>(window.Count / window.Step) + 1);
+  // Every point is written; the count moves on only past a new pixel, so a run of points on one
+  // pixel costs no branch.
+  size_t kept = 0;
+  PixelPoint previous{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
   for (int32_t i = window.Step; i <= window.Count; i += window.Step) {
     const PixelPoint point{PixelOf(cx, a[i] * scale), PixelOf(cy, -(b[i] * scale))};
-    if (points.empty() || !(points.back() == point)) points.push_back(point);
+    points[kept] = point;
+    kept += (point.X != previous.X) | (point.Y != previous.Y);
+    previous = point;
   }
+  points.resize(kept);
   return points;
 }
 
