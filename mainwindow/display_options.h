@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
 
 namespace tembrix {
@@ -12,5 +13,7 @@ int ChosenItem(const TRadioGroup& group);
 // The edit's number; a text that is no number raises EConvertError.
 float EditSingle(const TLabeledEdit& edit);
 FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& dialog);
+KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog);
+RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog);
 
 }  // namespace tembrix
