@@ -46,6 +46,8 @@ class TVibration_Monitoring_Form : public TForm {
                            FileChoice choice = FileChoice::kGivenFile);
   LoadOptions CurrentLoadOptions() const;
   std::vector<TSpeedButton*> ChannelGroupButtons() const;
+  // The text of the item chosen in ListBox1; empty when none is chosen.
+  std::string SelectedListItem() const;
 
   // Browsing: the file list, the data kind and format, navigation, the header fields.
   // Lists the regular files of `Directory` whose names match the format's `Extension`.
@@ -243,8 +245,6 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
   std::string SelectedFormatCaption() const;
-  // The text of the item chosen in ListBox1; empty when none is chosen.
-  std::string SelectedListItem() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   bool PeakDataChosen() const;
