@@ -10,7 +10,7 @@
 
 #include "analysis/compliance_chart_drawing.h"
 #include "analysis/vibration_reportoptions_form.h"
-#include "bench/offscreen_windows.h"
+#include "bench/bench_windows.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/result_values.h"
 #include "processing/report_captions.h"
@@ -51,7 +51,7 @@ void LoadRecord() {
 }
 
 void BM_ComplianceChartAllZeroCrossings(benchmark::State& state) {
-  OffscreenWindows();
+  Windows();
   vibration_reportoptions_form->ComplianceType->SetItemIndex(2);
   LoadRecord();
   ReportCaptions captions;

@@ -1,4 +1,5 @@
-// The program's windows for benchmarks, created once per run on an offscreen platform.
+// The program's windows for the benchmarks that draw: created once for the whole run on an
+// offscreen platform.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,7 @@
 
 namespace tembrix {
 
-inline TVibration_Monitoring_Form& OffscreenWindows() {
+inline TVibration_Monitoring_Form& Windows() {
   static QApplication* application = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
