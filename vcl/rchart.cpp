@@ -42,9 +42,13 @@ QRect CaptionBox(const QFontMetrics& metrics, const QString& text, TCaptionAlign
   int x = left;
   if (alignment == TCaptionAlignment::taRightJustify) x = right - width;
   if (alignment == TCaptionAlignment::taCenter) x = (left + right - width) / 2;
-  return QRect(x, top, width, metrics.height());
+  return QRect(std::max(x, 0), top, width, metrics.height());
 }
 }  // namespace
+
+QString FittedCaption(const QFontMetrics& metrics, const QString& caption, int width) {
+  return metrics.elidedText(caption, Qt::ElideRight, width);
+}
 
 TRChart::TRChart(QWidget* parent)
     : QCustomPlot(ChildParent(parent)),
@@ -351,8 +355,8 @@ void TRChart::DrawCaptions(QPainter& painter) {
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   };
   if (!caption_.empty()) {
-    const QString text = QString::fromStdString(caption_);
     const QFontMetrics metrics(Font().ToQFont(), painter.device());
+    const QString text = FittedCaption(metrics, QString::fromStdString(caption_), width());
     drawText(Font(),
              CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1,
                         plot.top() - captionPosY_),

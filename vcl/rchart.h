@@ -40,6 +40,10 @@ inline constexpr int kMarkSquare = 4;
 inline constexpr int kMarkDiamond = 5;
 inline constexpr int kMarkTriangle = 6;
 
+// A caption wider than `width` pixels, shortened at its end: its start (what the chart shows)
+// always stays in sight.
+QString FittedCaption(const QFontMetrics& metrics, const QString& caption, int width);
+
 class TRChart : public QCustomPlot, public TControl {
  public:
   explicit TRChart(QWidget* parent);

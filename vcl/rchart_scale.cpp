@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "vcl/rchart.h"
 
@@ -14,34 +16,69 @@ namespace tembrix {
 namespace {
 constexpr double kMinute = 1.0 / 1440.0;
 
-// Ticks on date-times in days since 30.12.1899, at steps a clock or a calendar knows.
+constexpr double kHour = 1.0 / 24.0;
+
+// The label of a date-time tick: the time of day within a day, the date and the time when the
+// span crosses days, the date alone when the ticks are whole days apart.
+QString DateTimeFormat(double step, double span) {
+  if (step >= 1.0) return "dd.MM.yy";
+  if (span >= 1.0) return "dd.MM.yy\nhh:mm";
+  return span >= kHour ? "hh:mm" : "hh:mm:ss";
+}
+
+// Ticks on date-times in days since 30.12.1899, at steps a clock or a calendar knows, and never
+// closer than their labels are wide.
 class DateTimeTicker : public QCPAxisTicker {
+ public:
+  // `room` is the length of the axis in pixels.
+  DateTimeTicker(const QCPAxis& axis, std::function<int()> room)
+      : axis_(axis), room_(std::move(room)) {}
+
  protected:
   double getTickStep(const QCPRange& range) override {
     static constexpr std::array<double, 18> kSteps = {
-        kMinute,      2 * kMinute, 5 * kMinute, 10 * kMinute, 15 * kMinute, 30 * kMinute,
-        60 * kMinute, 2.0 / 24,    3.0 / 24,    6.0 / 24,     12.0 / 24,    1.0,
-        2.0,          7.0,         14.0,        30.4375,      91.3125,      365.25};
+        kMinute, 2 * kMinute, 5 * kMinute, 10 * kMinute, 15 * kMinute, 30 * kMinute,
+        kHour,   2 * kHour,   3 * kHour,   6 * kHour,    12 * kHour,   1.0,
+        2.0,     7.0,         14.0,        30.4375,      91.3125,      365.25};
     const double wanted = range.size() / std::max(1, tickCount());
     for (double step : kSteps) {
-      if (step >= wanted) return step;
+      if (step >= wanted && LabelsFit(step, range.size())) return step;
     }
-    return cleanMantissa(wanted / 365.25) * 365.25;
+    return cleanMantissa(std::max(wanted, 365.25) / 365.25) * 365.25;
   }
 
   QString getTickLabel(double tick, const QLocale&, QChar, int) override {
     static const QDateTime kEpoch(QDate(1899, 12, 30), QTime(0, 0));
     const QDateTime at = kEpoch.addMSecs(std::llround(tick * 86400000.0));
-    return at.toString(mRange >= 1.0 ? "dd.MM.yy hh:mm" : "hh:mm:ss");
+    return at.toString(DateTimeFormat(step_, span_));
   }
 
   QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
-    mRange = range.size();
+    step_ = tickStep;
+    span_ = range.size();
     return QCPAxisTicker::createTickVector(tickStep, range);
   }
 
  private:
-  double mRange = 0.0;
+  // Whether the ticks of `step` leave each label its width and a gap of two blanks along the
+  // time axis.
+  bool LabelsFit(double step, double span) const {
+    if (axis_.orientation() != Qt::Horizontal) return true;
+    const QFontMetrics metrics(axis_.tickLabelFont());
+    const QString sample =
+        QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(DateTimeFormat(step, span));
+    int widest = 0;
+    for (const QString& line : sample.split('\n')) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const double ticks = span / step + 1.0;
+    return ticks * (widest + metrics.horizontalAdvance("  ")) <= room_();
+  }
+
+  const QCPAxis& axis_;
+  std::function<int()> room_;
+  double step_ = 0.0;
+  double span_ = 0.0;
 };
 
 // Horizontal labels need more room than vertical ones.
@@ -136,7 +173,8 @@ void TRScale::ApplyTicker() {
       break;
     }
     case TLabelType::ftDateTime:
-      ticker = QSharedPointer<DateTimeTicker>::create();
+      ticker = QSharedPointer<DateTimeTicker>::create(axis_,
+                                                      [this] { return chart_.PlotRect().width(); });
       break;
     case TLabelType::ftNum:
       ticker = logarithmic_ ? QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog)

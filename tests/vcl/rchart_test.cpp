@@ -133,5 +133,51 @@ TEST_F(RChartTest, RangesReadBackAsSetAndMouseReportsScaleCoordinates) {
   EXPECT_EQ(pressed, TMouseButton::mbRight);
 }
 
+// Date-time labels of peak data over hours and days: never wider than the room between two ticks,
+// with the date wherever the span crosses days.
+TEST_F(RChartTest, DateTimeTickLabelsNeverCollide) {
+  struct Case {
+    double days;
+    const char* firstLabel;
+  };
+  const double start = QDate(2019, 5, 3).toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+  const Case cases[] = {
+      {0.25, "00:00"}, {1.5, "03.05.19\n00:00"}, {3.0, "03.05.19\n00:00"}, {20.0, "03.05.19"}};
+  chart_->SetBounds(0, 0, 1000, 300);  // room for a dozen ticks
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days);
+    TRScale& scale = chart_->Scale1X();
+    scale.SetLabelType(TLabelType::ftDateTime);
+    scale.SetMinTicks(static_cast<int>(c.days * 24));  // one tick an hour, as peak data ask
+    scale.SetRange(start, start + c.days);
+    QVector<double> ticks;
+    QVector<QString> labels;
+    chart_->xAxis->ticker()->generate(chart_->xAxis->range(), QLocale::c(), 'g', 6, ticks, nullptr,
+                                      &labels);
+    ASSERT_GE(ticks.size(), 2);
+    EXPECT_EQ(labels.front(), c.firstLabel);
+    const QFontMetrics metrics(chart_->xAxis->tickLabelFont());
+    for (qsizetype i = 1; i < ticks.size(); ++i) {
+      int widest = 0;
+      for (const QString& line : labels[i].split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      }
+      const double apart = (ticks[i] - ticks[i - 1]) / c.days * chart_->PlotRect().width();
+      EXPECT_GT(apart, widest) << labels[i].toStdString();
+    }
+  }
+}
+
+TEST(FittedCaption, ShortensAtTheEndAndKeepsTheStart) {
+  const QFont font("Tahoma", 8);
+  const QFontMetrics metrics(font);
+  const QString caption =
+      "X-component amax: 12.34 mm/s2 - ZC: 15.6 Hz - KBFMax: 0.1234 - RMSmax: 0.0567";
+  EXPECT_EQ(FittedCaption(metrics, caption, 2000), caption);
+  const QString fitted = FittedCaption(metrics, caption, 150);
+  EXPECT_TRUE(fitted.startsWith("X-comp")) << fitted.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(fitted), 150);
+}
+
 }  // namespace
 }  // namespace tembrix
