@@ -1,5 +1,6 @@
 // The buttons of the top bar that open windows or end the program.
 #include "analysis/vibration_hodogram_form.h"
+#include "mainwindow/vibration_about_form.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
@@ -8,6 +9,7 @@ namespace tembrix {
 void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   DataSpeedOption->OnClick = [this](QObject* Sender) { DataOptionsClick(Sender); };
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
+  AboutButton->OnClick = [this](QObject* Sender) { AboutButtonClick(Sender); };
   Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
   TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
 }
@@ -19,6 +21,8 @@ void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {
 }
 
 void TVibration_Monitoring_Form::ExitButtonClick(QObject*) { Close(); }
+
+void TVibration_Monitoring_Form::AboutButtonClick(QObject*) { Vibration_about_form->Show(); }
 
 void TVibration_Monitoring_Form::HodogramClick(QObject*) {
   if (Hodogram->Down()) {

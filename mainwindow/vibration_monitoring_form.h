@@ -76,6 +76,7 @@ class TVibration_Monitoring_Form : public TForm {
   // The top bar's buttons that open windows or end the program.
   void DataOptionsClick(QObject* Sender);
   void ExitButtonClick(QObject* Sender);
+  void AboutButtonClick(QObject* Sender);
   void HodogramClick(QObject* Sender);
   // Enters test-signal mode while TestSignal is down, ends it when released.
   void TestSignalClick(QObject* Sender);
