@@ -12,6 +12,7 @@ namespace {
 using layout::Button;
 using layout::CheckBox;
 using layout::GroupBox;
+using layout::Label;
 using layout::LabeledEdit;
 using layout::Place;
 using layout::RadioGroup;
@@ -24,14 +25,6 @@ TPanel* PlainPanel(QWidget* parent) {
   auto* panel = new TPanel(parent);
   panel->SetBevelOuter(TBevelCut::bvNone);
   return panel;
-}
-
-TLabel* Label(QWidget* parent, const std::string& caption, int left, int top) {
-  auto* label = new TLabel(parent);
-  label->SetCaption(caption);
-  label->SetLeft(left);
-  label->SetTop(top);
-  return label;
 }
 
 // An amplitude-axis group: the choice "automatic", "automatic max.", "manual" with the two limits.

@@ -92,6 +92,9 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   SaveDataAsTextFile->SetHint("save actual file as text file");
   NAMED(SaveFrequencyAsTextFile) = Place(SpeedButton(Panel5, "frequ.", 0), 129, 2, 48, 22);
   SaveFrequencyAsTextFile->SetHint("save actual file as text file");
+  // Nothing to export before a measurement is loaded.
+  SaveDataAsTextFile->SetEnabled(false);
+  SaveFrequencyAsTextFile->SetEnabled(false);
   NAMED(MultiSelectData) =
       Place(CheckBox(Panel5, "multiselect", false,
                      "if activated several files can be chosen and will be linked together"),

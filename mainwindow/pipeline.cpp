@@ -57,6 +57,18 @@ JoinedFile KeepLoadedFile() {
   return file;
 }
 
+// Whatever way a run ends, the exports are offered exactly while it leaves a record.
+class ExportsFollowRecord {
+ public:
+  explicit ExportsFollowRecord(TVibration_Monitoring_Form& form) : form_(form) {}
+  ~ExportsFollowRecord() { form_.EnableExports(); }
+  ExportsFollowRecord(const ExportsFollowRecord&) = delete;
+  ExportsFollowRecord& operator=(const ExportsFollowRecord&) = delete;
+
+ private:
+  TVibration_Monitoring_Form& form_;
+};
+
 // One chart of the run's drawing step.
 struct ChartDrawing {
   TRChart* chart;
@@ -90,6 +102,7 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   NumberOfSpectrumValues = 0;
   if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return;
   const HourglassCursor hourglass;
+  const ExportsFollowRecord exports(*this);
 
   // Peak-data files can hold many rows: a change of display options alone does not read them
   // again.
