@@ -10,6 +10,7 @@
 #include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/conversions.h"
 
 namespace tembrix {
 namespace {
@@ -76,8 +77,14 @@ void TVibration_Monitoring_Form::ApplyPeakCalibration() {
 void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   const bool peakData = PeakDataChosen();
-  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave,
-                   dialog.DataRange->ItemIndex() == kPartRangeItem);
+  const bool partRange = dialog.DataRange->ItemIndex() == kPartRangeItem;
+  // The range edits keep their last good value while the user types; the run reads them as they
+  // stand, so a text that is no number ends it here instead of using an older range.
+  if (partRange && !peakData) {
+    DataRangeStart = StrToFloat(dialog.DataRangeMin->Text());
+    DataRangeEnd = StrToFloat(dialog.DataRangeMax->Text());
+  }
+  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave, partRange);
   if (!peakData) ApplyWaveProcessing(dialog, ChosenItem(*OriginalVelocityGroupBox));
 
   SpectrumOptions spectra;
