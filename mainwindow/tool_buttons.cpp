@@ -1,6 +1,7 @@
 // The buttons of the top bar that open windows or end the program.
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/vibration_about_form.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
@@ -21,6 +22,7 @@ void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   DataSpeedOption->OnClick = [this](QObject* Sender) { DataOptionsClick(Sender); };
   ReportOptions->OnClick = [this](QObject* Sender) { ReportOptionsClick(Sender); };
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
+  AboutButton->OnClick = [this](QObject* Sender) { AboutButtonClick(Sender); };
   Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
   TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
   Transferfunction->OnClick = [this](QObject* Sender) { TransferfunctionClick(Sender); };
@@ -44,6 +46,8 @@ void TVibration_Monitoring_Form::ReportOptionsClick(QObject*) {
 }
 
 void TVibration_Monitoring_Form::ExitButtonClick(QObject*) { Close(); }
+
+void TVibration_Monitoring_Form::AboutButtonClick(QObject*) { Vibration_about_form->Show(); }
 
 void TVibration_Monitoring_Form::HodogramClick(QObject*) {
   if (Hodogram->Down()) {

@@ -77,6 +77,7 @@ class TVibration_Monitoring_Form : public TForm {
   void DataOptionsClick(QObject* Sender);
   void ReportOptionsClick(QObject* Sender);
   void ExitButtonClick(QObject* Sender);
+  void AboutButtonClick(QObject* Sender);
   // The exports of the current measurement, offered exactly while it holds a record.
   void SaveDataAsTextFileClick(QObject* Sender);
   void SaveFrequencyAsTextFileClick(QObject* Sender);

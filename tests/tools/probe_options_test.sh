@@ -54,6 +54,14 @@ expect click "dialog=font:Tahoma" "$work/click.out"
 expect click "dialog.answer=Tahoma,12" "$work/click.out"
 expect click "clipboard=" "$work/click.out"
 
+# The about box opens by its button and shows the machine's memory.
+"$probe" --click AboutButton --print Vibration_about_form.PhysMem \
+  --screenshot "Vibration_about_form=$work/about.png" >"$work/about.out" 2>/dev/null ||
+  fail "about: exit code $?"
+grep -qE '^Vibration_about_form.PhysMem.Caption=[1-9][0-9]{0,2}(,[0-9]{3})* KB$' "$work/about.out" ||
+  fail "about: no memory figure"
+[[ -s "$work/about.png" ]] || fail "about: screenshot missing"
+
 # A value that does not convert ends the run with its error box.
 "$probe" --set FileType=x >"$work/bad.out" 2>"$work/bad.err"
 [[ $? -eq 2 ]] || fail "bad value: exit code is not 2"
@@ -64,6 +72,7 @@ expect "bad value" "message=error:'x' is not a valid integer value." "$work/bad.
 [[ $? -eq 2 ]] || fail "unused answer: exit code is not 2"
 expect "unused answer" "tembrix-probe: no box took the answer yes" "$work/unused.err"
 "$probe" --print NoSuchControl >/dev/null 2>/dev/null && fail "missing control: exit code 0"
+"$probe" --help | grep -q -- "--screenshot" || fail "help: no option list"
 "$probe" --clipboard-image "$work/none.png" >/dev/null 2>/dev/null &&
   fail "empty clipboard: exit code 0"
 

@@ -27,7 +27,7 @@
 namespace tembrix::probe {
 namespace {
 
-constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...
+constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...   (--help: this text)
   --home DIR                   program directory of the run (settings, report language, curves,
                                logo); without it an empty temporary one
   --folder DIR                 chooses the project folder as a double click on it does
@@ -248,6 +248,10 @@ std::string LastValue(const std::vector<Option>& options, const std::string& nam
 }
 
 int Probe(int argc, char* argv[]) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
   std::vector<Option> options;
   if (!ParseArguments(argc, argv, options)) return 2;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
