@@ -100,9 +100,6 @@ class TVibration_Monitoring_Form : public TForm {
   void VectorSumChartMouseMoveInChart(QObject* Sender, double X, double Y);
   // The four spectra.
   void XFFTChartMouseMoveInChart(QObject* Sender, double X, double Y);
-  // Re-plots the hodogram window's "part" range at cursor time `time`; does nothing while that
-  // window is hidden.
-  void ReplotHodogramAtCursor(double time);
   void HodogramClick(QObject* Sender);
   // Enters test-signal mode while TestSignal is down, ends it when released.
   void TestSignalClick(QObject* Sender);
@@ -249,7 +246,6 @@ class TVibration_Monitoring_Form : public TForm {
   // dialog's range, also while those charts are hidden.
   void ChooseShownSpectrumWindow();
   void ShowTimeSeriesCursor(double X, double Y);
-  void FollowCursorInHodogram(double time);
   // No file of ListBox1 chosen or selected.
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
@@ -273,10 +269,6 @@ class TVibration_Monitoring_Form : public TForm {
   void RefreshScaleMaxima();
   void ShowRunHeaderValues(QObject* Sender);
   void DrawTransferFunctionSpectra();
-
-  // The newest cursor time of the mouse moves that wait for one re-plot of the hodogram.
-  double pendingCursorTime_ = 0.0;
-  bool hodogramReplotQueued_ = false;
 };
 
 extern TVibration_Monitoring_Form* Vibration_Monitoring_Form;
