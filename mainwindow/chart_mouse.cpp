@@ -2,6 +2,7 @@
 // context box of a right click with copying and zooming, and the hodogram that follows the
 // cursor.
 #include <QMouseEvent>
+#include <QTimer>
 #include <array>
 
 #include "analysis/vibration_hodogram_form.h"
@@ -109,7 +110,7 @@ void TVibration_Monitoring_Form::ZoomRadioGroupClick(QObject* Sender) {
 
 void TVibration_Monitoring_Form::XComponentChartMouseMoveInChart(QObject*, double X, double Y) {
   ShowTimeSeriesCursor(X, Y);
-  Vibration_Hodogram_form->FollowCursor(X);
+  FollowCursorInHodogram(X);
 }
 
 void TVibration_Monitoring_Form::VectorSumChartMouseMoveInChart(QObject*, double X, double Y) {
@@ -127,6 +128,27 @@ void TVibration_Monitoring_Form::XFFTChartMouseMoveInChart(QObject*, double X, d
   while (memo.Count() < 3) memo.Add("");
   memo.Put(0, lines[0]);
   memo.Put(1, lines[1]);
+}
+
+void TVibration_Monitoring_Form::FollowCursorInHodogram(double time) {
+  if (!Vibration_Hodogram_form->Visible()) {
+    LastCursorTime = time;
+    return;
+  }
+  // A mouse move arrives many times per repaint: the hodogram is re-plotted once per turn of the
+  // event loop, for the newest position.
+  pendingCursorTime_ = time;
+  if (hodogramReplotQueued_) return;
+  hodogramReplotQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    hodogramReplotQueued_ = false;
+    if (pendingCursorTime_ != LastCursorTime) ReplotHodogramAtCursor(pendingCursorTime_);
+    LastCursorTime = pendingCursorTime_;
+  });
+}
+
+void TVibration_Monitoring_Form::ReplotHodogramAtCursor(double) {
+  Vibration_Hodogram_form->RedrawAtCursor();
 }
 
 }  // namespace tembrix

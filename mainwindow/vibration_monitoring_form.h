@@ -100,11 +100,24 @@ class TVibration_Monitoring_Form : public TForm {
   void VectorSumChartMouseMoveInChart(QObject* Sender, double X, double Y);
   // The four spectra.
   void XFFTChartMouseMoveInChart(QObject* Sender, double X, double Y);
+  // Re-plots the hodogram window's "part" range at cursor time `time`; does nothing while that
+  // window is hidden.
+  void ReplotHodogramAtCursor(double time);
   void HodogramClick(QObject* Sender);
   // Enters test-signal mode while TestSignal is down, ends it when released.
   void TestSignalClick(QObject* Sender);
   // Ends the transfer-function and test-signal modes, as every load must before it reads.
   void EndToolModes(QObject* Sender);
+  // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
+  std::string SelectedFormatCaption() const;
+  // The text of the item chosen in ListBox1; empty when none is chosen.
+  std::string SelectedListItem() const;
+  // Transfer-function mode while Transferfunction is down; the eigenfrequency window while
+  // EigenFrequencyAnalysis is down. A Sender that is the tool's own window has closed already.
+  void TransferfunctionClick(QObject* Sender);
+  void EigenFrequencyAnalysisClick(QObject* Sender);
+  // The transfer-function tool's spectra into the visible spectrum charts.
+  void DrawTransferFunctionSpectra();
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -246,14 +259,11 @@ class TVibration_Monitoring_Form : public TForm {
   // dialog's range, also while those charts are hidden.
   void ChooseShownSpectrumWindow();
   void ShowTimeSeriesCursor(double X, double Y);
+  void FollowCursorInHodogram(double time);
   // No file of ListBox1 chosen or selected.
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
-  // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
-  std::string SelectedFormatCaption() const;
-  // The text of the item chosen in ListBox1; empty when none is chosen.
-  std::string SelectedListItem() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   bool PeakDataChosen() const;
@@ -268,7 +278,10 @@ class TVibration_Monitoring_Form : public TForm {
   // The scale maxima and the display dialog's fields that show them.
   void RefreshScaleMaxima();
   void ShowRunHeaderValues(QObject* Sender);
-  void DrawTransferFunctionSpectra();
+
+  // The newest cursor time of the mouse moves that wait for one re-plot of the hodogram.
+  double pendingCursorTime_ = 0.0;
+  bool hodogramReplotQueued_ = false;
 };
 
 extern TVibration_Monitoring_Form* Vibration_Monitoring_Form;
