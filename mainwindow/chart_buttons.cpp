@@ -34,7 +34,7 @@ void TVibration_Monitoring_Form::XComponentClick(QObject* Sender) {
   FormResize(Sender);
   vibration_report_form->Close();
   ReadAndShowAllData(Sender, false);
-  // The file overview is rebuilt here once it exists.
+  if (FilesOverView->Checked()) BuildFilesOverview();
 }
 
 void TVibration_Monitoring_Form::OriginalVelocityGroupBoxClick(QObject* Sender) {

@@ -57,6 +57,16 @@ std::string TVibration_Monitoring_Form::SelectedListItem() const {
   return index < 0 ? std::string() : ListBox1->Items()[index];
 }
 
+void TVibration_Monitoring_Form::ChooseShownSpectrumWindow() {
+  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
+    SetShownSpectrumWindow(true, StrToFloat(dialog.SpectrumDataXMin->Text()),
+                           StrToFloat(dialog.SpectrumDataXMax->Text()));
+  } else {
+    SetShownSpectrumWindow(false, 0, 0);
+  }
+}
+
 void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
   if (!SaveTextFileDialog1.Execute()) return;
   const std::string chosen = SaveTextFileDialog1.FileName;
@@ -70,15 +80,9 @@ void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
 
 void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   if (!SaveTextFileDialog1.Execute()) return;
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   // The rows are the values the spectrum charts show, even when those charts are hidden now.
-  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
-    SetShownSpectrumWindow(true, StrToFloat(dialog.SpectrumDataXMin->Text()),
-                           StrToFloat(dialog.SpectrumDataXMax->Text()));
-  } else {
-    SetShownSpectrumWindow(false, 0, 0);
-  }
-  const FrequencySpectrumArt art = ChosenSpectrumArt(dialog);
+  ChooseShownSpectrumWindow();
+  const FrequencySpectrumArt art = ChosenSpectrumArt(*Vibration_Display_Filtering_Form);
   SpectrumFileView view;
   view.originalFileName = SelectedListItem();
   view.channelGroupShown = SecondChannels->Down();

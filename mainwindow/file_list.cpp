@@ -136,6 +136,7 @@ void TVibration_Monitoring_Form::DataFormatClick(QObject* Sender) {
 
 void TVibration_Monitoring_Form::FolderTree1DblClick(QObject*) {
   FillFileList(FolderTree1->Directory(), FileListExtension(SelectedFormatCaption()));
+  if (FilesOverView->Checked()) BuildFilesOverview();
 }
 
 void TVibration_Monitoring_Form::MultiSelectDataClick(QObject*) {

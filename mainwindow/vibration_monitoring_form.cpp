@@ -26,6 +26,7 @@ void TVibration_Monitoring_Form::BindHandlers() {
   BindToolButtonHandlers();
   BindExportHandlers();
   BindChartMouseHandlers();
+  BindFileOverviewHandlers();
 }
 
 void TVibration_Monitoring_Form::FormCreate(QObject*) {

@@ -83,6 +83,13 @@ class TVibration_Monitoring_Form : public TForm {
   void SaveFrequencyAsTextFileClick(QObject* Sender);
   void EnableExports();
 
+  // The file overview: one row of values per file of ListBox1.
+  void FilesOverViewClick(QObject* Sender);
+  void FileOverviewCheckClick(QObject* Sender);
+  void FilesOverviewListDblClick(QObject* Sender);
+  void CopyFilesOverviewToClipboardClick(QObject* Sender);
+  void BuildFilesOverview();
+
   // The mouse over the charts: context box, copying, zooming and the cursor read-out.
   void ChartMouseDown(QObject* Sender, TMouseButton Button);
   void CopyToClipboardClick(QObject* Sender);
@@ -246,6 +253,12 @@ class TVibration_Monitoring_Form : public TForm {
   void BindToolButtonHandlers();
   void BindExportHandlers();
   void BindChartMouseHandlers();
+  void BindFileOverviewHandlers();
+  // " c2" to " c6" while the second to sixth channel group is shown, else empty.
+  std::string ChannelGroupSuffix() const;
+  // SpectrumFirstBin to SpectrumLastBin as the spectrum charts show them with the display
+  // dialog's range, also while those charts are hidden.
+  void ChooseShownSpectrumWindow();
   void ShowTimeSeriesCursor(double X, double Y);
   void FollowCursorInHodogram(double time);
   // No file of ListBox1 chosen or selected.

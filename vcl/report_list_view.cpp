@@ -60,6 +60,12 @@ void TReportListView::SetCell(int column, int row, const std::string& text) {
   topLevelItem(row)->setText(column, CellText(text));
 }
 
+void TReportListView::SetWholeCell(int column, int row, const std::string& text) {
+  CheckListIndex(column, columnCount());
+  CheckListIndex(row, RowCount());
+  topLevelItem(row)->setText(column, QString::fromStdString(text));
+}
+
 bool TReportListView::RowSelected(int row) const {
   CheckListIndex(row, RowCount());
   return topLevelItem(row)->isSelected();

@@ -36,6 +36,8 @@ class TReportListView : public QTreeWidget, public TControl {
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
+  // A text that must stay whole to be found again, such as a file name: never cut.
+  void SetWholeCell(int column, int row, const std::string& text);
 
   bool RowSelected(int row) const;
   void SelectRow(int row, bool selected);

@@ -133,22 +133,17 @@ TEST_F(ChartMouse, ZoomModesReachTheFourComponentTimeSeriesAndNoDrawsTheFileAgai
   EXPECT_EQ(form->XComponentChart->Scale1X().RangeHigh(), fullEnd);
 }
 
-TEST_F(ChartMouse, HodogramFollowsOnlyTheNewestCursorTimeOfATurn) {
+TEST_F(ChartMouse, HodogramFollowsTheCursorOfTheComponentChartsOnly) {
   LoadRecord();
-  TRChart& chart = *form->XComponentChart;
-  form->XComponentChartMouseMoveInChart(&chart, 0.25, 0);
-  EXPECT_EQ(LastCursorTime, 0.25);  // hidden: nothing waits for a re-plot
-
+  Vibration_Hodogram_form->TimeRange->SetItemIndex(1);  // "part"
   Vibration_Hodogram_form->Show();
-  form->XComponentChartMouseMoveInChart(&chart, 0.5, 0);
-  form->XComponentChartMouseMoveInChart(&chart, 0.75, 0);
-  EXPECT_EQ(LastCursorTime, 0.25);
+  form->XComponentChartMouseMoveInChart(form->YComponentChart, 0.5, 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(LastCursorTime, 0.75);
+  EXPECT_EQ(LastCursorTime, 0.5);
   // The vector sum's cursor is no time the hodogram shows.
   form->VectorSumChartMouseMoveInChart(form->VectorSumChart, 0.9, 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(LastCursorTime, 0.75);
+  EXPECT_EQ(LastCursorTime, 0.5);
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ namespace tembrix::testing {
 
 class Seg2ProjectTest : public ProgramWindowsTest {
  protected:
-  // One trace per entry of `traces`, all recorded at `interval` seconds on 7 January 2013 at
-  // 10:00:00.
+  // One trace per entry of `traces`, all sampled at `interval` seconds, with the file strings
+  // `fileStrings` (by default recorded on 7 January 2013 at 10:00:00).
   void WriteSeg2(const std::string& name, const std::vector<std::vector<double>>& traces,
-                 double interval = 0.001) {
+                 double interval = 0.001,
+                 std::vector<std::string> fileStrings = {"ACQUISITION_DATE 07/JAN/2013",
+                                                         "ACQUISITION_TIME 10:00:00"}) {
     Seg2FileSpec file;
-    file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00"};
+    file.strings = std::move(fileStrings);
     for (const std::vector<double>& samples : traces) {
       Seg2TraceSpec trace =
           Seg2IntegerTrace(samples, {"SAMPLE_INTERVAL " + FormatGeneral(interval, 15)});

@@ -1,0 +1,171 @@
+// The file overview: every file of the file list loaded and processed in turn, one table row of
+// its values each, without drawing; the charts are drawn once, for the file shown at the end.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/component_traces.h"
+#include "processing/file_overview_table.h"
+#include "processing/kb_rms.h"
+#include "processing/result_values.h"
+#include "processing/shown_values.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kDateTimeItem = 0;
+constexpr int kRmsMaximaItem = 1;
+// Names of the groups 2 to 6 carry their number; the seventh and eighth group's do not.
+constexpr size_t kGroupsWithSuffix = 5;
+constexpr int kFileNameColumn = 0;
+
+// The values of the record just loaded and processed, for its row: the largest value of each
+// component over the selected range with its time, the dominant frequency of the shown part of
+// each spectrum, and with `rmsMaxima` the RMS maxima in place of the peaks.
+FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
+  FileOverviewValues values;
+  values.headerDate = HeaderDate;
+  values.headerTime = HeaderTime;
+  values.numberOfSamples = NumberOfSamples;
+  values.timeIncrement = TimeIncrement;
+  const TSingleDynArray* const spectra[] = {&XFrequencyValues, &YFrequencyValues,
+                                            &ZFrequencyValues};
+  const auto traces = ComponentTraces();
+  for (int c = 1; c <= kComponentCount; ++c) {
+    const TSingleDynArray& samples = traces[c]->TraceDataSingle;
+    const int first = FirstSelectedSample;
+    const int last = HeldCount(samples, LastSelectedSample);
+    const size_t slot = static_cast<size_t>(c - 1);
+    if (first >= 1 && last >= first) {
+      const RangePeak peak = FindRangePeak(samples, first, last);
+      values.maxima[slot] = std::fabs(peak.value);
+      const size_t peakSample = static_cast<size_t>(first - 1 + peak.position);
+      values.peakTimes[slot] =
+          !peakData ? WavePeakTime(first, peak.position)
+                    : (peakSample < SampleTimes.size() ? SampleTimes[peakSample] : 0.0);
+    }
+    if (!peakData) {
+      const std::optional<DominantValue> dominant = FindDominantValue(*spectra[slot]);
+      if (dominant) values.dominantFrequencies[slot] = dominant->frequency;
+    }
+  }
+  if (rmsMaxima) {
+    ComputeTotalRMS();
+    for (int c = 1; c <= kComponentCount; ++c) values.maxima[c - 1] = RMSMaxima[c];
+  }
+  return values;
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::BindFileOverviewHandlers() {
+  FilesOverView->OnClick = [this](QObject* Sender) { FilesOverViewClick(Sender); };
+  const auto optionClick = [this](QObject* Sender) { FileOverviewCheckClick(Sender); };
+  FileOverviewCheck->OnClick = optionClick;
+  FileOverviewCheck1->OnClick = optionClick;
+  FileOverviewMaxTimes->OnClick = optionClick;
+  FilesOverviewList->OnDblClick = [this](QObject* Sender) { FilesOverviewListDblClick(Sender); };
+  CopyFilesOverviewToClipboard->OnClick = [this](QObject* Sender) {
+    CopyFilesOverviewToClipboardClick(Sender);
+  };
+}
+
+void TVibration_Monitoring_Form::FilesOverViewClick(QObject* Sender) {
+  FilesOverviewPanel->SetVisible(FilesOverView->Checked());
+  FormResize(Sender);
+  if (!FilesOverView->Checked()) return;
+  // The build ends by showing the file chosen before it: the first one, loaded once.
+  if (ListBox1->Items().Count() > 0) ListBox1->SetItemIndex(0);
+  BuildFilesOverview();
+}
+
+void TVibration_Monitoring_Form::FileOverviewCheckClick(QObject*) {
+  if (PeakDataChosen() && FileOverviewCheck->ItemIndex() != kDateTimeItem) {
+    // Runs this handler again, which builds the table once.
+    FileOverviewCheck->SetItemIndex(kDateTimeItem);
+    return;
+  }
+  if (FilesOverView->Checked()) BuildFilesOverview();
+}
+
+std::string TVibration_Monitoring_Form::ChannelGroupSuffix() const {
+  const std::vector<TSpeedButton*> buttons = ChannelGroupButtons();
+  for (size_t i = 0; i < buttons.size() && i < kGroupsWithSuffix; ++i) {
+    if (buttons[i]->Down() && buttons[i]->Visible()) {
+      return " c" + std::to_string(i + kFirstChannelGroup);
+    }
+  }
+  return "";
+}
+
+void TVibration_Monitoring_Form::BuildFilesOverview() {
+  if (SelectedFormatCaption().empty()) return;
+  EndToolModes(FilesOverView);
+  const int remembered = ListBox1->ItemIndex();
+  const bool multiSelect = MultiSelectData->Checked();
+  MultiSelectData->SetChecked(false);
+
+  FileOverviewMode mode;
+  mode.dateTime = FileOverviewCheck->ItemIndex() == kDateTimeItem;
+  mode.rmsMaxima = FileOverviewCheck1->ItemIndex() == kRmsMaximaItem;
+  mode.maxTimes = FileOverviewMaxTimes->Checked();
+  const std::vector<std::string> captions = FileOverviewCaptions(mode);
+  FilesOverviewList->ClearRows();
+  FilesOverviewList->SetColumnCount(static_cast<int>(captions.size()));
+  for (size_t c = 0; c < captions.size(); ++c) {
+    FilesOverviewList->SetColumnCaption(static_cast<int>(c), captions[c]);
+  }
+
+  const bool peakData = PeakDataChosen();
+  const std::string suffix = ChannelGroupSuffix();
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+    ListBox1->SetItemIndex(i);
+    std::optional<FileOverviewValues> values;
+    if (ReadChosenData(FilesOverView, true)) {
+      ProcessMeasurement(FilesOverView);
+      ChooseShownSpectrumWindow();
+      values = LoadedRecordValues(peakData, mode.rmsMaxima);
+    }
+    const int row = FilesOverviewList->AddRow();
+    const std::vector<std::string> cells =
+        FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values);
+    FilesOverviewList->SetWholeCell(kFileNameColumn, row, cells[kFileNameColumn]);
+    for (size_t c = 1; c < cells.size(); ++c) {
+      FilesOverviewList->SetCell(static_cast<int>(c), row, cells[c]);
+    }
+  }
+  for (size_t c = 0; c < captions.size(); ++c) {
+    FilesOverviewList->resizeColumnToContents(static_cast<int>(c));
+  }
+
+  ListBox1->SetItemIndex(remembered);
+  ReadAndShowAllData(TimeSeries, true);
+  FilesOverviewList->DeselectAll();
+  if (remembered >= 0 && remembered < FilesOverviewList->RowCount()) {
+    FilesOverviewList->SelectRow(remembered, true);
+  }
+  MultiSelectData->SetChecked(multiSelect);
+}
+
+void TVibration_Monitoring_Form::FilesOverviewListDblClick(QObject*) {
+  const std::vector<std::string> names = ListBox1->Items().ToVector();
+  for (int row = 0; row < FilesOverviewList->RowCount(); ++row) {
+    if (!FilesOverviewList->RowSelected(row)) continue;
+    const std::string name = FilesOverviewList->Cell(kFileNameColumn, row);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] != name) continue;
+      ListBox1->SetItemIndex(static_cast<int>(i));
+      ReadAndShowAllData(FilesOverviewList, true);
+      return;
+    }
+  }
+}
+
+void TVibration_Monitoring_Form::CopyFilesOverviewToClipboardClick(QObject*) {
+  FilesOverviewList->CopyToClipboard();
+}
+
+}  // namespace tembrix

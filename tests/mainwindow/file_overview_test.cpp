@@ -1,0 +1,146 @@
+// The file overview over a project folder as the user works it: showing it, its column modes,
+// the clipboard, double clicks on its rows, and the file shown before it.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "processing/result_values.h"
+#include "tests/mainwindow/seg2_project.h"
+#include "vcl/clipboard.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+std::vector<double> Tone(int count, double hz, double amplitude) {
+  std::vector<double> samples;
+  for (int i = 0; i < count; ++i) {
+    samples.push_back(amplitude * std::sin(2 * std::numbers::pi * hz * i / 1000.0 + 0.4));
+  }
+  return samples;
+}
+
+std::string Value(double value) { return FloatToStrF(value, TFloatFormat::ffFixed, 10, 4); }
+
+class FileOverview : public testing::Seg2ProjectTest {
+ protected:
+  void SetUp() override {
+    Seg2ProjectTest::SetUp();
+    WriteSeg2("a.seg2", {Tone(1024, 20, 2.0), Tone(1024, 40, 1.0), Tone(1024, 80, 0.5)});
+    WriteSeg2("b.seg2", {Tone(2048, 10, 3.0), Tone(2048, 30, 1.5), Tone(2048, 60, 0.25)}, 0.001,
+              {"ACQUISITION_DATE 10/APR/2023", "ACQUISITION_TIME 14:05:33"});
+    std::ofstream(Path("broken.seg2"), std::ios::binary) << "no seg2 file";
+    WriteSeg2("nodate.seg2", {Tone(512, 50, 1.0), Tone(512, 50, 1.0), Tone(512, 50, 1.0)}, 0.001,
+              {"ACQUISITION_TIME 08:00:00"});
+    OpenProject();
+    messages.Clear();
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (int c = 0; c < form->FilesOverviewList->ColumnCount(); ++c) {
+      captions.push_back(form->FilesOverviewList->ColumnCaption(c));
+    }
+    return captions;
+  }
+  std::vector<std::string> RowOf(const std::string& name) const {
+    std::vector<std::string> cells;
+    const TReportListView& list = *form->FilesOverviewList;
+    for (int row = 0; row < list.RowCount(); ++row) {
+      if (list.Cell(0, row) != name) continue;
+      for (int c = 0; c < list.ColumnCount(); ++c) cells.push_back(list.Cell(c, row));
+    }
+    return cells;
+  }
+  size_t ErrorBoxes() const { return messages.Entries().size(); }
+};
+
+TEST_F(FileOverview, TabulatesEveryFileWithTheValuesOfItsFullLoad) {
+  form->FilesOverView->UserClick();
+  EXPECT_TRUE(form->FilesOverviewPanel->Visible());
+  EXPECT_EQ(form->XComponentChart->Top(),
+            10 + form->InfoPanel->Height() + form->FilesOverviewPanel->Height());
+  // Each file is read once: the damaged one reports once.
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  ASSERT_EQ(form->FilesOverviewList->RowCount(), 4);
+  EXPECT_EQ(Captions(),
+            (std::vector<std::string>{"filename", "date", "time", "duration [s]", "samples",
+                                      "x-max", "y-max", "z-max", "x-frequ", "y-frequ", "z-frequ"}));
+  EXPECT_EQ(RowOf("broken.seg2"),
+            (std::vector<std::string>{"broken.seg2", "", "", "", "", "", "", "", "", "", ""}));
+  // The first file is the one shown at the end.
+  EXPECT_EQ(form->ListBox1->ItemIndex(), ListIndex("a.seg2"));
+  EXPECT_TRUE(form->FilesOverviewList->RowSelected(0));
+
+  // A row's values are those the charts record when the file is loaded on its own.
+  Load("b.seg2");
+  const std::vector<std::string> b = RowOf("b.seg2");
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(b[1], HeaderDate);
+  EXPECT_EQ(b[2], HeaderTime);
+  EXPECT_EQ(b[3], "2.05");
+  EXPECT_EQ(b[4], "2048");
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_EQ(b[4 + c], Value(PeakValues[c])) << c;
+    EXPECT_EQ(b[7 + c], Value(DominantFrequencies[c])) << c;
+  }
+  EXPECT_TRUE(form->FilesOverviewList->RowSelected(ListIndex("b.seg2")));
+}
+
+TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
+  form->FilesOverView->UserClick();
+  Load("b.seg2");
+  const std::vector<float> bSamples = XTrace.TraceDataSingle;
+  messages.Clear();
+
+  form->FileOverviewCheck->UserClickItem(0);
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_EQ(Captions().size(), 9u);
+  EXPECT_EQ(RowOf("b.seg2").at(1), "2023_04_10/14:05:33");
+  EXPECT_EQ(RowOf("nodate.seg2").at(1), "08:00:00");
+  EXPECT_EQ(RowOf("nodate.seg2").at(2), "");
+
+  form->FileOverviewMaxTimes->UserClick();
+  form->FileOverviewCheck1->UserClickItem(1);
+  EXPECT_EQ(ErrorBoxes(), 3u);
+  EXPECT_EQ(Captions().size(), 15u);
+  EXPECT_EQ(Captions().at(6), "RMS x-max");
+  EXPECT_EQ(Captions().at(9), "");
+  EXPECT_EQ(Captions().at(12), "x-time");
+
+  // The file chosen before is chosen, shown and drawn again.
+  EXPECT_EQ(form->ListBox1->ItemIndex(), ListIndex("b.seg2"));
+  EXPECT_TRUE(form->FilesOverviewList->RowSelected(ListIndex("b.seg2")));
+  EXPECT_EQ(XTrace.TraceDataSingle, bSamples);
+  ASSERT_FALSE(form->XComponentChart->Items().empty());
+  EXPECT_EQ(form->XComponentChart->Items().front().X.size(), 2048u);
+}
+
+TEST_F(FileOverview, RowDoubleClickLoadsItsFile) {
+  form->FilesOverView->UserClick();
+  form->FilesOverviewList->UserDblClickRow(ListIndex("b.seg2"));
+  EXPECT_EQ(form->ListBox1->ItemIndex(), ListIndex("b.seg2"));
+  EXPECT_EQ(NumberOfSamples, 2048);
+}
+
+TEST_F(FileOverview, ClipboardHoldsTheTableAsTabSeparatedLines) {
+  form->FileOverviewCheck->UserClickItem(0);
+  form->FilesOverView->UserClick();
+  form->CopyFilesOverviewToClipboard->UserClick();
+  std::string expected;
+  const std::vector<std::string> captions = Captions();
+  for (size_t c = 0; c < captions.size(); ++c) expected += (c ? "\t" : "") + captions[c];
+  expected += "\n\n";
+  for (const char* name : {"a.seg2", "b.seg2", "broken.seg2", "nodate.seg2"}) {
+    const std::vector<std::string> cells = RowOf(name);
+    for (size_t c = 0; c < cells.size(); ++c) expected += (c ? "\t" : "") + cells[c];
+    expected += "\n";
+  }
+  EXPECT_EQ(ClipboardText(), expected);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 6);
+}
+
+}  // namespace
+}  // namespace tembrix
