@@ -3,15 +3,14 @@
 // less than BM_Pipeline3x1M, the processing that precedes every redraw.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 #include <cmath>
 #include <numbers>
 
+#include "bench/program_windows.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/processing_steps.h"
-#include "mainwindow/program_main.h"
 #include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
@@ -24,20 +23,6 @@ constexpr float kDt = 1.0f;  // ms
 // A chart as the main window lays out six rows of two columns on a full-HD screen.
 constexpr int kChartWidth = 900;
 constexpr int kChartHeight = 160;
-
-// The program's windows, created once for the whole benchmark run on an offscreen platform.
-TVibration_Monitoring_Form& Windows() {
-  static QApplication* application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tembrix_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  benchmark::DoNotOptimize(application);
-  if (Vibration_Monitoring_Form == nullptr) CreateAllWindows();
-  return *Vibration_Monitoring_Form;
-}
 
 // Four channels of tones and a slow drift, processed up to the drawing step.
 void LoadProcessedRecord() {
@@ -64,7 +49,7 @@ void LoadProcessedRecord() {
 }
 
 void BM_RedrawCharts(benchmark::State& state) {
-  TVibration_Monitoring_Form& form = Windows();
+  TVibration_Monitoring_Form& form = BenchWindows();
   LoadProcessedRecord();
   // All nine at once, which the buttons never show together: the vector sum and the aux channel
   // share a group.
