@@ -2,6 +2,7 @@
 // bytes into memory: the load should take at most twice as long as the plain read, since every
 // trace is read with one block read into its own array and converted where it lies.
 #include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>

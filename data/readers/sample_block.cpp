@@ -59,9 +59,9 @@ float DecodeIbmFloat32(const unsigned char* bytes) {
   constexpr uint64_t kBiasedZeroPower = 1023 - 4 * 64 - 24;
   const double power = std::bit_cast<double>((4 * exponent + kBiasedZeroPower) << 52);
   const double magnitude = static_cast<double>(word & 0x00FFFFFF) * power;
-  const float narrowed =
-      magnitude > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
-                                                    : static_cast<float>(magnitude);
+  const float narrowed = magnitude > std::numeric_limits<float>::max()
+                             ? std::numeric_limits<float>::infinity()
+                             : static_cast<float>(magnitude);
   return (word & 0x80000000u) != 0 ? -narrowed : narrowed;
 }
 
@@ -163,9 +163,9 @@ int64_t ReadAndConvert(BinaryInput& file, SampleEncoding encoding, bool bigEndia
                        int64_t count, float scale) {
   const int width = SampleWidth(encoding);
   if (width > static_cast<int>(sizeof(float))) {
-    return ReadThroughBuffer<Unreadable>(
-        file, bigEndian ? &DecodeFloat64<true> : &DecodeFloat64<false>, width, target, count,
-        scale);
+    return ReadThroughBuffer<Unreadable>(file,
+                                         bigEndian ? &DecodeFloat64<true> : &DecodeFloat64<false>,
+                                         width, target, count, scale);
   }
   const int64_t whole = file.Read(target, count * width) / width;
   ConvertNarrowSamples<Unreadable>(encoding, bigEndian, target, whole, scale);
@@ -196,8 +196,8 @@ int64_t ReadSampleBlock(BinaryInput& file, SampleEncoding encoding, bool bigEndi
   int64_t whole = 0;
   switch (unreadable) {
     case UnreadableSamples::kNone:
-      whole = ReadAndConvert<UnreadableSamples::kNone>(file, encoding, bigEndian, target, count,
-                                                       scale);
+      whole =
+          ReadAndConvert<UnreadableSamples::kNone>(file, encoding, bigEndian, target, count, scale);
       break;
     case UnreadableSamples::kNonFinite:
       whole = ReadAndConvert<UnreadableSamples::kNonFinite>(file, encoding, bigEndian, target,

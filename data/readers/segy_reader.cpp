@@ -69,8 +69,8 @@ SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
   if (code == 8) encoding = SampleEncoding::kInt8;
   const bool wholeTrace =
       samples <= kMaxTraceSamples && (code == 3 || ((code == 1 || code == 5) && !swap));
-  return {encoding, wholeTrace ? UnreadableSamples::kNonFinite
-                               : UnreadableSamples::kNonFiniteOrExtreme};
+  return {encoding,
+          wholeTrace ? UnreadableSamples::kNonFinite : UnreadableSamples::kNonFiniteOrExtreme};
 }
 
 }  // namespace

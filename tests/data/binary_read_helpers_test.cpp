@@ -183,7 +183,8 @@ TEST_F(BinaryReadHelpers, IbmBlocksDecodeBitForBitAsSingleSamples) {
 
 TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAsked) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
-  const std::vector<float> values = {1.5f, -kInf, std::nanf(""), 2e20f, -1e20f, 5e-21f, 0.0f, -3.0f};
+  const std::vector<float> values = {1.5f,   -kInf,  std::nanf(""), 2e20f,
+                                     -1e20f, 5e-21f, 0.0f,          -3.0f};
   struct Case {
     UnreadableSamples unreadable;
     std::vector<float> expected;
