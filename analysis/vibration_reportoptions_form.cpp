@@ -1,13 +1,107 @@
 #include "analysis/vibration_reportoptions_form.h"
 
+#include "data/file_helpers.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/compliance_curves.h"
+#include "vcl/core/message_sink.h"
+
 namespace tembrix {
 
 Tvibration_reportoptions_form* vibration_reportoptions_form = nullptr;
 
+namespace {
+
+constexpr int kBuiltInCurveItem = 0;
+constexpr int kPeakDataItem = 1;
+
+}  // namespace
+
 Tvibration_reportoptions_form::Tvibration_reportoptions_form() {
-  SetCaption("Report Options");
-  SetClientWidth(554);
-  SetClientHeight(490);
+  CreateControls();
+  BindHandlers();
+  FormCreate(this);
+}
+
+void Tvibration_reportoptions_form::BindHandlers() {
+  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  ComplianceCurves->OnChange = [this](QObject* Sender) { ComplianceCurvesChange(Sender); };
+  SaveComplianceCurve->OnClick = [this](QObject* Sender) { SaveComplianceCurveClick(Sender); };
+  ComplianceColor->OnClick = [this](QObject* Sender) { ComplianceColorClick(Sender); };
+  DIN4150_3_Color->OnClick = [this](QObject* Sender) { DIN4150_3_ColorClick(Sender); };
+  UpdateDataDisplay->OnClick = [this](QObject* Sender) { UpdateDataDisplayClick(Sender); };
+}
+
+void Tvibration_reportoptions_form::FormCreate(QObject* Sender) { ComplianceCurvesChange(Sender); }
+
+void Tvibration_reportoptions_form::FormShow(QObject* Sender) {
+  ComplianceType->SetEnabled(Vibration_Monitoring_Form->FileType->ItemIndex() != kPeakDataItem);
+  ComplianceCurvesChange(Sender);
+}
+
+void Tvibration_reportoptions_form::ComplianceCurvesChange(QObject*) {
+  ComplianceTable = TComplianceTable{};
+  if (ComplianceCurves->ItemIndex() == kBuiltInCurveItem) {
+    ComplianceTable = BuiltInComplianceCurve();
+    NumberOfComplianceLines = kBuiltInComplianceLineCount;
+  } else {
+    ReadComplianceCurves(false, ComplianceCurves->Text());
+    NumberOfComplianceLines = kComplianceLineCount;
+  }
+  ShowComplianceLines();
+}
+
+void Tvibration_reportoptions_form::ShowComplianceLines() {
+  for (TLabeledEdit* edit : ComplianceLines) edit->SetText("");
+  for (int i = 0; i < NumberOfComplianceLines && i < kComplianceLineCount; ++i) {
+    ComplianceLines[i]->SetText(ComplianceLineText(ComplianceTable[i]));
+  }
+}
+
+void Tvibration_reportoptions_form::ReadComplianceCurves(bool ListMode, const std::string& Name) {
+  const std::string path = ComplianceCurveFilePath();
+  if (ListMode) {
+    for (const std::string& name : ReadComplianceCurveNames(path))
+      ComplianceCurves->Items().Add(name);
+  } else {
+    ComplianceTable = ReadComplianceCurve(path, Name);
+  }
+}
+
+void Tvibration_reportoptions_form::GetComplianceCurvesFromText() {
+  std::array<std::string, kComplianceLineCount> texts;
+  for (int i = 0; i < kComplianceLineCount; ++i) texts[i] = ComplianceLines[i]->Text();
+  ComplianceTable = ParseComplianceLines(texts);
+}
+
+void Tvibration_reportoptions_form::SaveComplianceCurveClick(QObject*) {
+  std::string name;
+  if (!AskForText("curve name", "enter the name of the new compliance curve", name)) return;
+  if (name.empty()) return;
+  GetComplianceCurvesFromText();
+  const std::string path = ComplianceCurveFilePath();
+  if (!AppendComplianceCurve(path, name, ComplianceTable)) {
+    ShowErrorBox("error during writing file " + path);
+    return;
+  }
+  // Selecting from code runs no change handler: the table keeps the lines just parsed.
+  ComplianceCurves->Items().Add(name);
+  ComplianceCurves->SetItemIndex(ComplianceCurves->Items().Count() - 1);
+}
+
+void Tvibration_reportoptions_form::ChooseFontColour(TSpeedButton& button) {
+  if (ColorDialog1.Execute()) button.Font().SetColor(ColorDialog1.Color);
+}
+
+void Tvibration_reportoptions_form::ComplianceColorClick(QObject*) {
+  ChooseFontColour(*ComplianceColor);
+}
+
+void Tvibration_reportoptions_form::DIN4150_3_ColorClick(QObject*) {
+  ChooseFontColour(*DIN4150_3_Color);
+}
+
+void Tvibration_reportoptions_form::UpdateDataDisplayClick(QObject* Sender) {
+  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
 }
 
 }  // namespace tembrix

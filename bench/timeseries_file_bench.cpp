@@ -1,5 +1,5 @@
 // Writing and reading the own time-series file of a long record; the rate in bytes per second
-// is the figure to watch (target: at least 100 MB/s both ways).
+// is the figure to watch (targets: writing at least 200 MB/s, reading at least 100 MB/s).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

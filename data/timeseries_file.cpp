@@ -35,28 +35,12 @@ constexpr size_t kSampleCountLine = 17;
 constexpr size_t kChannelLabelLine = 20;
 constexpr size_t kCaptionLine = 21;
 
-std::string RightAligned(std::string_view text, int width) {
-  std::string result(std::max(0, width - static_cast<int>(text.size())), ' ');
-  result += text;
-  return result;
-}
-
 template <typename T>
 T ValueAt(const std::vector<T>& values, int i) {
   return static_cast<size_t>(i) < values.size() ? values[i] : T{};
 }
 
 // --- Writing ---
-
-void WriteColumnCaptions(TextFileWriter& writer, bool channelGroupShown) {
-  const char* const suffix = channelGroupShown ? "2" : "";
-  std::string captions;
-  for (const char* caption : {"X", "Y", "Z", "Aux"}) {
-    if (std::string_view(caption) == "Aux" && !HasAuxColumn()) break;
-    captions += RightAligned(std::string(caption) + suffix, kColumnWidth);
-  }
-  writer.WriteLine(captions);
-}
 
 void WriteRows(TextFileWriter& writer, bool peakData) {
   const bool aux = HasAuxColumn();
@@ -240,6 +224,12 @@ void LeaveEmptyRecord() {
 
 }  // namespace
 
+std::string RightAligned(std::string_view text, int width) {
+  std::string result(std::max(0, width - static_cast<int>(text.size())), ' ');
+  result += text;
+  return result;
+}
+
 std::string LabelledLine(std::string_view label, std::string_view value) {
   std::string line = RightAligned(label, kLabelWidth);
   const size_t valueStart = line.size();
@@ -270,6 +260,16 @@ std::string ChannelLabel(bool channelGroupShown) {
   return HasAuxColumn() ? "channels 1-4: " : "channels 1-3: ";
 }
 
+std::string ChannelCaptions(bool channelGroupShown, int width) {
+  const char* const suffix = channelGroupShown ? "2" : "";
+  std::string captions;
+  for (const char* caption : {"X", "Y", "Z", "Aux"}) {
+    if (std::string_view(caption) == "Aux" && !HasAuxColumn()) break;
+    captions += RightAligned(std::string(caption) + suffix, width);
+  }
+  return captions;
+}
+
 bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view) {
   TextFileWriter writer;
   if (writer.Open(fileName)) {
@@ -282,7 +282,7 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
     writer.WriteLine("::");
     writer.WriteLine("data: ");
     writer.WriteLine(ChannelLabel(view.channelGroupShown));
-    WriteColumnCaptions(writer, view.channelGroupShown);
+    writer.WriteLine(ChannelCaptions(view.channelGroupShown, kColumnWidth));
     WriteRows(writer, view.peakData);
     if (writer.Close()) return true;
   }

@@ -34,6 +34,8 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
 bool ReadTimeSeriesFile(const std::string& fileName, bool peakData);
 
 // Shared with the spectrum file, which starts with the same lines.
+// `text` preceded by blanks to `width` characters; a longer text stays whole.
+std::string RightAligned(std::string_view text, int width);
 // "label" right-aligned so that it fills 20 characters, followed by `value`.
 std::string LabelledLine(std::string_view label, std::string_view value);
 // Lines 1 to 14: original file name, date, time, client, location, company, observer, device
@@ -43,5 +45,8 @@ void WriteMeasurementHeaderLines(TextFileWriter& writer, const std::string& orig
 bool HasAuxColumn();
 // "channels 1-3: ", "channels 1-4: ", "channels 3-6: " or "channels 4-8: ".
 std::string ChannelLabel(bool channelGroupShown);
+// The value columns' captions X, Y, Z (and Aux with an Aux column), "X2" ... with the channel
+// group shown, each right-aligned in `width`.
+std::string ChannelCaptions(bool channelGroupShown, int width);
 
 }  // namespace tembrix

@@ -42,6 +42,14 @@ TButton* Button(QWidget* parent, const std::string& caption) {
   return button;
 }
 
+TLabel* Label(QWidget* parent, const std::string& caption, int left, int top) {
+  auto* label = new TLabel(parent);
+  label->SetCaption(caption);
+  label->SetLeft(left);
+  label->SetTop(top);
+  return label;
+}
+
 TSpinEdit* SpinEdit(QWidget* parent, int minValue, int maxValue, int value) {
   auto* edit = new TSpinEdit(parent);
   edit->SetMinValue(minValue);

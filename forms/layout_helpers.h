@@ -8,6 +8,7 @@
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/group_box.h"
+#include "vcl/label.h"
 #include "vcl/labeled_edit.h"
 #include "vcl/radio_group.h"
 #include "vcl/spin_edit.h"
@@ -28,6 +29,8 @@ TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
 TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
                           const std::string& hint = "");
 TButton* Button(QWidget* parent, const std::string& caption);
+// A label sized to its caption, with its top left corner at (left, top).
+TLabel* Label(QWidget* parent, const std::string& caption, int left, int top);
 TSpinEdit* SpinEdit(QWidget* parent, int minValue, int maxValue, int value);
 
 }  // namespace tembrix::layout

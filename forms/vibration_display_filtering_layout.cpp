@@ -4,6 +4,7 @@
 // display options.
 #include "forms/layout_helpers.h"
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "vcl/control_names.h"
 
 namespace tembrix {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using layout::Button;
 using layout::CheckBox;
 using layout::GroupBox;
+using layout::Label;
 using layout::LabeledEdit;
 using layout::Place;
 using layout::RadioGroup;
@@ -23,14 +25,6 @@ TPanel* PlainPanel(QWidget* parent) {
   auto* panel = new TPanel(parent);
   panel->SetBevelOuter(TBevelCut::bvNone);
   return panel;
-}
-
-TLabel* Label(QWidget* parent, const std::string& caption, int left, int top) {
-  auto* label = new TLabel(parent);
-  label->SetCaption(caption);
-  label->SetLeft(left);
-  label->SetTop(top);
-  return label;
 }
 
 // An amplitude-axis group: the choice "automatic", "automatic max.", "manual" with the two limits.
@@ -92,30 +86,31 @@ void TVibration_Display_Filtering_Form::CreateControls() {
 }
 
 void TVibration_Display_Filtering_Form::CreateTimeSeriesColumn() {
-  TimeSeriesGroupBox = Place(GroupBox(this, "time series"), 4, 4, kColumnWidth, 647);
+  NAMED(TimeSeriesGroupBox) = Place(GroupBox(this, "time series"), 4, 4, kColumnWidth, 647);
 
   const ScaleControls scale = ScaleGroup(TimeSeriesGroupBox, 16);
-  DisplayScaleGroupBox = scale.group;
-  DisplayScale = scale.choice;
-  YScaleMin = scale.min;
-  YScaleMax = scale.max;
+  NAMED(DisplayScaleGroupBox) = scale.group;
+  NAMED(DisplayScale) = scale.choice;
+  NAMED(YScaleMin) = scale.min;
+  NAMED(YScaleMax) = scale.max;
 
-  TimeAxisGroupBox = Place(GroupBox(TimeSeriesGroupBox, "time axis"), 6, 108, kInnerWidth, 148);
-  DataRange =
+  NAMED(TimeAxisGroupBox) =
+      Place(GroupBox(TimeSeriesGroupBox, "time axis"), 6, 108, kInnerWidth, 148);
+  NAMED(DataRange) =
       Place(RadioGroup(TimeAxisGroupBox, "data range", {"full", "part"}, 2, 0), 6, 16, 172, 36);
-  DataRangeWaveData = Place(PlainPanel(TimeAxisGroupBox), 4, 54, 176, 46);
-  DataRangeMin = Place(LabeledEdit(DataRangeWaveData, "time_min [s]:", TLabelPosition::lpAbove), 4,
-                       18, 80, 19);
-  DataRangeMax = Place(LabeledEdit(DataRangeWaveData, "time_max [s]:", TLabelPosition::lpAbove), 92,
-                       18, 80, 19);
-  DataRangePeakData = Place(PlainPanel(TimeAxisGroupBox), 4, 54, 176, 88);
-  DateMinPeakData =
+  NAMED(DataRangeWaveData) = Place(PlainPanel(TimeAxisGroupBox), 4, 54, 176, 46);
+  NAMED(DataRangeMin) = Place(
+      LabeledEdit(DataRangeWaveData, "time_min [s]:", TLabelPosition::lpAbove), 4, 18, 80, 19);
+  NAMED(DataRangeMax) = Place(
+      LabeledEdit(DataRangeWaveData, "time_max [s]:", TLabelPosition::lpAbove), 92, 18, 80, 19);
+  NAMED(DataRangePeakData) = Place(PlainPanel(TimeAxisGroupBox), 4, 54, 176, 88);
+  NAMED(DateMinPeakData) =
       Place(LabeledEdit(DataRangePeakData, "date_min:", TLabelPosition::lpAbove), 4, 16, 80, 19);
-  TimeMinPeakData =
+  NAMED(TimeMinPeakData) =
       Place(LabeledEdit(DataRangePeakData, "time_min:", TLabelPosition::lpAbove), 92, 16, 80, 19);
-  DateMaxPeakData =
+  NAMED(DateMaxPeakData) =
       Place(LabeledEdit(DataRangePeakData, "date_max:", TLabelPosition::lpAbove), 4, 56, 80, 19);
-  TimeMaxPeakData =
+  NAMED(TimeMaxPeakData) =
       Place(LabeledEdit(DataRangePeakData, "time_max:", TLabelPosition::lpAbove), 92, 56, 80, 19);
   // The range is "full" at start: its edits wait for "part".
   for (TLabeledEdit* edit : {DataRangeMin, DataRangeMax, DateMinPeakData, TimeMinPeakData,
@@ -128,123 +123,128 @@ void TVibration_Display_Filtering_Form::CreateTimeSeriesColumn() {
 }
 
 void TVibration_Display_Filtering_Form::CreateFilterGroup() {
-  FilterGroupBox = Place(GroupBox(TimeSeriesGroupBox, "filter"), 6, 260, kInnerWidth, 352);
-  VelocityGroupBox = Place(RadioGroup(FilterGroupBox, "data dimension",
-                                      {"displacement", "velocity", "acceleration"}, 1, 1),
-                           6, 16, 172, 62);
+  NAMED(FilterGroupBox) = Place(GroupBox(TimeSeriesGroupBox, "filter"), 6, 260, kInnerWidth, 352);
+  NAMED(VelocityGroupBox) = Place(RadioGroup(FilterGroupBox, "data dimension",
+                                             {"displacement", "velocity", "acceleration"}, 1, 1),
+                                  6, 16, 172, 62);
   VelocityGroupBox->SetHint("enter the dimension of the data to be displayed");
-  YOffsetCorrection = Place(CheckBox(FilterGroupBox, "baseline correction", false), 8, 82, 170, 17);
-  Notchfilter_50Hz = Place(CheckBox(FilterGroupBox, "50 Hz notchfilter", false), 8, 100, 170, 17);
-  Notchfilter_50Hz_harmonics =
+  NAMED(YOffsetCorrection) =
+      Place(CheckBox(FilterGroupBox, "baseline correction", false), 8, 82, 170, 17);
+  NAMED(Notchfilter_50Hz) =
+      Place(CheckBox(FilterGroupBox, "50 Hz notchfilter", false), 8, 100, 170, 17);
+  NAMED(Notchfilter_50Hz_harmonics) =
       Place(CheckBox(FilterGroupBox, "apply harmonics", false), 24, 118, 154, 17);
   Notchfilter_50Hz_harmonics->SetEnabled(false);
   const std::string taperHint =
       "enter the size of the cos-taper in samples at the start and the end";
-  TaperLabel = Label(FilterGroupBox, "taper(samples)", 8, 141);
+  NAMED(TaperLabel) = Label(FilterGroupBox, "taper(samples)", 8, 141);
   TaperLabel->SetHint(taperHint);
-  TaperEdit = Place(SpinEdit(FilterGroupBox, 10, 1000, 10), 100, 138, 60, 20);
+  NAMED(TaperEdit) = Place(SpinEdit(FilterGroupBox, 10, 1000, 10), 100, 138, 60, 20);
   TaperEdit->SetHint(taperHint);
-  Bandpass = Place(CheckBox(FilterGroupBox, "bandpass", false), 8, 162, 170, 17);
-  BandpassLow =
+  NAMED(Bandpass) = Place(CheckBox(FilterGroupBox, "bandpass", false), 8, 162, 170, 17);
+  NAMED(BandpassLow) =
       Place(LabeledEdit(FilterGroupBox, "low [Hz]:", TLabelPosition::lpAbove), 8, 196, 80, 19);
-  BandpassHigh =
+  NAMED(BandpassHigh) =
       Place(LabeledEdit(FilterGroupBox, "high [Hz]:", TLabelPosition::lpAbove), 96, 196, 80, 19);
-  BandpassTaper =
+  NAMED(BandpassTaper) =
       Place(RadioGroup(FilterGroupBox, "taper", {"cosine", "butterworth"}, 2, 0), 6, 220, 172, 36);
-  ApplyCalibrationFactor =
+  NAMED(ApplyCalibrationFactor) =
       Place(CheckBox(FilterGroupBox, "apply calibration factor", false), 8, 262, 170, 17);
-  XCalibrationFactor = FactorEdit(FilterGroupBox, "x-comp.:", 282);
-  YCalibrationFactor = FactorEdit(FilterGroupBox, "y-comp.:", 304);
-  ZCalibrationFactor = FactorEdit(FilterGroupBox, "z-comp.:", 326);
+  NAMED(XCalibrationFactor) = FactorEdit(FilterGroupBox, "x-comp.:", 282);
+  NAMED(YCalibrationFactor) = FactorEdit(FilterGroupBox, "y-comp.:", 304);
+  NAMED(ZCalibrationFactor) = FactorEdit(FilterGroupBox, "z-comp.:", 326);
 }
 
 void TVibration_Display_Filtering_Form::CreateSpectrumColumn() {
-  SpectrumGroupBox = Place(GroupBox(this, "FFT spectrum"), 204, 4, kColumnWidth, 392);
-  FrequencySpectrumArt = Place(
+  NAMED(SpectrumGroupBox) = Place(GroupBox(this, "FFT spectrum"), 204, 4, kColumnWidth, 392);
+  NAMED(FrequencySpectrumArt) = Place(
       RadioGroup(SpectrumGroupBox, "type",
                  {"amplitude spectrum", "power spectrum", "Oktave - mean aver.",
                   "Oktave - RMS aver.", "1/3 Oktave -  mean aver.", "1/3 Oktave -  RMS aver."},
                  1, 0),
       6, 16, kInnerWidth, 108);
-  TaperTimeSeries = Place(RadioGroup(SpectrumGroupBox, "timeser. taper", {"no", "cos"}, 2, 0), 6,
-                          128, kInnerWidth, 36);
+  NAMED(TaperTimeSeries) = Place(
+      RadioGroup(SpectrumGroupBox, "timeser. taper", {"no", "cos"}, 2, 0), 6, 128, kInnerWidth, 36);
   TaperTimeSeries->SetHint(
       "no or a cos-taper at the start and the beginning of the timeseries will be applied for the "
       "FFT-calculation");
 
   const ScaleControls scale = ScaleGroup(SpectrumGroupBox, 168);
-  SpectrumDisplayScaleGroupBox = scale.group;
-  SpectrumDisplayScale = scale.choice;
-  SpectrumYScaleMin = scale.min;
-  SpectrumYScaleMax = scale.max;
+  NAMED(SpectrumDisplayScaleGroupBox) = scale.group;
+  NAMED(SpectrumDisplayScale) = scale.choice;
+  NAMED(SpectrumYScaleMin) = scale.min;
+  NAMED(SpectrumYScaleMax) = scale.max;
 
-  FrequencyAxisGroupBox =
+  NAMED(FrequencyAxisGroupBox) =
       Place(GroupBox(SpectrumGroupBox, "frequency axis"), 6, 260, kInnerWidth, 126);
-  SpectrumDataRange = Place(
+  NAMED(SpectrumDataRange) = Place(
       RadioGroup(FrequencyAxisGroupBox, "DisplayScale", {"full", "part"}, 2, 0), 6, 16, 172, 36);
-  SpectrumDataXMin =
+  NAMED(SpectrumDataXMin) =
       Place(LabeledEdit(FrequencyAxisGroupBox, "frequency_min [Hz]:", TLabelPosition::lpAbove), 6,
             70, 100, 19);
-  SpectrumDataXMax =
+  NAMED(SpectrumDataXMax) =
       Place(LabeledEdit(FrequencyAxisGroupBox, "frequency_max [Hz]:", TLabelPosition::lpAbove), 6,
             102, 100, 19);
 }
 
 void TVibration_Display_Filtering_Form::CreateAnalyseGroup() {
-  AnalyseGroupBox = Place(GroupBox(this, "analysis"), 204, 400, kColumnWidth, 247);
-  RMSValues = Place(CheckBox(AnalyseGroupBox, "calculate RMS values", false), 8, 16, 178, 17);
-  RMSTimeRange = Place(
+  NAMED(AnalyseGroupBox) = Place(GroupBox(this, "analysis"), 204, 400, kColumnWidth, 247);
+  NAMED(RMSValues) =
+      Place(CheckBox(AnalyseGroupBox, "calculate RMS values", false), 8, 16, 178, 17);
+  NAMED(RMSTimeRange) = Place(
       RadioGroup(AnalyseGroupBox, "integration range",
                  {"total timerange", "slow rms (1 s)", "fast rms (125 ms)", "2 s", "5 s"}, 1, 0),
       6, 34, kInnerWidth, 96);
-  KBValues = Place(CheckBox(AnalyseGroupBox, "calculate KBFmax", false), 8, 134, 178, 17);
-  KBTimeRange =
+  NAMED(KBValues) = Place(CheckBox(AnalyseGroupBox, "calculate KBFmax", false), 8, 134, 178, 17);
+  NAMED(KBTimeRange) =
       Place(RadioGroup(AnalyseGroupBox, "integration range", {"tot.time", "125 ms"}, 2, 0), 6, 152,
             kInnerWidth, 36);
   const KBCornerControls highPass = KBCornerRow(AnalyseGroupBox, 196, "high pass:", "5.6",
                                                 "if activated a high pass filter will be applied "
                                                 "for the KB-calculation");
-  KBHighPassCheck = highPass.check;
-  KBHighPass = highPass.edit;
+  NAMED(KBHighPassCheck) = highPass.check;
+  NAMED(KBHighPass) = highPass.edit;
   const KBCornerControls highCut = KBCornerRow(AnalyseGroupBox, 220, "high cut:", "80",
                                                "if activated a high cut filter will be applied "
                                                "for the KB-calculation");
-  KBHighCutCheck = highCut.check;
-  KBHighCut = highCut.edit;
+  NAMED(KBHighCutCheck) = highCut.check;
+  NAMED(KBHighCut) = highCut.edit;
 }
 
 void TVibration_Display_Filtering_Form::CreatePeakDataGroup() {
-  PeakDataGroupBox = Place(GroupBox(this, "peak data options"), 204, 4, kColumnWidth, 250);
-  PeakDataDisplayType =
+  NAMED(PeakDataGroupBox) = Place(GroupBox(this, "peak data options"), 204, 4, kColumnWidth, 250);
+  NAMED(PeakDataDisplayType) =
       Place(RadioGroup(PeakDataGroupBox, "display type", {"histogram", "lines", "dots"}, 1, 0), 6,
             16, kInnerWidth, 66);
-  PeakDataHistogramLabel = Label(PeakDataGroupBox, "average nr.", 8, 91);
-  PeakDataHistogram = Place(SpinEdit(PeakDataGroupBox, 1, 100, 1), 100, 88, 60, 20);
-  PeakDataDotsLabel = Label(PeakDataGroupBox, "pen size", 8, 115);
-  PeakDataDots = Place(SpinEdit(PeakDataGroupBox, 1, 100, 1), 100, 112, 60, 20);
-  PeakDataHistogramMaxValue =
+  NAMED(PeakDataHistogramLabel) = Label(PeakDataGroupBox, "average nr.", 8, 91);
+  NAMED(PeakDataHistogram) = Place(SpinEdit(PeakDataGroupBox, 1, 100, 1), 100, 88, 60, 20);
+  NAMED(PeakDataDotsLabel) = Label(PeakDataGroupBox, "pen size", 8, 115);
+  NAMED(PeakDataDots) = Place(SpinEdit(PeakDataGroupBox, 1, 100, 1), 100, 112, 60, 20);
+  NAMED(PeakDataHistogramMaxValue) =
       Place(CheckBox(PeakDataGroupBox, "use max. value", true), 8, 138, 178, 17);
-  PeakApplyCalibrationFactor =
+  NAMED(PeakApplyCalibrationFactor) =
       Place(CheckBox(PeakDataGroupBox, "apply calibration factor", false), 8, 158, 178, 17);
-  PeakXCalibrationFactor = FactorEdit(PeakDataGroupBox, "x-comp.:", 178);
-  PeakYCalibrationFactor = FactorEdit(PeakDataGroupBox, "y-comp.:", 200);
-  PeakZCalibrationFactor = FactorEdit(PeakDataGroupBox, "z-comp.:", 222);
+  NAMED(PeakXCalibrationFactor) = FactorEdit(PeakDataGroupBox, "x-comp.:", 178);
+  NAMED(PeakYCalibrationFactor) = FactorEdit(PeakDataGroupBox, "y-comp.:", 200);
+  NAMED(PeakZCalibrationFactor) = FactorEdit(PeakDataGroupBox, "z-comp.:", 222);
   PeakDataGroupBox->Hide();
 }
 
 void TVibration_Display_Filtering_Form::CreateDisplayOptions() {
-  DisplayOptionsGroupBox = Place(GroupBox(this, "display options"), 404, 4, 195, 258);
-  UpdateDataDisplay = Place(Button(DisplayOptionsGroupBox, "update"), 8, 18, 179, 25);
-  ColoredData = Place(CheckBox(DisplayOptionsGroupBox, "colored data", false), 8, 50, 170, 17);
-  ShowGrid = Place(CheckBox(DisplayOptionsGroupBox, "show grid", false), 8, 68, 170, 17);
-  TButton** const fontButtons[] = {&MainCaptionFontButton,      &MainAxisFontButton,
-                                   &ReportComplianceFontButton, &ReportHeaderFontButton,
-                                   &ReportCaptionFontButton,    &ReportAxisFontButton};
+  NAMED(DisplayOptionsGroupBox) = Place(GroupBox(this, "display options"), 404, 4, 195, 258);
+  NAMED(UpdateDataDisplay) = Place(Button(DisplayOptionsGroupBox, "update"), 8, 18, 179, 25);
+  NAMED(ColoredData) =
+      Place(CheckBox(DisplayOptionsGroupBox, "colored data", false), 8, 50, 170, 17);
+  NAMED(ShowGrid) = Place(CheckBox(DisplayOptionsGroupBox, "show grid", false), 8, 68, 170, 17);
+  const NamedSlot<TButton> fontButtons[] = {
+      NAMED(MainCaptionFontButton),      NAMED(MainAxisFontButton),
+      NAMED(ReportComplianceFontButton), NAMED(ReportHeaderFontButton),
+      NAMED(ReportCaptionFontButton),    NAMED(ReportAxisFontButton)};
   const char* const fontCaptions[] = {"main caption font",   "main axis font",
                                       "report compli. font", "report header font",
                                       "report caption font", "report axis font"};
   for (int i = 0; i < 6; ++i) {
-    *fontButtons[i] =
+    fontButtons[i] =
         Place(Button(DisplayOptionsGroupBox, fontCaptions[i]), 8, 92 + 27 * i, 179, 24);
   }
 }

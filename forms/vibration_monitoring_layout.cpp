@@ -2,6 +2,7 @@
 // that are aligned stack themselves; the controls inside them sit at fixed pixels.
 #include "forms/layout_helpers.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/control_names.h"
 
 namespace tembrix {
 namespace {
@@ -54,15 +55,15 @@ void TVibration_Monitoring_Form::CreateControls() {
   // The tool strip is created first so that it spans the whole width above the columns.
   CreateToolStrip();
 
-  FolderTree1 = new TFolderTree(this);
+  NAMED(FolderTree1) = new TFolderTree(this);
   FolderTree1->SetWidth(119);
   FolderTree1->SetAlign(TAlign::alLeft);
-  Splitter1 = new TSplitter(this);
-  Panel1 = AlignedPanel(this, TAlign::alLeft, kOptionColumnWidth);
+  NAMED(Splitter1) = new TSplitter(this);
+  NAMED(Panel1) = AlignedPanel(this, TAlign::alLeft, kOptionColumnWidth);
   CreateOptionColumn();
-  Splitter2 = new TSplitter(this);
+  NAMED(Splitter2) = new TSplitter(this);
 
-  WorkingPanel = AlignedPanel(this, TAlign::alClient, 0);
+  NAMED(WorkingPanel) = AlignedPanel(this, TAlign::alClient, 0);
   CreateHeaderPanel();
   CreateFilesOverview();
   CreateCharts();
@@ -70,97 +71,104 @@ void TVibration_Monitoring_Form::CreateControls() {
 }
 
 void TVibration_Monitoring_Form::CreateOptionColumn() {
-  Panel3 = AlignedPanel(Panel1, TAlign::alTop, 272);
+  NAMED(Panel3) = AlignedPanel(Panel1, TAlign::alTop, 272);
 
-  Panel8 = AlignedPanel(Panel3, TAlign::alTop, 122);
-  FileType = Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 2, 1, 177, 36);
-  DataFormat =
+  NAMED(Panel8) = AlignedPanel(Panel3, TAlign::alTop, 122);
+  NAMED(FileType) =
+      Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 2, 1, 177, 36);
+  NAMED(DataFormat) =
       Place(RadioGroup(Panel8, "data format",
                        {"seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
                         "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"},
                        2, 0),
             2, 37, 177, 83);
 
-  Panel5 = AlignedPanel(Panel3, TAlign::alTop, 85);
-  PreviousButton = Place(PictureButton(Panel5, QStyle::SP_ArrowBack, 1, ""), 2, 2, 24, 22);
-  NextButton = Place(PictureButton(Panel5, QStyle::SP_ArrowForward, 1, ""), 27, 2, 24, 22);
-  LoadButton = Place(PictureButton(Panel5, QStyle::SP_DialogOpenButton, 0, "load the actual file"),
-                     52, 2, 24, 22);
-  SaveDataAsTextFile = Place(SpeedButton(Panel5, "data", 0), 84, 2, 44, 22);
+  NAMED(Panel5) = AlignedPanel(Panel3, TAlign::alTop, 85);
+  NAMED(PreviousButton) = Place(PictureButton(Panel5, QStyle::SP_ArrowBack, 1, ""), 2, 2, 24, 22);
+  NAMED(NextButton) = Place(PictureButton(Panel5, QStyle::SP_ArrowForward, 1, ""), 27, 2, 24, 22);
+  NAMED(LoadButton) = Place(
+      PictureButton(Panel5, QStyle::SP_DialogOpenButton, 0, "load the actual file"), 52, 2, 24, 22);
+  NAMED(SaveDataAsTextFile) = Place(SpeedButton(Panel5, "data", 0), 84, 2, 44, 22);
   SaveDataAsTextFile->SetHint("save actual file as text file");
-  SaveFrequencyAsTextFile = Place(SpeedButton(Panel5, "frequ.", 0), 129, 2, 48, 22);
+  NAMED(SaveFrequencyAsTextFile) = Place(SpeedButton(Panel5, "frequ.", 0), 129, 2, 48, 22);
   SaveFrequencyAsTextFile->SetHint("save actual file as text file");
-  MultiSelectData =
+  // Nothing to export before a measurement is loaded.
+  SaveDataAsTextFile->SetEnabled(false);
+  SaveFrequencyAsTextFile->SetEnabled(false);
+  NAMED(MultiSelectData) =
       Place(CheckBox(Panel5, "multiselect", false,
                      "if activated several files can be chosen and will be linked together"),
             4, 27, 82, 17);
-  FilesOverView = Place(CheckBox(Panel5, "files overview", false), 4, 45, 82, 17);
-  SEG2SingleChannel = Place(CheckBox(Panel5, "one channel", false), 4, 63, 82, 17);
-  OriginalVelocityGroupBox = Place(
+  NAMED(FilesOverView) = Place(CheckBox(Panel5, "files overview", false), 4, 45, 82, 17);
+  NAMED(SEG2SingleChannel) = Place(CheckBox(Panel5, "one channel", false), 4, 63, 82, 17);
+  NAMED(OriginalVelocityGroupBox) = Place(
       RadioGroup(Panel5, "original dimension", {"displacement", "velocity", "acceleration"}, 1, 1),
       86, 25, 94, 58);
   OriginalVelocityGroupBox->SetHint("enter the dimension of the original data ");
 
-  Seg2Panel = AlignedPanel(Panel3, TAlign::alTop, 64);
-  SEG2Sorting = Place(RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1,
-                      0, 66, 62);
+  NAMED(Seg2Panel) = AlignedPanel(Panel3, TAlign::alTop, 64);
+  NAMED(SEG2Sorting) = Place(
+      RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1, 0, 66, 62);
   SEG2Sorting->SetHint("specifies the sorting of the components within the SEG2-data");
-  Seg2IgnoreBlockSize =
+  NAMED(Seg2IgnoreBlockSize) =
       Place(CheckBox(Seg2Panel, "ignore BlockSize", true,
                      "if activated the datablocksize within the SEG2-traceheader will not be used "
                      "for discriminating the individual traces"),
             68, 2, 112, 15);
-  Seg2IgnoreStringLength = Place(CheckBox(Seg2Panel, "ignore StrLength", false,
-                                          "if activated the trace strings will be interpreted even "
-                                          "if the stringlenghts are set to 0"),
-                                 68, 17, 112, 15);
-  Seg2ControlFormat = Place(CheckBox(Seg2Panel, "control format", false), 68, 32, 112, 15);
-  Seg2IgnoreStringTerminator =
+  NAMED(Seg2IgnoreStringLength) =
+      Place(CheckBox(Seg2Panel, "ignore StrLength", false,
+                     "if activated the trace strings will be interpreted even "
+                     "if the stringlenghts are set to 0"),
+            68, 17, 112, 15);
+  NAMED(Seg2ControlFormat) = Place(CheckBox(Seg2Panel, "control format", false), 68, 32, 112, 15);
+  NAMED(Seg2IgnoreStringTerminator) =
       Place(CheckBox(Seg2Panel, "ignore StrTerminator", false,
                      "if activated the string terminator within the SEG2 data will be ignored"),
             68, 47, 112, 15);
 
-  FreeFormatPanel = AlignedPanel(Panel3, TAlign::alTop, 119);
-  SampleNumberEdit =
+  NAMED(FreeFormatPanel) = AlignedPanel(Panel3, TAlign::alTop, 119);
+  NAMED(SampleNumberEdit) =
       Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 110, 2, 68, 17);
-  TimeIncrementEdit =
+  NAMED(TimeIncrementEdit) =
       Place(LabeledEdit(FreeFormatPanel, "time increment (ms): ", TLabelPosition::lpLeft,
                         "enter the time increment"),
             110, 20, 68, 17);
-  FileHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "file header: ", TLabelPosition::lpLeft,
-                                     "enter the file header size in bytes"),
-                         110, 38, 68, 17);
-  TraceHeaderEdit = Place(LabeledEdit(FreeFormatPanel, "trace header: ", TLabelPosition::lpLeft,
-                                      "enter the trace header size in bytes"),
-                          110, 56, 68, 17);
-  TimeRangeLabel = Place(new TLabel(FreeFormatPanel), 4, 75, 170, 13);
+  NAMED(FileHeaderEdit) =
+      Place(LabeledEdit(FreeFormatPanel, "file header: ", TLabelPosition::lpLeft,
+                        "enter the file header size in bytes"),
+            110, 38, 68, 17);
+  NAMED(TraceHeaderEdit) =
+      Place(LabeledEdit(FreeFormatPanel, "trace header: ", TLabelPosition::lpLeft,
+                        "enter the trace header size in bytes"),
+            110, 56, 68, 17);
+  NAMED(TimeRangeLabel) = Place(new TLabel(FreeFormatPanel), 4, 75, 170, 13);
   TimeRangeLabel->SetCaption("time range: ");
-  FreeBitGroup =
+  NAMED(FreeBitGroup) =
       Place(RadioGroup(FreeFormatPanel, "", {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 2, 0),
             2, 88, 177, 29);
   FreeFormatPanel->Hide();
 
-  ListBox1 = new TListBox(Panel1);
+  NAMED(ListBox1) = new TListBox(Panel1);
   ListBox1->SetSorted(true);
   ListBox1->SetAlign(TAlign::alClient);
 }
 
 void TVibration_Monitoring_Form::CreateToolStrip() {
-  Panel4 = AlignedPanel(this, TAlign::alTop, 47);
-  ValueMemo = new TMemo(Panel4);
+  NAMED(Panel4) = AlignedPanel(this, TAlign::alTop, 47);
+  NAMED(ValueMemo) = new TMemo(Panel4);
   ValueMemo->SetWidth(120);
   ValueMemo->SetAlign(TAlign::alRight);
   ValueMemo->Lines().Assign({"x: 0", "y: 0", ""});
 
   // Upper row: what the charts show.
-  XComponent = Place(SpeedButton(Panel4, "X", 10, true), 4, 2, 26, 21);
-  YComponent = Place(SpeedButton(Panel4, "Y", 11, true), 31, 2, 26, 21);
-  ZComponent = Place(SpeedButton(Panel4, "Z", 12, true), 58, 2, 26, 21);
-  VectorSum = Place(SpeedButton(Panel4, "sum", 13), 85, 2, 34, 21);
-  AuxComponent = Place(SpeedButton(Panel4, "aux", 13), 120, 2, 34, 21);
+  NAMED(XComponent) = Place(SpeedButton(Panel4, "X", 10, true), 4, 2, 26, 21);
+  NAMED(YComponent) = Place(SpeedButton(Panel4, "Y", 11, true), 31, 2, 26, 21);
+  NAMED(ZComponent) = Place(SpeedButton(Panel4, "Z", 12, true), 58, 2, 26, 21);
+  NAMED(VectorSum) = Place(SpeedButton(Panel4, "sum", 13), 85, 2, 34, 21);
+  NAMED(AuxComponent) = Place(SpeedButton(Panel4, "aux", 13), 120, 2, 34, 21);
   AuxComponent->Hide();
-  TimeSeries = Place(SpeedButton(Panel4, "time series", 14, true), 162, 2, 70, 21);
-  FFT = Place(SpeedButton(Panel4, "FFT", 15, true), 233, 2, 40, 21);
+  NAMED(TimeSeries) = Place(SpeedButton(Panel4, "time series", 14, true), 162, 2, 70, 21);
+  NAMED(FFT) = Place(SpeedButton(Panel4, "FFT", 15, true), 233, 2, 40, 21);
   const std::vector<std::string> groupCaptions = {"2. chan.", "3. chan.", "4. chan.", "5. chan.",
                                                   "6. chan.", "7. chan.", "8. chan."};
   std::vector<TSpeedButton*> groupButtons;
@@ -170,66 +178,67 @@ void TVibration_Monitoring_Form::CreateToolStrip() {
     button->Hide();
     groupButtons.push_back(button);
   }
-  SecondChannels = groupButtons[0];
-  ThirdChannels = groupButtons[1];
-  FourthChannels = groupButtons[2];
-  FifthChannels = groupButtons[3];
-  SixthChannels = groupButtons[4];
-  SeventhChannels = groupButtons[5];
-  EighthChannels = groupButtons[6];
+  NAMED(SecondChannels) = groupButtons[0];
+  NAMED(ThirdChannels) = groupButtons[1];
+  NAMED(FourthChannels) = groupButtons[2];
+  NAMED(FifthChannels) = groupButtons[3];
+  NAMED(SixthChannels) = groupButtons[4];
+  NAMED(SeventhChannels) = groupButtons[5];
+  NAMED(EighthChannels) = groupButtons[6];
 
   // Lower row: dialogs, tools and reports.
-  DataSpeedOption = Place(SpeedButton(Panel4, "data options", 20), 4, 24, 76, 21);
-  Hodogram = Place(SpeedButton(Panel4, "hodogram", 40), 88, 24, 66, 21);
-  Transferfunction = Place(SpeedButton(Panel4, "transfer function", 41), 155, 24, 98, 21);
-  TestSignal = Place(SpeedButton(Panel4, "test signal", 42), 254, 24, 68, 21);
-  EigenFrequencyAnalysis =
+  NAMED(DataSpeedOption) = Place(SpeedButton(Panel4, "data options", 20), 4, 24, 76, 21);
+  NAMED(Hodogram) = Place(SpeedButton(Panel4, "hodogram", 40), 88, 24, 66, 21);
+  NAMED(Transferfunction) = Place(SpeedButton(Panel4, "transfer function", 41), 155, 24, 98, 21);
+  NAMED(TestSignal) = Place(SpeedButton(Panel4, "test signal", 42), 254, 24, 68, 21);
+  NAMED(EigenFrequencyAnalysis) =
       Place(SpeedButton(Panel4, "eigen frequency analysis", 41), 323, 24, 140, 21);
-  Report = Place(SpeedButton(Panel4, "report", 30), 471, 24, 50, 21);
-  ReportOptions = Place(SpeedButton(Panel4, "report options", 32), 522, 24, 88, 21);
-  AutoReport = Place(SpeedButton(Panel4, "auto-report", 30), 611, 24, 72, 21);
-  ReportGroupBox =
+  NAMED(Report) = Place(SpeedButton(Panel4, "report", 30), 471, 24, 50, 21);
+  NAMED(ReportOptions) = Place(SpeedButton(Panel4, "report options", 32), 522, 24, 88, 21);
+  NAMED(AutoReport) = Place(SpeedButton(Panel4, "auto-report", 30), 611, 24, 72, 21);
+  NAMED(ReportGroupBox) =
       Place(RadioGroup(Panel4, "", {"event/FFT", "event", "FFT"}, 3, 0), 686, 18, 210, 28);
-  AboutButton = Place(Button(Panel4, "about"), 904, 4, 70, 19);
-  ExitButton = Place(Button(Panel4, "exit"), 904, 25, 70, 19);
+  NAMED(AboutButton) = Place(Button(Panel4, "about"), 904, 4, 70, 19);
+  NAMED(ExitButton) = Place(Button(Panel4, "exit"), 904, 25, 70, 19);
 }
 
 void TVibration_Monitoring_Form::CreateHeaderPanel() {
-  InfoPanel = AlignedPanel(WorkingPanel, TAlign::alTop, 125);
+  NAMED(InfoPanel) = AlignedPanel(WorkingPanel, TAlign::alTop, 125);
   struct Field {
-    TLabeledEdit*& edit;
+    NamedSlot<TLabeledEdit> edit;
     const char* label;
   };
-  const Field firstRow[] = {{DateLabel, "Date"},         {TimeLabel, "Time"},
-                            {LocationLabel, "Location"}, {ClientLabel, "Client"},
-                            {ObserverLabel, "Observer"}, {CompanyLabel, "Company"},
-                            {DeviceLabel, "Device"},     {DeviceSerialNoLabel, "Device Serial No"}};
+  const Field firstRow[] = {
+      {NAMED(DateLabel), "Date"},         {NAMED(TimeLabel), "Time"},
+      {NAMED(LocationLabel), "Location"}, {NAMED(ClientLabel), "Client"},
+      {NAMED(ObserverLabel), "Observer"}, {NAMED(CompanyLabel), "Company"},
+      {NAMED(DeviceLabel), "Device"},     {NAMED(DeviceSerialNoLabel), "Device Serial No"}};
   int left = 8;
   for (const Field& field : firstRow) {
     field.edit =
         Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 16, 104, 19);
     left += 110;
   }
-  const Field secondRow[] = {{Note1Label, "note 1"},
-                             {Note2Label, "note 2"},
-                             {Note3Label, "note 3"},
-                             {Note4Label, "note 4"},
-                             {Note5Label, "note 5"}};
+  const Field secondRow[] = {{NAMED(Note1Label), "note 1"},
+                             {NAMED(Note2Label), "note 2"},
+                             {NAMED(Note3Label), "note 3"},
+                             {NAMED(Note4Label), "note 4"},
+                             {NAMED(Note5Label), "note 5"}};
   left = 8;
   for (const Field& field : secondRow) {
     field.edit =
         Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 54, 170, 19);
     left += 176;
   }
-  SaveHeaderValues = Place(PictureButton(InfoPanel, QStyle::SP_DialogSaveButton, 0,
-                                         "saves the header values of the actual file"),
-                           8, 80, 24, 22);
-  KeepEnteredHeaderValues =
+  NAMED(SaveHeaderValues) = Place(PictureButton(InfoPanel, QStyle::SP_DialogSaveButton, 0,
+                                                "saves the header values of the actual file"),
+                                  8, 80, 24, 22);
+  NAMED(KeepEnteredHeaderValues) =
       Place(CheckBox(InfoPanel, "keep entered header values", false,
                      "if activated the entered header values will be kept if a new file will be "
                      "loaded except for those values which are defined within the original data"),
             40, 83, 180, 17);
-  ProcessingLabel = Place(new TLabel(InfoPanel), 8, 106, 600, 13);
+  NAMED(ProcessingLabel) = Place(new TLabel(InfoPanel), 8, 106, 600, 13);
 }
 
 TRChart* TVibration_Monitoring_Form::CreateChart(const std::string& caption,
@@ -256,28 +265,30 @@ TRChart* TVibration_Monitoring_Form::CreateChart(const std::string& caption,
 }
 
 void TVibration_Monitoring_Form::CreateCharts() {
-  XComponentChart = CreateChart("x-component", "time in s");
-  YComponentChart = CreateChart("y-component", "time in s");
-  ZComponentChart = CreateChart("z-component", "time in s");
-  VectorSumChart = CreateChart("vector sum", "time in s");
-  AuxComponentChart = CreateChart("aux-channel", "time in s");
-  XFFTChart = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
-  YFFTChart = CreateChart("Y - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
-  ZFFTChart = CreateChart("Z - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
-  AuxFFTChart = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  NAMED(XComponentChart) = CreateChart("x-component", "time in s");
+  NAMED(YComponentChart) = CreateChart("y-component", "time in s");
+  NAMED(ZComponentChart) = CreateChart("z-component", "time in s");
+  NAMED(VectorSumChart) = CreateChart("vector sum", "time in s");
+  NAMED(AuxComponentChart) = CreateChart("aux-channel", "time in s");
+  NAMED(XFFTChart) = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  NAMED(YFFTChart) = CreateChart("Y - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  NAMED(ZFFTChart) = CreateChart("Z - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
+  NAMED(AuxFFTChart) = CreateChart("X - dom.frequency:  amplitude: max.vel.:", "frequency in Hz");
 }
 
 void TVibration_Monitoring_Form::CreateFilesOverview() {
-  FilesOverviewPanel = AlignedPanel(WorkingPanel, TAlign::alTop, 200);
+  NAMED(FilesOverviewPanel) = AlignedPanel(WorkingPanel, TAlign::alTop, 200);
   TPanel* options = AlignedPanel(FilesOverviewPanel, TAlign::alLeft, 96);
-  CopyFilesOverviewToClipboard = Place(PictureButton(options, QStyle::SP_FileDialogDetailedView, 2,
-                                                     "copy files overview table  to clipboard"),
-                                       4, 4, 24, 22);
-  FileOverviewCheck =
+  NAMED(CopyFilesOverviewToClipboard) =
+      Place(PictureButton(options, QStyle::SP_FileDialogDetailedView, 2,
+                          "copy files overview table  to clipboard"),
+            4, 4, 24, 22);
+  NAMED(FileOverviewCheck) =
       Place(RadioGroup(options, "", {"date/time", "dom.frequ."}, 1, 1), 2, 30, 90, 40);
-  FileOverviewCheck1 = Place(RadioGroup(options, "", {"max.", "RMS-max"}, 1, 0), 2, 72, 90, 40);
-  FileOverviewMaxTimes = Place(CheckBox(options, "max.times", false), 6, 116, 84, 17);
-  FilesOverviewList = new TReportListView(FilesOverviewPanel);
+  NAMED(FileOverviewCheck1) =
+      Place(RadioGroup(options, "", {"max.", "RMS-max"}, 1, 0), 2, 72, 90, 40);
+  NAMED(FileOverviewMaxTimes) = Place(CheckBox(options, "max.times", false), 6, 116, 84, 17);
+  NAMED(FilesOverviewList) = new TReportListView(FilesOverviewPanel);
   FilesOverviewList->SetAlign(TAlign::alClient);
   // A click selects one row while "multiselect" is unchecked, as it is at start.
   FilesOverviewList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -285,11 +296,11 @@ void TVibration_Monitoring_Form::CreateFilesOverview() {
 }
 
 void TVibration_Monitoring_Form::CreateWorkingGroupBox() {
-  WorkingGroupBox = Place(new TGroupBox(WorkingPanel), 10, 135, 136, 150);
+  NAMED(WorkingGroupBox) = Place(new TGroupBox(WorkingPanel), 10, 135, 136, 150);
   WorkingGroupBox->SetCaption("edit");
-  CopyToClipboard = Place(Button(WorkingGroupBox, "CopyToClipboard"), 8, 18, 120, 22);
-  WorkingGroupBoxClose = Place(Button(WorkingGroupBox, "close"), 8, 42, 120, 22);
-  ZoomRadioGroup =
+  NAMED(CopyToClipboard) = Place(Button(WorkingGroupBox, "CopyToClipboard"), 8, 18, 120, 22);
+  NAMED(WorkingGroupBoxClose) = Place(Button(WorkingGroupBox, "close"), 8, 42, 120, 22);
+  NAMED(ZoomRadioGroup) =
       Place(RadioGroup(WorkingGroupBox, "zoom/pan", {"no", "zoom", "pan", "zoom window"}, 1, 0), 8,
             66, 120, 78);
   WorkingGroupBox->Hide();

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/chart_captions.h"
 #include "mainwindow/component_traces.h"
 #include "mainwindow/display_options.h"
 #include "mainwindow/peak_wave_memo.h"
 #include "mainwindow/peak_wave_values.h"
-#include "mainwindow/report_option_values.h"
 #include "mainwindow/result_values.h"
 #include "mainwindow/shown_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
@@ -113,13 +113,14 @@ std::optional<float> CornerFrequency(const std::string& text) {
 }
 
 PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
-                                      const ReportOptionValues& report) {
+                                      const Tvibration_reportoptions_form& report) {
   PeakWaveOptions options;
   options.velocityData = ChosenItem(*dialog.VelocityGroupBox) == kVelocityItem;
-  options.showDisplacement = report.ReportShowIntegration;
-  options.showAcceleration = report.ReportShowDifferentiation;
-  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner);
-  options.accelerationHighCorner = CornerFrequency(report.ReportShowDifferentiationHighCorner);
+  options.showDisplacement = report.ReportShowIntegration->Checked();
+  options.showAcceleration = report.ReportShowDifferentiation->Checked();
+  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner->Text());
+  options.accelerationHighCorner =
+      CornerFrequency(report.ReportShowDifferentiationHighCorner->Text());
   options.taperWidth = dialog.TaperEdit->Value();
   return options;
 }
@@ -308,7 +309,7 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption, int Index) {
   TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  const ReportOptionValues report = CurrentReportOptions();
+  const Tvibration_reportoptions_form& report = *vibration_reportoptions_form;
   const int first = FirstSelectedSample;
   // A trace shorter than the selected range (the vector sum of an earlier run, on the file
   // overview's road) is shown as far as it goes.
@@ -321,7 +322,7 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   request.caption = WithChannelGroupDigit(Caption, ShownChannelGroup(*this));
   request.index = Index;
   request.waveData = !PeakDataChosen();
-  request.decimals = report.PeakNumberOfDecimals;
+  request.decimals = report.PeakNumberOfDecimals->Value();
   request.colored = dialog.ColoredData->Checked();
   request.grid = dialog.ShowGrid->Checked();
   const int dimension =
@@ -353,7 +354,7 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
     MaxDisplacements[slot] = wave.displacement;
     MaxAccelerations[slot] = wave.acceleration;
   }
-  if (Index == 1 && report.ReportShowViewAlternativeDin4150Method) ComputeBandMaxima();
+  if (Index == 1 && report.ReportShowViewAlternativeDin4150Method->Checked()) ComputeBandMaxima();
 
   if (AsSpectrum) {
     const double dominantFrequency = DrawSpectrumChart(request, Spectrum, dialog);

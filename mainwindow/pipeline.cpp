@@ -57,6 +57,18 @@ JoinedFile KeepLoadedFile() {
   return file;
 }
 
+// Whatever way a run ends, the exports are offered exactly while it leaves a record.
+class ExportsFollowRecord {
+ public:
+  explicit ExportsFollowRecord(TVibration_Monitoring_Form& form) : form_(form) {}
+  ~ExportsFollowRecord() { form_.EnableExports(); }
+  ExportsFollowRecord(const ExportsFollowRecord&) = delete;
+  ExportsFollowRecord& operator=(const ExportsFollowRecord&) = delete;
+
+ private:
+  TVibration_Monitoring_Form& form_;
+};
+
 // One chart of the run's drawing step.
 struct ChartDrawing {
   TRChart* chart;
@@ -90,13 +102,14 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   NumberOfSpectrumValues = 0;
   if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return;
   const HourglassCursor hourglass;
+  const ExportsFollowRecord exports(*this);
 
   // Peak-data files can hold many rows: a change of display options alone does not read them
   // again.
   const bool keepPeakData = PeakDataChosen() && !NewFile &&
                             NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
   if (TestSignal->Down()) {
-    if (TestSignalGenerator) TestSignalGenerator();
+    if (TestSignalGenerator && !TestSignalGenerator()) return;
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile)) {
     return;
   }
@@ -215,14 +228,7 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
 
 void TVibration_Monitoring_Form::ListBox1DblClick(QObject* Sender) {
   vibration_report_form->Close();
-  if (Transferfunction->Down()) {
-    Transferfunction->SetDown(false);
-    // TransferfunctionClick(Sender) ends the transfer-function mode here once that tool exists.
-  }
-  if (TestSignal->Down()) {
-    TestSignal->SetDown(false);
-    // TestSignalClick(Sender) ends the test-signal mode here once that tool exists.
-  }
+  EndToolModes(Sender);
   // An empty caption is a format that peak data does not have: there is nothing to load.
   if (!SelectedFormatCaption().empty()) ReadAndShowAllData(Sender, true);
   FolderTree1->SetDirectory(FolderTree1->Directory());

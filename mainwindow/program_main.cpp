@@ -14,6 +14,7 @@
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/application.h"
+#include "vcl/control_names.h"
 #include "vcl/message_box.h"
 
 namespace tembrix {
@@ -35,17 +36,20 @@ void SetUpLook() {
 }
 
 void CreateAllWindows() {
-  Vibration_Monitoring_Form = new TVibration_Monitoring_Form;
+  NAMED(Vibration_Monitoring_Form) = new TVibration_Monitoring_Form;
   SetMainForm(Vibration_Monitoring_Form);
-  Vibration_Display_Filtering_Form = new TVibration_Display_Filtering_Form;
-  vibration_report_form = new Tvibration_report_form;
-  vibration_reportoptions_form = new Tvibration_reportoptions_form;
-  vibration_inputparameters_form = new Tvibration_inputparameters_form;
-  Vibration_Hodogram_form = new TVibration_Hodogram_form;
-  vibration_transferfunction_form = new Tvibration_transferfunction_form;
-  Vibration_about_form = new TVibration_about_form;
-  vibration_testsignal_form = new Tvibration_testsignal_form;
-  vibration_EigenFrequencyAnalysis_form = new Tvibration_EigenFrequencyAnalysis_form;
+  NAMED(Vibration_Display_Filtering_Form) = new TVibration_Display_Filtering_Form;
+  NAMED(vibration_report_form) = new Tvibration_report_form;
+  NAMED(vibration_reportoptions_form) = new Tvibration_reportoptions_form;
+  NAMED(vibration_inputparameters_form) = new Tvibration_inputparameters_form;
+  NAMED(Vibration_Hodogram_form) = new TVibration_Hodogram_form;
+  NAMED(vibration_transferfunction_form) = new Tvibration_transferfunction_form;
+  NAMED(Vibration_about_form) = new TVibration_about_form;
+  NAMED(vibration_testsignal_form) = new Tvibration_testsignal_form;
+  Vibration_Monitoring_Form->TestSignalGenerator = [] {
+    return vibration_testsignal_form->GenerateTestSignal();
+  };
+  NAMED(vibration_EigenFrequencyAnalysis_form) = new Tvibration_EigenFrequencyAnalysis_form;
 }
 
 namespace {

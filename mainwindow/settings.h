@@ -1,11 +1,28 @@
-// The settings file: read into the controls when the main window is shown, written when it closes.
+// The settings file "vibration_monitoring.fil" in the program directory: the project folder, the
+// data kind and format with their options, the stored options of the dialogs, the window sizes
+// and the six shared fonts. It is read into the controls when the main window is first shown and
+// written back when it closes; nothing else reads or writes it.
 #pragma once
+
+#include <string>
 
 namespace tembrix {
 
-// Until the settings file is built, the program starts with the design defaults and stores
-// nothing; the main window calls these at the points where the file is read and written.
+inline constexpr const char* kSettingsFileName = "vibration_monitoring.fil";
+inline constexpr const char* kDimensionNotice =
+    "original and working data dimension do differ - integrtion or differentiation will be done";
+
+// Sets the start values (no measurement, the screen scale, the fonts), finds the program
+// directory, then reads the file into the controls as a user's changes would set them, so their
+// handlers run. A value that does not convert is reported in the error box and leaves its control
+// as it is; the keys after it are still read. Without a file the folder tree shows the program
+// directory and nothing else changes.
 void LoadSettings();
+// Writes every key from the controls' state, then the fonts. A file that cannot be written is
+// reported in the error box; the keys written before stay.
 void SaveSettings();
+
+// The settings file's path in the program directory.
+std::string SettingsFilePath();
 
 }  // namespace tembrix

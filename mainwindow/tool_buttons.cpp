@@ -1,20 +1,46 @@
 // The buttons of the top bar that open windows or end the program.
+#include "analysis/vibration_hodogram_form.h"
+#include "analysis/vibration_reportoptions_form.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
 namespace tembrix {
+namespace {
+
+// The button shows that it acts while the window opens, then springs back; the window stays open
+// beside the main window.
+void ShowFromSpringBackButton(TSpeedButton& button, TForm& window) {
+  button.SetDown(true);
+  window.Show();
+  button.SetDown(false);
+}
+
+}  // namespace
 
 void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   DataSpeedOption->OnClick = [this](QObject* Sender) { DataOptionsClick(Sender); };
+  ReportOptions->OnClick = [this](QObject* Sender) { ReportOptionsClick(Sender); };
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
+  Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
+  TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {
-  DataSpeedOption->SetDown(true);
-  Vibration_Display_Filtering_Form->Show();
-  DataSpeedOption->SetDown(false);
+  ShowFromSpringBackButton(*DataSpeedOption, *Vibration_Display_Filtering_Form);
+}
+
+void TVibration_Monitoring_Form::ReportOptionsClick(QObject*) {
+  ShowFromSpringBackButton(*ReportOptions, *vibration_reportoptions_form);
 }
 
 void TVibration_Monitoring_Form::ExitButtonClick(QObject*) { Close(); }
+
+void TVibration_Monitoring_Form::HodogramClick(QObject*) {
+  if (Hodogram->Down()) {
+    Vibration_Hodogram_form->Show();
+  } else {
+    Vibration_Hodogram_form->Close();
+  }
+}
 
 }  // namespace tembrix

@@ -24,6 +24,8 @@ void TVibration_Monitoring_Form::BindHandlers() {
   BindBrowsingHandlers();
   BindChartButtonHandlers();
   BindToolButtonHandlers();
+  BindExportHandlers();
+  BindChartMouseHandlers();
 }
 
 void TVibration_Monitoring_Form::FormCreate(QObject*) {

@@ -75,7 +75,32 @@ class TVibration_Monitoring_Form : public TForm {
 
   // The top bar's buttons that open windows or end the program.
   void DataOptionsClick(QObject* Sender);
+  void ReportOptionsClick(QObject* Sender);
   void ExitButtonClick(QObject* Sender);
+  // The exports of the current measurement, offered exactly while it holds a record.
+  void SaveDataAsTextFileClick(QObject* Sender);
+  void SaveFrequencyAsTextFileClick(QObject* Sender);
+  void EnableExports();
+
+  // The mouse over the charts: context box, copying, zooming and the cursor read-out.
+  void ChartMouseDown(QObject* Sender, TMouseButton Button);
+  void CopyToClipboardClick(QObject* Sender);
+  void WorkingGroupBoxCloseClick(QObject* Sender);
+  void FormMouseDown(TMouseButton Button);
+  void ZoomRadioGroupClick(QObject* Sender);
+  // X, Y, Z and aux time series; the hodogram follows their cursor.
+  void XComponentChartMouseMoveInChart(QObject* Sender, double X, double Y);
+  void VectorSumChartMouseMoveInChart(QObject* Sender, double X, double Y);
+  // The four spectra.
+  void XFFTChartMouseMoveInChart(QObject* Sender, double X, double Y);
+  // Re-plots the hodogram window's "part" range at cursor time `time`; does nothing while that
+  // window is hidden.
+  void ReplotHodogramAtCursor(double time);
+  void HodogramClick(QObject* Sender);
+  // Enters test-signal mode while TestSignal is down, ends it when released.
+  void TestSignalClick(QObject* Sender);
+  // Ends the transfer-function and test-signal modes, as every load must before it reads.
+  void EndToolModes(QObject* Sender);
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -84,8 +109,8 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearAllCharts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
   void DrawVisibleCharts();
-  // In test-signal mode the run calls this in place of the load; the test-signal window sets it.
-  std::function<void()> TestSignalGenerator;
+  // In test-signal mode the run calls this in place of the load and ends when it returns false.
+  std::function<bool()> TestSignalGenerator;
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
@@ -191,6 +216,9 @@ class TVibration_Monitoring_Form : public TForm {
 
   TSaveTextFileDialog SaveTextFileDialog1;
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
  private:
   // Creates every control with its design caption, items, hints, default and position.
   void CreateControls();
@@ -205,10 +233,18 @@ class TVibration_Monitoring_Form : public TForm {
   void BindBrowsingHandlers();
   void BindChartButtonHandlers();
   void BindToolButtonHandlers();
+  void BindExportHandlers();
+  void BindChartMouseHandlers();
+  void ShowTimeSeriesCursor(double X, double Y);
+  void FollowCursorInHodogram(double time);
+  // No file of ListBox1 chosen or selected.
+  void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
   // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
   std::string SelectedFormatCaption() const;
+  // The text of the item chosen in ListBox1; empty when none is chosen.
+  std::string SelectedListItem() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   bool PeakDataChosen() const;
@@ -224,6 +260,10 @@ class TVibration_Monitoring_Form : public TForm {
   void RefreshScaleMaxima();
   void ShowRunHeaderValues(QObject* Sender);
   void DrawTransferFunctionSpectra();
+
+  // The newest cursor time of the mouse moves that wait for one re-plot of the hodogram.
+  double pendingCursorTime_ = 0.0;
+  bool hodogramReplotQueued_ = false;
 };
 
 extern TVibration_Monitoring_Form* Vibration_Monitoring_Form;

@@ -83,7 +83,10 @@ bool TOpenDialog::Execute() { return Dialogs().Execute(*this); }
 bool TSaveTextFileDialog::Execute() { return Dialogs().Execute(*this); }
 bool TFontDialog::Execute() { return Dialogs().Execute(*this); }
 bool TColorDialog::Execute() { return Dialogs().Execute(*this); }
-bool TPrintDialog::Execute() { return Dialogs().Execute(*this, Printer()); }
+bool TPrintDialog::Execute() {
+  if (!PdfForEveryJob().empty()) return true;
+  return Dialogs().Execute(*this, Printer());
+}
 
 std::string QtFileFilter(const std::string& vclFilter) {
   const QStringList parts = Text(vclFilter).split('|');

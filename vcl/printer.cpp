@@ -36,6 +36,7 @@ void TPrinter::SetOutputFileName(const std::string& path) {
 
 void TPrinter::BeginDoc() {
   if (Printing()) throw EPrinter("Printing in progress");
+  if (!PdfForEveryJob().empty()) SetOutputFileName(PdfForEveryJob());
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&printer_)) throw EPrinter("Printer is not available");
   painter_ = std::move(painter);
@@ -98,6 +99,7 @@ void TPrinter::RequirePrinting() const {
 
 namespace {
 TPrinter* programPrinter = nullptr;
+std::string pdfForEveryJob;
 
 void DeleteProgramPrinter() {
   delete programPrinter;
@@ -113,5 +115,9 @@ TPrinter& Printer() {
   }
   return *programPrinter;
 }
+
+void PrintEveryJobToPdf(const std::string& path) { pdfForEveryJob = path; }
+
+const std::string& PdfForEveryJob() { return pdfForEveryJob; }
 
 }  // namespace tembrix

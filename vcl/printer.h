@@ -75,4 +75,11 @@ class TPrinter {
 // The printer the program prints on.
 TPrinter& Printer();
 
+// Sends every print job of the run into the PDF file `path` and lets the print dialog confirm
+// without showing itself, for runs without a user (tools, tests); an empty path returns to the
+// system printer and its dialog.
+void PrintEveryJobToPdf(const std::string& path);
+// The PDF file every job goes to; empty when jobs go to the printer the user chooses.
+const std::string& PdfForEveryJob();
+
 }  // namespace tembrix

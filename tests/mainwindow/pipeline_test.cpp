@@ -411,6 +411,7 @@ TEST_F(Pipeline, TestSignalTakesThePlaceOfTheLoad) {
   form->TestSignalGenerator = [&generated] {
     ++generated;
     testing::SetRecord(256, 1.0f, [](int c, int i) { return c == 1 && i == 100 ? 4.0f : 0.0f; });
+    return true;
   };
   // No file list at all: the generated record is processed and drawn.
   form->ReadAndShowAllData(form->TestSignal, false);
@@ -427,7 +428,7 @@ TEST_F(Pipeline, LoadRequestEndsTestSignalModeAndLoadsTheChosenFile) {
   OpenProject();
   form->TestSignal->SetDown(true);
   bool generated = false;
-  form->TestSignalGenerator = [&generated] { generated = true; };
+  form->TestSignalGenerator = [&generated] { return generated = true; };
   Load("r.seg2");
   EXPECT_FALSE(form->TestSignal->Down());
   EXPECT_FALSE(generated);

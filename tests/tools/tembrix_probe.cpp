@@ -1,180 +1,76 @@
-// Runs the main window's load request offscreen and prints what it left: the result values, the
-// chart captions and the message boxes shown (each answered with its first button). A check of
-// the load-process-show pipeline from the command line.
-//
-// tembrix-probe [--folder DIR] [--set CONTROL=VALUE]... [--select NAME]... [--screenshot FILE.png]
-//
-// The options are applied in the order given; the load request runs after the last of them.
-// CONTROL is a control of the main window or the display dialog by its name; VALUE is the item
-// index of a radio group, 0 or 1 for a check box or a speed button (down), the number of a spin
-// edit or the text of an edit.
+// Drives the program's windows offscreen from the command line and prints what they show: a check
+// of any window without a user. It starts the program as a user does (the settings are read when
+// the main window is shown), applies the options in the order given, and prints the result values,
+// the chart captions, the controls asked for, and every message box and dialog with its answer.
 #include <QApplication>
 #include <QPixmap>
-#include <algorithm>
+#include <QTemporaryDir>
 #include <array>
-#include <cctype>
 #include <iostream>
-#include <map>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "data/vibration_funct.h"
 #include "mainwindow/program_main.h"
 #include "mainwindow/result_values.h"
-#include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
-#include "vcl/core/conversions.h"
-#include "vcl/core/message_sink.h"
+#include "tests/tools/probe_answers.h"
+#include "tests/tools/probe_controls.h"
+#include "vcl/clipboard.h"
+#include "vcl/control_names.h"
 #include "vcl/core/number_format.h"
+#include "vcl/printer.h"
 #include "vcl/user_event.h"
 
-namespace tembrix {
+namespace tembrix::probe {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tembrix-probe [--folder DIR] [--set CONTROL=VALUE]... [--select NAME]... "
-    "[--screenshot FILE.png]\n";
+constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...
+  --home DIR                   program directory of the run (settings, report language, curves,
+                               logo); without it an empty temporary one
+  --folder DIR                 chooses the project folder as a double click on it does
+  --set [Window.]Control=VALUE sets a control as code does (its handler runs when it changes)
+  --select NAME                selects NAME in the file list
+  --click [Window.]Control[=ITEM]
+                               a user's click (on item ITEM of a radio group or list)
+  --dblclick [Window.]Control[=ROW]
+                               a user's double click on a list's or table's row (default: the
+                               chosen one), or on a folder tree (ROW: the folder to choose)
+  --load                       the load request of the selected entries
+  --answer VALUE               answer of the next box or dialog: yes, no, ok, cancel, a file name,
+                               a text, NAME,SIZE of a font, a colour number
+  --pdf FILE                   every print job of the run goes to FILE, with no print dialog
+  --close                      closes the main window as a user does (the settings are written)
+  --print [Window.]Control     prints the control's state at the end
+  --clipboard                  prints the clipboard's text at the end
+  --clipboard-image FILE.png   writes the clipboard's picture at the end
+  --screenshot [Window=]FILE.png
+                               a picture of the window (default: the main window) at the end
+The options run in the order given. Without --load, --click or --dblclick the load request runs
+after the last option. A bare control name is looked for in the main window, then in the display
+dialog.
+)";
 constexpr int kValueDigits = 9;
 
-using Control = std::variant<TRadioGroup*, TCheckBox*, TEdit*, TSpeedButton*, TSpinEdit*>;
-using ControlTable = std::map<std::string, Control>;
-
-#define TEMBRIX_CONTROL(form, name) \
-  { #name, form.name }
-
-ControlTable MainWindowControls(TVibration_Monitoring_Form& f) {
-  return {
-      TEMBRIX_CONTROL(f, FileType),
-      TEMBRIX_CONTROL(f, DataFormat),
-      TEMBRIX_CONTROL(f, OriginalVelocityGroupBox),
-      TEMBRIX_CONTROL(f, SEG2Sorting),
-      TEMBRIX_CONTROL(f, FreeBitGroup),
-      TEMBRIX_CONTROL(f, ReportGroupBox),
-      TEMBRIX_CONTROL(f, FileOverviewCheck),
-      TEMBRIX_CONTROL(f, FileOverviewCheck1),
-      TEMBRIX_CONTROL(f, ZoomRadioGroup),
-      TEMBRIX_CONTROL(f, MultiSelectData),
-      TEMBRIX_CONTROL(f, FilesOverView),
-      TEMBRIX_CONTROL(f, SEG2SingleChannel),
-      TEMBRIX_CONTROL(f, Seg2IgnoreBlockSize),
-      TEMBRIX_CONTROL(f, Seg2IgnoreStringLength),
-      TEMBRIX_CONTROL(f, Seg2ControlFormat),
-      TEMBRIX_CONTROL(f, Seg2IgnoreStringTerminator),
-      TEMBRIX_CONTROL(f, KeepEnteredHeaderValues),
-      TEMBRIX_CONTROL(f, FileOverviewMaxTimes),
-      TEMBRIX_CONTROL(f, SampleNumberEdit),
-      TEMBRIX_CONTROL(f, TimeIncrementEdit),
-      TEMBRIX_CONTROL(f, FileHeaderEdit),
-      TEMBRIX_CONTROL(f, TraceHeaderEdit),
-      TEMBRIX_CONTROL(f, DateLabel),
-      TEMBRIX_CONTROL(f, TimeLabel),
-      TEMBRIX_CONTROL(f, LocationLabel),
-      TEMBRIX_CONTROL(f, ClientLabel),
-      TEMBRIX_CONTROL(f, ObserverLabel),
-      TEMBRIX_CONTROL(f, CompanyLabel),
-      TEMBRIX_CONTROL(f, DeviceLabel),
-      TEMBRIX_CONTROL(f, DeviceSerialNoLabel),
-      TEMBRIX_CONTROL(f, Note1Label),
-      TEMBRIX_CONTROL(f, Note2Label),
-      TEMBRIX_CONTROL(f, Note3Label),
-      TEMBRIX_CONTROL(f, Note4Label),
-      TEMBRIX_CONTROL(f, Note5Label),
-      TEMBRIX_CONTROL(f, XComponent),
-      TEMBRIX_CONTROL(f, YComponent),
-      TEMBRIX_CONTROL(f, ZComponent),
-      TEMBRIX_CONTROL(f, VectorSum),
-      TEMBRIX_CONTROL(f, AuxComponent),
-      TEMBRIX_CONTROL(f, TimeSeries),
-      TEMBRIX_CONTROL(f, FFT),
-      TEMBRIX_CONTROL(f, SecondChannels),
-      TEMBRIX_CONTROL(f, ThirdChannels),
-      TEMBRIX_CONTROL(f, FourthChannels),
-      TEMBRIX_CONTROL(f, FifthChannels),
-      TEMBRIX_CONTROL(f, SixthChannels),
-      TEMBRIX_CONTROL(f, SeventhChannels),
-      TEMBRIX_CONTROL(f, EighthChannels),
-      TEMBRIX_CONTROL(f, DataSpeedOption),
-      TEMBRIX_CONTROL(f, Hodogram),
-      TEMBRIX_CONTROL(f, Transferfunction),
-      TEMBRIX_CONTROL(f, TestSignal),
-      TEMBRIX_CONTROL(f, EigenFrequencyAnalysis),
-      TEMBRIX_CONTROL(f, Report),
-      TEMBRIX_CONTROL(f, ReportOptions),
-      TEMBRIX_CONTROL(f, AutoReport),
-  };
-}
-
-ControlTable DisplayDialogControls(TVibration_Display_Filtering_Form& d) {
-  return {
-      TEMBRIX_CONTROL(d, DisplayScale),
-      TEMBRIX_CONTROL(d, DataRange),
-      TEMBRIX_CONTROL(d, VelocityGroupBox),
-      TEMBRIX_CONTROL(d, BandpassTaper),
-      TEMBRIX_CONTROL(d, RMSTimeRange),
-      TEMBRIX_CONTROL(d, KBTimeRange),
-      TEMBRIX_CONTROL(d, PeakDataDisplayType),
-      TEMBRIX_CONTROL(d, FrequencySpectrumArt),
-      TEMBRIX_CONTROL(d, TaperTimeSeries),
-      TEMBRIX_CONTROL(d, SpectrumDisplayScale),
-      TEMBRIX_CONTROL(d, SpectrumDataRange),
-      TEMBRIX_CONTROL(d, YOffsetCorrection),
-      TEMBRIX_CONTROL(d, Notchfilter_50Hz),
-      TEMBRIX_CONTROL(d, Notchfilter_50Hz_harmonics),
-      TEMBRIX_CONTROL(d, Bandpass),
-      TEMBRIX_CONTROL(d, ApplyCalibrationFactor),
-      TEMBRIX_CONTROL(d, RMSValues),
-      TEMBRIX_CONTROL(d, KBValues),
-      TEMBRIX_CONTROL(d, KBHighPassCheck),
-      TEMBRIX_CONTROL(d, KBHighCutCheck),
-      TEMBRIX_CONTROL(d, PeakDataHistogramMaxValue),
-      TEMBRIX_CONTROL(d, PeakApplyCalibrationFactor),
-      TEMBRIX_CONTROL(d, ColoredData),
-      TEMBRIX_CONTROL(d, ShowGrid),
-      TEMBRIX_CONTROL(d, YScaleMin),
-      TEMBRIX_CONTROL(d, YScaleMax),
-      TEMBRIX_CONTROL(d, DataRangeMin),
-      TEMBRIX_CONTROL(d, DataRangeMax),
-      TEMBRIX_CONTROL(d, DateMinPeakData),
-      TEMBRIX_CONTROL(d, TimeMinPeakData),
-      TEMBRIX_CONTROL(d, DateMaxPeakData),
-      TEMBRIX_CONTROL(d, TimeMaxPeakData),
-      TEMBRIX_CONTROL(d, BandpassLow),
-      TEMBRIX_CONTROL(d, BandpassHigh),
-      TEMBRIX_CONTROL(d, XCalibrationFactor),
-      TEMBRIX_CONTROL(d, YCalibrationFactor),
-      TEMBRIX_CONTROL(d, ZCalibrationFactor),
-      TEMBRIX_CONTROL(d, KBHighPass),
-      TEMBRIX_CONTROL(d, KBHighCut),
-      TEMBRIX_CONTROL(d, PeakXCalibrationFactor),
-      TEMBRIX_CONTROL(d, PeakYCalibrationFactor),
-      TEMBRIX_CONTROL(d, PeakZCalibrationFactor),
-      TEMBRIX_CONTROL(d, SpectrumYScaleMin),
-      TEMBRIX_CONTROL(d, SpectrumYScaleMax),
-      TEMBRIX_CONTROL(d, SpectrumDataXMin),
-      TEMBRIX_CONTROL(d, SpectrumDataXMax),
-      TEMBRIX_CONTROL(d, TaperEdit),
-      TEMBRIX_CONTROL(d, PeakDataHistogram),
-      TEMBRIX_CONTROL(d, PeakDataDots),
-  };
-}
-
-#undef TEMBRIX_CONTROL
-
-// Sets the control as code does: its click or change handler runs when the value changes, as
-// after the user's action; a speed button runs none.
-void SetControl(const Control& control, const std::string& value) {
-  struct Setter {
-    const std::string& value;
-    void operator()(TRadioGroup* group) const { group->SetItemIndex(StrToInt(value)); }
-    void operator()(TCheckBox* box) const { box->SetChecked(StrToInt(value) != 0); }
-    void operator()(TEdit* edit) const { edit->SetText(value); }
-    void operator()(TSpeedButton* button) const { button->SetDown(StrToInt(value) != 0); }
-    void operator()(TSpinEdit* edit) const { edit->SetValue(StrToInt(value)); }
-  };
-  std::visit(Setter{value}, control);
-}
+struct OptionSpec {
+  const char* name;
+  bool hasValue;
+};
+constexpr OptionSpec kOptions[] = {{"--home", true},
+                                   {"--folder", true},
+                                   {"--set", true},
+                                   {"--select", true},
+                                   {"--click", true},
+                                   {"--dblclick", true},
+                                   {"--load", false},
+                                   {"--answer", true},
+                                   {"--pdf", true},
+                                   {"--close", false},
+                                   {"--print", true},
+                                   {"--clipboard", false},
+                                   {"--clipboard-image", true},
+                                   {"--screenshot", true}};
 
 struct Option {
   std::string name;
@@ -184,46 +80,76 @@ struct Option {
 bool ParseArguments(int argc, char* argv[], std::vector<Option>& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name != "--folder" && name != "--set" && name != "--select" && name != "--screenshot") {
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& known : kOptions) {
+      if (name == known.name) spec = &known;
+    }
+    if (spec == nullptr) {
       std::cerr << "tembrix-probe: unknown option " << name << "\n" << kUsage;
       return false;
     }
-    if (i + 1 >= argc) {
+    if (spec->hasValue && i + 1 >= argc) {
       std::cerr << "tembrix-probe: " << name << " needs a value\n" << kUsage;
       return false;
     }
-    options.push_back({name, argv[++i]});
+    options.push_back({name, spec->hasValue ? argv[++i] : ""});
   }
   return true;
 }
 
-bool Apply(const Option& option, TVibration_Monitoring_Form& form, const ControlTable& controls) {
-  if (option.name == "--folder") {
-    if (!form.FolderTree1->SetDirectory(option.value)) {
-      std::cerr << "tembrix-probe: no folder " << option.value << "\n";
-      return false;
-    }
-    form.FolderTree1DblClick(form.FolderTree1);
-  } else if (option.name == "--set") {
-    const size_t equals = option.value.find('=');
-    const auto control = controls.find(option.value.substr(0, equals));
-    if (equals == std::string::npos || control == controls.end()) {
-      std::cerr << "tembrix-probe: no control to set in " << option.value << "\n";
-      return false;
-    }
-    SetControl(control->second, option.value.substr(equals + 1));
-  } else if (option.name == "--select") {
-    const std::vector<std::string> names = form.ListBox1->Items().ToVector();
-    const auto found = std::find(names.begin(), names.end(), option.value);
-    if (found == names.end()) {
-      std::cerr << "tembrix-probe: " << option.value << " is not listed\n";
-      return false;
-    }
-    const int index = static_cast<int>(found - names.begin());
-    if (form.ListBox1->ItemIndex() < 0) form.ListBox1->SetItemIndex(index);
-    form.ListBox1->SetSelected(index, true);
+// "NAME=VALUE" split at the first '='; the value is empty without one.
+std::pair<std::string, std::string> SplitAssignment(const std::string& text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return {text, ""};
+  return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// Runs `action` on the control named `path` as a user event; its error text, if any.
+template <typename Action>
+std::string OnControl(const std::string& path, Action action) {
+  QObject* control = FindProbeControl(path);
+  if (control == nullptr) return "no control " + path;
+  std::string problem;
+  if (!RunUserEvent([&] { problem = action(*control); }) && problem.empty()) {
+    problem = "the action on " + path + " raised an error";
   }
-  return true;
+  return problem;
+}
+
+std::string SelectListEntry(TVibration_Monitoring_Form& form, const std::string& name) {
+  const int index = form.ListBox1->Items().IndexOf(name);
+  if (index < 0) return name + " is not listed";
+  if (form.ListBox1->ItemIndex() < 0) form.ListBox1->SetItemIndex(index);
+  form.ListBox1->SetSelected(index, true);
+  return "";
+}
+
+// Applies one option of the run; its error text, empty when it worked.
+std::string Apply(const Option& option, TVibration_Monitoring_Form& form, ProbeAnswers& answers) {
+  if (option.name == "--folder") {
+    if (!form.FolderTree1->SetDirectory(option.value)) return "no folder " + option.value;
+    RunUserEvent([&] { form.FolderTree1DblClick(form.FolderTree1); });
+  } else if (option.name == "--set") {
+    const auto [path, value] = SplitAssignment(option.value);
+    if (option.value.find('=') == std::string::npos) return "no value to set in " + option.value;
+    return OnControl(path, [&](QObject& control) { return SetControl(control, value); });
+  } else if (option.name == "--select") {
+    return SelectListEntry(form, option.value);
+  } else if (option.name == "--click") {
+    const auto [path, item] = SplitAssignment(option.value);
+    // The control runs its handler as a user event itself: an error there shows its box.
+    return OnControl(path, [&](QObject& control) { return ClickControl(control, item); });
+  } else if (option.name == "--dblclick") {
+    const auto [path, row] = SplitAssignment(option.value);
+    return OnControl(path, [&](QObject& control) { return DoubleClickControl(control, row); });
+  } else if (option.name == "--load") {
+    RunUserEvent([&] { form.ListBox1DblClick(form.LoadButton); });
+  } else if (option.name == "--answer") {
+    answers.Queue(option.value);
+  } else if (option.name == "--close") {
+    form.UserClose();
+  }
+  return "";
 }
 
 std::string Number(double value) { return FormatGeneral(value, kValueDigits); }
@@ -235,15 +161,7 @@ void PrintSlots(const char* name, const std::array<double, N>& values) {
   }
 }
 
-// "error", "information", ...: the box's title in lower case.
-std::string MessageKind(TMsgDlgType type) {
-  std::string kind = MessageBoxTitle(type);
-  std::transform(kind.begin(), kind.end(), kind.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return kind;
-}
-
-void PrintResults(const TVibration_Monitoring_Form& form, const MessageRecorder& messages) {
+void PrintResults() {
   PrintSlots("PeakValues", PeakValues);
   PrintSlots("PeakTimes", PeakTimes);
   PrintSlots("DominantFrequencies", DominantFrequencies);
@@ -258,57 +176,114 @@ void PrintResults(const TVibration_Monitoring_Form& form, const MessageRecorder&
             << "NumberOfSpectrumValues=" << NumberOfSpectrumValues << "\n"
             << "TimeSeriesMaximum=" << Number(TimeSeriesMaximum) << "\n"
             << "SpectrumMaximum=" << Number(SpectrumMaximum) << "\n";
-  const std::pair<const char*, TRChart*> charts[] = {{"XComponentChart", form.XComponentChart},
-                                                     {"YComponentChart", form.YComponentChart},
-                                                     {"ZComponentChart", form.ZComponentChart},
-                                                     {"VectorSumChart", form.VectorSumChart},
-                                                     {"AuxComponentChart", form.AuxComponentChart},
-                                                     {"XFFTChart", form.XFFTChart},
-                                                     {"YFFTChart", form.YFFTChart},
-                                                     {"ZFFTChart", form.ZFFTChart},
-                                                     {"AuxFFTChart", form.AuxFFTChart}};
-  for (const auto& [name, chart] : charts) {
-    std::cout << "caption." << name << "=" << chart->Caption() << "\n";
+  for (const char* chart :
+       {"XComponentChart", "YComponentChart", "ZComponentChart", "VectorSumChart",
+        "AuxComponentChart", "XFFTChart", "YFFTChart", "ZFFTChart", "AuxFFTChart"}) {
+    const auto* drawn = dynamic_cast<TRChart*>(FindProbeControl(chart));
+    std::cout << "caption." << chart << "=" << drawn->Caption() << "\n";
   }
-  for (const MessageRecorder::Entry& entry : messages.Entries()) {
-    std::cout << "message=" << MessageKind(entry.type) << ":" << entry.text << "\n";
+}
+
+void PrintShownBoxes(const ProbeAnswers& answers, std::ostream& out) {
+  for (const ProbeAnswers::Shown& shown : answers.ShownBoxes()) {
+    const char* what = shown.messageBox ? "message" : "dialog";
+    out << what << "=" << shown.kind << ":" << shown.text << "\n"
+        << what << ".answer=" << shown.answer << "\n";
   }
+}
+
+// The outputs asked for at the end of the run; false when one could not be made.
+bool WriteOutputs(const std::vector<Option>& options) {
+  bool written = true;
+  for (const Option& option : options) {
+    if (option.name == "--print") {
+      if (const QObject* control = FindProbeControl(option.value)) {
+        PrintControl(option.value, *control, std::cout);
+      } else {
+        std::cerr << "tembrix-probe: no control " << option.value << "\n";
+        written = false;
+      }
+    } else if (option.name == "--clipboard") {
+      const QStringList lines = QString::fromStdString(ClipboardText()).split('\n');
+      for (const QString& line : lines) std::cout << "clipboard=" << line.toStdString() << "\n";
+    } else if (option.name == "--clipboard-image") {
+      const QImage picture = ClipboardImage();
+      if (picture.isNull() || !picture.save(QString::fromStdString(option.value))) {
+        std::cerr << "tembrix-probe: no clipboard picture written to " << option.value << "\n";
+        written = false;
+      }
+    } else if (option.name == "--screenshot") {
+      const bool named = option.value.find('=') != std::string::npos;
+      const auto [window, file] = SplitAssignment(option.value);
+      QWidget* shown = FindWindow(named ? window : "Vibration_Monitoring_Form");
+      const std::string& path = named ? file : option.value;
+      if (shown == nullptr || !shown->grab().save(QString::fromStdString(path))) {
+        std::cerr << "tembrix-probe: cannot write " << path << "\n";
+        written = false;
+      }
+    }
+  }
+  return written;
+}
+
+bool RunsALoad(const std::vector<Option>& options) {
+  for (const Option& option : options) {
+    if (option.name == "--load" || option.name == "--click" || option.name == "--dblclick") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The last value given for `name`, or "".
+std::string LastValue(const std::vector<Option>& options, const std::string& name) {
+  std::string value;
+  for (const Option& option : options) {
+    if (option.name == name) value = option.value;
+  }
+  return value;
 }
 
 int Probe(int argc, char* argv[]) {
   std::vector<Option> options;
   if (!ParseArguments(argc, argv, options)) return 2;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without --home the run starts as a first run does, and writes nothing that outlives it.
+  const QTemporaryDir emptyHome;
+  std::string home = LastValue(options, "--home");
+  if (home.empty()) home = emptyHome.path().toStdString();
+  qputenv("TEMBRIX_HOME", QByteArray::fromStdString(home));
+  PrintEveryJobToPdf(LastValue(options, "--pdf"));
+
   QApplication application(argc, argv);
   SetUpLook();
-  MessageRecorder messages;
+  ProbeAnswers answers;
   CreateAllWindows();
   TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
-  ControlTable controls = MainWindowControls(form);
-  controls.merge(DisplayDialogControls(*Vibration_Display_Filtering_Form));
+  RunUserEvent([&] { form.Show(); });
 
   int exitCode = 0;
-  std::string screenshot;
   for (const Option& option : options) {
-    if (option.name == "--screenshot") screenshot = option.value;
-    // A value that is no number ends the probe as it ends the user's action, with its error box.
-    bool applied = false;
-    if (!RunUserEvent([&] { applied = Apply(option, form, controls); }) || !applied) {
+    const std::string problem = Apply(option, form, answers);
+    if (!problem.empty()) {
+      std::cerr << "tembrix-probe: " << option.name << " " << option.value << ": " << problem
+                << "\n";
+      PrintShownBoxes(answers, std::cerr);
       exitCode = 2;
       break;
     }
   }
   if (exitCode == 0) {
-    form.FormResize(&form);
-    RunUserEvent([&] { form.ListBox1DblClick(form.LoadButton); });
-    PrintResults(form, messages);
-    if (!screenshot.empty() && !form.grab().save(QString::fromStdString(screenshot))) {
-      std::cerr << "tembrix-probe: cannot write " << screenshot << "\n";
-      exitCode = 1;
+    if (!RunsALoad(options)) {
+      form.FormResize(&form);
+      RunUserEvent([&] { form.ListBox1DblClick(form.LoadButton); });
     }
-  } else {
-    for (const MessageRecorder::Entry& entry : messages.Entries()) {
-      std::cerr << "tembrix-probe: " << entry.text << "\n";
+    PrintResults();
+    PrintShownBoxes(answers, std::cout);
+    if (!WriteOutputs(options)) exitCode = 1;
+    for (const std::string& problem : answers.Problems()) {
+      std::cerr << "tembrix-probe: " << problem << "\n";
+      exitCode = 2;
     }
   }
   DestroyAllWindows();
@@ -316,6 +291,6 @@ int Probe(int argc, char* argv[]) {
 }
 
 }  // namespace
-}  // namespace tembrix
+}  // namespace tembrix::probe
 
-int main(int argc, char* argv[]) { return tembrix::Probe(argc, argv); }
+int main(int argc, char* argv[]) { return tembrix::probe::Probe(argc, argv); }

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "vcl/dialogs.h"
 #include "vcl/form.h"
 #include "vcl/rchart.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace tembrix {
 namespace {
@@ -39,6 +41,26 @@ TEST(Printer, PrintsPagesAndChartsIntoAPdf) {
   EXPECT_FALSE(printer.Printing());
   EXPECT_THROW(printer.EndDoc(), EPrinter);
 
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+TEST(Printer, EveryJobGoesToTheNamedPdfWithoutAPrintDialog) {
+  QTemporaryDir temp;
+  const QString path = temp.filePath("every job.pdf");
+  ScriptedDialogs dialogs;
+  PrintEveryJobToPdf(path.toStdString());
+  TPrinter printer;
+  printer.SetOutputFileName("");  // the job's own choice of the system printer is overruled
+  EXPECT_TRUE(TPrintDialog().Execute());
+  printer.BeginDoc();
+  printer.Canvas().TextOut(100, 100, "page 1");
+  printer.EndDoc();
+  PrintEveryJobToPdf("");
+
+  EXPECT_TRUE(dialogs.ShownDialogs().empty());
+  EXPECT_FALSE(TPrintDialog().Execute());  // the dialog is asked again, and cancelled
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(4) == "%PDF");

@@ -1,0 +1,155 @@
+// What the user does with the mouse over the charts: the read-out of the cursor position, the
+// context box of a right click with copying and zooming, and the hodogram that follows the
+// cursor.
+#include <QMouseEvent>
+#include <QTimer>
+#include <array>
+
+#include "analysis/vibration_hodogram_form.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/cursor_readout.h"
+
+namespace tembrix {
+namespace {
+
+// The caption the context box shows for each chart; copying finds the chart by it again.
+struct ChartContext {
+  TRChart* TVibration_Monitoring_Form::*chart;
+  const char* caption;
+};
+
+constexpr std::array<ChartContext, 9> kChartContexts = {{
+    {&TVibration_Monitoring_Form::XComponentChart, "x-component"},
+    {&TVibration_Monitoring_Form::YComponentChart, "y-component"},
+    {&TVibration_Monitoring_Form::ZComponentChart, "z-component"},
+    {&TVibration_Monitoring_Form::VectorSumChart, "vector sum component"},
+    {&TVibration_Monitoring_Form::AuxComponentChart, "aux-component"},
+    {&TVibration_Monitoring_Form::XFFTChart, "x-FFT"},
+    {&TVibration_Monitoring_Form::YFFTChart, "y-FFT"},
+    {&TVibration_Monitoring_Form::ZFFTChart, "z-FFT"},
+    {&TVibration_Monitoring_Form::AuxFFTChart, "aux-FFT"},
+}};
+
+// The items of ZoomRadioGroup: "no", "zoom", "pan", "zoom window".
+constexpr std::array<TMouseAction, 4> kZoomActions = {TMouseAction::maNone,
+                                                      TMouseAction::maZoomDrag, TMouseAction::maPan,
+                                                      TMouseAction::maZoomWindPos};
+constexpr int kNoZoomItem = 0;
+
+}  // namespace
+
+void TVibration_Monitoring_Form::BindChartMouseHandlers() {
+  for (const ChartContext& context : kChartContexts) {
+    (this->*context.chart)->OnMouseDown = [this](QObject* Sender, TMouseButton Button, double,
+                                                 double) { ChartMouseDown(Sender, Button); };
+  }
+  const auto componentMove = [this](QObject* Sender, double X, double Y) {
+    XComponentChartMouseMoveInChart(Sender, X, Y);
+  };
+  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart}) {
+    chart->OnMouseMoveInChart = componentMove;
+  }
+  VectorSumChart->OnMouseMoveInChart = [this](QObject* Sender, double X, double Y) {
+    VectorSumChartMouseMoveInChart(Sender, X, Y);
+  };
+  const auto spectrumMove = [this](QObject* Sender, double X, double Y) {
+    XFFTChartMouseMoveInChart(Sender, X, Y);
+  };
+  for (TRChart* chart : {XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
+    chart->OnMouseMoveInChart = spectrumMove;
+  }
+  CopyToClipboard->OnClick = [this](QObject* Sender) { CopyToClipboardClick(Sender); };
+  WorkingGroupBoxClose->OnClick = [this](QObject* Sender) { WorkingGroupBoxCloseClick(Sender); };
+  ZoomRadioGroup->OnClick = [this](QObject* Sender) { ZoomRadioGroupClick(Sender); };
+}
+
+void TVibration_Monitoring_Form::ChartMouseDown(QObject* Sender, TMouseButton Button) {
+  if (Button != TMouseButton::mbRight) return;
+  for (const ChartContext& context : kChartContexts) {
+    const TRChart* chart = this->*context.chart;
+    if (chart != Sender) continue;
+    WorkingGroupBox->SetCaption(context.caption);
+    WorkingGroupBox->SetLeft(chart->Left());
+    WorkingGroupBox->SetTop(chart->Top());
+    WorkingGroupBox->Show();
+    WorkingGroupBox->Widget().raise();
+  }
+}
+
+void TVibration_Monitoring_Form::CopyToClipboardClick(QObject*) {
+  for (const ChartContext& context : kChartContexts) {
+    if (WorkingGroupBox->Caption() == context.caption) (this->*context.chart)->CopyToClipboard();
+  }
+  WorkingGroupBox->Hide();
+}
+
+void TVibration_Monitoring_Form::WorkingGroupBoxCloseClick(QObject*) { WorkingGroupBox->Hide(); }
+
+void TVibration_Monitoring_Form::FormMouseDown(TMouseButton Button) {
+  if (Button == TMouseButton::mbLeft) WorkingGroupBox->Hide();
+}
+
+void TVibration_Monitoring_Form::mousePressEvent(QMouseEvent* event) {
+  // Clicks on the window's panels that no control takes arrive here.
+  FormMouseDown(event->button() == Qt::LeftButton    ? TMouseButton::mbLeft
+                : event->button() == Qt::RightButton ? TMouseButton::mbRight
+                                                     : TMouseButton::mbMiddle);
+  TForm::mousePressEvent(event);
+}
+
+void TVibration_Monitoring_Form::ZoomRadioGroupClick(QObject* Sender) {
+  const int item = ZoomRadioGroup->ItemIndex();
+  if (item < 0 || item >= static_cast<int>(kZoomActions.size())) return;
+  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart}) {
+    chart->SetMouseAction(kZoomActions[static_cast<size_t>(item)]);
+  }
+  // Drawing the file again is what takes every zoom back.
+  if (item == kNoZoomItem) ListBox1DblClick(Sender);
+}
+
+void TVibration_Monitoring_Form::XComponentChartMouseMoveInChart(QObject*, double X, double Y) {
+  ShowTimeSeriesCursor(X, Y);
+  FollowCursorInHodogram(X);
+}
+
+void TVibration_Monitoring_Form::VectorSumChartMouseMoveInChart(QObject*, double X, double Y) {
+  ShowTimeSeriesCursor(X, Y);
+}
+
+void TVibration_Monitoring_Form::ShowTimeSeriesCursor(double X, double Y) {
+  const std::array<std::string, 3> lines = TimeSeriesCursorLines(X, Y, PeakDataChosen());
+  ValueMemo->Lines().Assign({lines[0], lines[1], lines[2]});
+}
+
+void TVibration_Monitoring_Form::XFFTChartMouseMoveInChart(QObject*, double X, double Y) {
+  const std::array<std::string, 2> lines = SpectrumCursorLines(X, Y);
+  TStrings& memo = ValueMemo->Lines();
+  while (memo.Count() < 3) memo.Add("");
+  memo.Put(0, lines[0]);
+  memo.Put(1, lines[1]);
+}
+
+void TVibration_Monitoring_Form::FollowCursorInHodogram(double time) {
+  if (!Vibration_Hodogram_form->Visible()) {
+    LastCursorTime = time;
+    return;
+  }
+  // A mouse move arrives many times per repaint: the hodogram is re-plotted once per turn of the
+  // event loop, for the newest position.
+  pendingCursorTime_ = time;
+  if (hodogramReplotQueued_) return;
+  hodogramReplotQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    hodogramReplotQueued_ = false;
+    if (pendingCursorTime_ != LastCursorTime) ReplotHodogramAtCursor(pendingCursorTime_);
+    LastCursorTime = pendingCursorTime_;
+  });
+}
+
+void TVibration_Monitoring_Form::ReplotHodogramAtCursor(double) {
+  if (!Vibration_Hodogram_form->Visible()) return;
+  // The hodogram window re-plots its "part" range around the cursor time here once it draws.
+}
+
+}  // namespace tembrix

@@ -1,0 +1,95 @@
+// The top bar's "data" and "frequ." buttons: the current measurement as the program's own
+// time-series file or as the spectrum file, under a name the user chooses.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/spectrum_file.h"
+#include "data/timeseries_file.h"
+#include "data/vibration_funct.h"
+#include "mainwindow/display_options.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/shown_values.h"
+#include "mainwindow/spectrum_rows.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/ascii.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/message_sink.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kPartRangeItem = 1;
+constexpr std::string_view kTimeSeriesExtension = ".wav";
+
+bool EndsWithWavExtension(std::string_view name) {
+  return name.size() >= kTimeSeriesExtension.size() &&
+         EqualsIgnoringAsciiCase(name.substr(name.size() - kTimeSeriesExtension.size()),
+                                 kTimeSeriesExtension);
+}
+
+// The save dialog asked about the name the user chose; a name the program changed is asked about
+// again before an existing file of that name is replaced.
+bool MayWrite(const std::string& chosen, const std::string& written) {
+  std::error_code error;
+  if (written == chosen || !std::filesystem::exists(written, error)) return true;
+  return AskYesNo(written + " already exists - do you want to replace it?");
+}
+
+}  // namespace
+
+void TVibration_Monitoring_Form::BindExportHandlers() {
+  SaveDataAsTextFile->OnClick = [this](QObject* Sender) { SaveDataAsTextFileClick(Sender); };
+  SaveFrequencyAsTextFile->OnClick = [this](QObject* Sender) {
+    SaveFrequencyAsTextFileClick(Sender);
+  };
+}
+
+void TVibration_Monitoring_Form::EnableExports() {
+  const bool loaded = NumberOfSamples > 0;
+  SaveDataAsTextFile->SetEnabled(loaded);
+  SaveFrequencyAsTextFile->SetEnabled(loaded);
+}
+
+std::string TVibration_Monitoring_Form::SelectedListItem() const {
+  const int index = ListBox1->ItemIndex();
+  return index < 0 ? std::string() : ListBox1->Items()[index];
+}
+
+void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
+  if (!SaveTextFileDialog1.Execute()) return;
+  const std::string chosen = SaveTextFileDialog1.FileName;
+  const std::string fileName =
+      EndsWithWavExtension(chosen) ? chosen : chosen + std::string(kTimeSeriesExtension);
+  if (!MayWrite(chosen, fileName)) return;
+  WriteTimeSeriesFile(fileName, {.originalFileName = SelectedListItem(),
+                                 .channelGroupShown = SecondChannels->Down(),
+                                 .peakData = PeakDataChosen()});
+}
+
+void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
+  if (!SaveTextFileDialog1.Execute()) return;
+  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  // The rows are the values the spectrum charts show, even when those charts are hidden now.
+  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
+    SetShownSpectrumWindow(true, StrToFloat(dialog.SpectrumDataXMin->Text()),
+                           StrToFloat(dialog.SpectrumDataXMax->Text()));
+  } else {
+    SetShownSpectrumWindow(false, 0, 0);
+  }
+  const FrequencySpectrumArt art = ChosenSpectrumArt(dialog);
+  SpectrumFileView view;
+  view.originalFileName = SelectedListItem();
+  view.channelGroupShown = SecondChannels->Down();
+  if (!IsOctaveArt(art) && !IsThirdOctaveArt(art)) view.frequencyIncrement = FrequencyIncrement;
+  for (const TRChart* chart : {XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
+    view.chartCaptions.push_back(chart->Caption());
+  }
+  std::vector<const TSingleDynArray*> spectra = {&XFrequencyValues, &YFrequencyValues,
+                                                 &ZFrequencyValues};
+  if (HasAuxColumn()) spectra.push_back(&AuxFrequencyValues);
+  WriteSpectrumFile(SaveTextFileDialog1.FileName, view, SpectrumFileRows(art, spectra));
+}
+
+}  // namespace tembrix

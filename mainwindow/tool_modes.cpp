@@ -1,0 +1,43 @@
+// The two modes in which the charts show something other than a loaded file: the test signal and
+// the transfer function. A load ends both first, so the file it reads is what the charts show.
+#include "analysis/vibration_testsignal_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+
+namespace tembrix {
+
+void TVibration_Monitoring_Form::EndToolModes(QObject* Sender) {
+  if (Transferfunction->Down()) {
+    Transferfunction->SetDown(false);
+    // TransferfunctionClick(Sender) ends the transfer-function mode here once that tool exists.
+  }
+  if (TestSignal->Down()) {
+    TestSignal->SetDown(false);
+    TestSignalClick(Sender);
+  }
+}
+
+void TVibration_Monitoring_Form::ClearFileSelection() {
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) ListBox1->SetSelected(i, false);
+  ListBox1->SetItemIndex(-1);
+}
+
+void TVibration_Monitoring_Form::TestSignalClick(QObject* Sender) {
+  if (TestSignal->Down()) {
+    // The generated signal is an X component: its time series above its spectrum.
+    for (TSpeedButton* button : {TimeSeries, XComponent, FFT}) button->SetDown(true);
+    for (TSpeedButton* button : {YComponent, ZComponent}) button->SetDown(false);
+    ClearFileSelection();
+    FormResize(Sender);
+    vibration_testsignal_form->Show();
+    return;
+  }
+  // The dialog that ends the mode by closing is not closed a second time.
+  if (Sender != vibration_testsignal_form) vibration_testsignal_form->Close();
+  for (TSpeedButton* button : {TimeSeries, XComponent, YComponent, ZComponent, FFT}) {
+    button->SetDown(true);
+  }
+  ClearAllCharts();
+  FormResize(Sender);
+}
+
+}  // namespace tembrix

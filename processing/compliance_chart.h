@@ -1,0 +1,114 @@
+// What the compliance chart of a report shows, computed apart from any chart: the axis ranges,
+// the curve and DIN 4150-3 level lines (dashed lines cut into their dashes) and one marker per
+// measured point. The report draws the result as it stands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/vibration_funct.h"
+#include "processing/compliance_curves.h"
+
+namespace tembrix {
+
+// Colours as the charts take them: red in the low byte, blue in the high byte.
+using ChartColour = int32_t;
+inline constexpr ChartColour kComplianceBlue = 0xFF0000;
+inline constexpr ChartColour kComplianceLime = 0x00FF00;
+inline constexpr ChartColour kComplianceGreen = 0x008000;
+inline constexpr ChartColour kComplianceRed = 0x0000FF;
+
+// The items of the report options' ComplianceType and ComplianceSymbols.
+enum class ComplianceType { kMaxValueFFT = 0, kMaxValueZeroCrossing = 1, kAllZeroCrossings = 2 };
+enum class ComplianceSymbols { kNone = -1, kXYZ = 0, kCircles = 1 };
+
+// The DIN 4150-3 level lines, in the order of their check boxes.
+struct DinLevelLine {
+  const char* caption;
+  double level;  // mm/s
+};
+inline constexpr std::array<DinLevelLine, 4> kDinLevelLines{{
+    {"line 1 - hor.vibration", 40},
+    {"line 1/2 - ver.vibration", 20},
+    {"line 2 - hor.vibration", 15},
+    {"line 3 - hor.vibration", 8},
+}};
+
+struct ChartPen {
+  ChartColour colour = 0;
+  int width = 1;
+  bool dashed = false;
+};
+
+struct ComplianceChartOptions {
+  int lineCount = 0;  // lines of the curve drawn, from the first
+  ChartPen curvePen;
+  std::array<bool, kDinLevelLines.size()> levelLines{};
+  ChartPen levelPen;
+  ComplianceType type = ComplianceType::kMaxValueFFT;
+  ComplianceSymbols symbols = ComplianceSymbols::kXYZ;
+  bool symbolsColoured = true;
+};
+
+// What is measured, for X, Y and Z (elements 0, 1, 2).
+struct ComplianceMeasurement {
+  bool peakData = false;
+  int firstSelectedSample = 1;
+  int lastSelectedSample = 0;
+  std::array<const TSingleDynArray*, 3> traces{};       // from index 1
+  std::array<const TSingleDynArray*, 3> frequencies{};  // peak data: each row's frequency in Hz
+  std::array<double, 3> peakValues{};
+  std::array<double, 3> dominantFrequencies{};
+  std::array<double, 3> zeroCrossingFrequencies{};
+  // The zero-crossing frequency in Hz of the wave around sample `peakIndex` of `trace`.
+  std::function<double(const TSingleDynArray& trace, int peakIndex)> waveFrequency;
+};
+
+struct ChartSegment {
+  double x1, y1, x2, y2;
+  bool operator==(const ChartSegment&) const = default;
+};
+
+struct ComplianceLineItem {
+  ChartSegment segment;
+  ChartPen pen;  // dashed lines are already cut into their dashes
+};
+
+struct ComplianceMarker {
+  double x, y;
+  ChartColour colour;
+  std::string text;
+};
+
+struct ComplianceChartPlan {
+  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  std::vector<ComplianceLineItem> lines;
+  bool boldMarkers = true;
+  std::vector<ComplianceMarker> markers;
+};
+
+// The piece of a line the chart draws: the whole segment, or for a dashed one the first half of
+// each of Round(length / 4) equal parts, the length taken in data units. A dashed segment of
+// length 2 or less draws nothing.
+std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment);
+
+// Each half wave of samples[first .. first + count - 1]: the index and magnitude of its largest
+// sample (the first of equal ones). A half wave runs while the sign stays (0 counts as positive);
+// the next starts at the sample that ended it.
+struct HalfWavePeak {
+  int index;
+  float magnitude;
+};
+std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int first, int count);
+
+// The plan of the chart. Markers that the plot area of plotWidth x plotHeight pixels would show
+// on the same pixel with the same look are kept once (no limit for a size of 0).
+ComplianceChartPlan PlanComplianceChart(const TComplianceTable& curve,
+                                        const ComplianceChartOptions& options,
+                                        const ComplianceMeasurement& measurement, int plotWidth,
+                                        int plotHeight);
+
+}  // namespace tembrix

@@ -1,0 +1,58 @@
+// Compliance curves: up to five lines of up to ten points (frequency in Hz, velocity in mm/s)
+// that the compliance chart draws, the built-in "DIN 4150" curve, the text of a line as the
+// report options show and edit it, and the file "compliance_curves.fil" of named curves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tembrix {
+
+inline constexpr int kComplianceLineCount = 5;
+inline constexpr int kCompliancePointCount = 10;
+inline constexpr int kBuiltInComplianceLineCount = 3;
+inline constexpr const char* kBuiltInComplianceCurveName = "DIN 4150";
+inline constexpr const char* kComplianceCurveFileName = "compliance_curves.fil";
+
+struct ComplianceLine {
+  int32_t Count = 0;  // points 1 to Count are the line's
+  // Points after Count hold zeros, except a last frequency that a parse stored without velocity.
+  std::array<float, kCompliancePointCount> Frequency{};
+  std::array<float, kCompliancePointCount> Velocity{};
+};
+using TComplianceTable = std::array<ComplianceLine, kComplianceLineCount>;
+
+// The curve the compliance chart draws, and how many of its lines (from the first) it draws.
+extern TComplianceTable ComplianceTable;
+extern int32_t NumberOfComplianceLines;
+
+// Lines 1 to 3 of "DIN 4150", four points each; lines 4 and 5 empty.
+TComplianceTable BuiltInComplianceCurve();
+
+// "f_v|" for every point whose frequency and velocity are not both 0, the numbers as exactly as
+// they are held ("2.5" stays 2.5): "0_3|10_3|50_8|100_10|".
+std::string ComplianceLineText(const ComplianceLine& line);
+
+// Frequency-velocity pairs from their tokens in order; ",", "_", "|", tab and blank separate, and
+// a run of them counts as one. At most ten pairs are taken; a last frequency without a velocity is
+// stored but not counted. A token that is no number raises EConvertError.
+ComplianceLine ParseComplianceLine(std::string_view text);
+// The five line texts as one new table; nothing is returned when any token is no number.
+TComplianceTable ParseComplianceLines(const std::array<std::string, kComplianceLineCount>& texts);
+
+// The file lies in the program directory.
+std::string ComplianceCurveFilePath();
+// The names of the file's curves in file order, duplicates included; none without the file.
+std::vector<std::string> ReadComplianceCurveNames(const std::string& path);
+// The last curve of `name` (exact, case-sensitive) in the file; an empty table when there is none.
+TComplianceTable ReadComplianceCurve(const std::string& path, const std::string& name);
+// Appends the curve's 16 lines (name, then per line its count and its ten frequencies and ten
+// velocities in fixed-width fields), creating the file when needed; false when the file could
+// not be written.
+bool AppendComplianceCurve(const std::string& path, const std::string& name,
+                           const TComplianceTable& table);
+
+}  // namespace tembrix

@@ -1,0 +1,83 @@
+#include "processing/eigen_response.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/fft.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+// The table column of each component: the auxiliary channel responds like Z.
+constexpr std::array<int, kEigenComponents> kFactorColumn = {0, 1, 2, 2};
+
+}  // namespace
+
+EigenSweep PlanEigenSweep(double min, double max, double step) {
+  EigenSweep sweep{min, step, 0, ""};
+  if (!(step > 0.0)) {
+    sweep.refusal = "frequency step must be greater than 1";
+    return sweep;
+  }
+  sweep.count = Round((max - min) / step) + 1;
+  if (sweep.count <= 0) {
+    sweep.count = 0;
+    sweep.refusal = "nr. of eigenfrequencies <= 0";
+  }
+  return sweep;
+}
+
+EigenResponse::EigenResponse(const std::array<const TSingleDynArray*, kEigenComponents>& traces,
+                             int paddedLength, float df)
+    : paddedLength_(paddedLength), df_(df) {
+  const size_t size = static_cast<size_t>(paddedLength) + 1;
+  for (int c = 0; c < kEigenComponents; ++c) {
+    if (traces[c] == nullptr) continue;
+    TSingleDynArray& w = spectra_[c];
+    w.assign(size, 0.0f);
+    const size_t held = std::min(size, traces[c]->size());
+    std::copy(traces[c]->begin() + 1, traces[c]->begin() + held, w.begin() + 1);
+    RealFFT(w, paddedLength, 1);
+    w[1] = 0.0f;  // no response to the mean
+    w[2] = 0.0f;  // nor to the Nyquist term
+    responses_[c].assign(size, 0.0f);
+    best_[c].response.assign(size, 0.0f);
+  }
+  for (std::vector<float>& column : factors_) column.resize(static_cast<size_t>(paddedLength / 2));
+}
+
+void EigenResponse::Step(const EigenTransferTable& table, double f0) {
+  const int bins = paddedLength_ / 2;
+  EigenTransferLookup lookup(table, f0);
+  for (int k = 1; k <= bins; ++k) {
+    const EigenTransferLookup::Factors h = lookup.At((k - 1) * double{df_});
+    for (int j = 0; j < 3; ++j) factors_[j][k - 1] = h.xyz[j];
+  }
+  const float scale = 2.0f / static_cast<float>(paddedLength_);
+  for (int c = 0; c < kEigenComponents; ++c) {
+    peaks_[c] = 0.0;
+    if (!Analysed(c)) continue;
+    TSingleDynArray& w = responses_[c];
+    const TSingleDynArray& spectrum = spectra_[c];
+    const std::vector<float>& h = factors_[kFactorColumn[c]];
+    for (int k = 1; k <= bins; ++k) {
+      w[2 * k - 1] = spectrum[2 * k - 1] * h[k - 1];
+      w[2 * k] = spectrum[2 * k] * h[k - 1];
+    }
+    RealFFT(w, paddedLength_, -1);
+    float peak = 0.0f;
+    for (int j = 1; j <= paddedLength_; ++j) {
+      w[j] *= scale;
+      peak = std::max(peak, std::abs(w[j]));
+    }
+    peaks_[c] = peak;
+    if (peaks_[c] > best_[c].peak) {
+      best_[c].peak = peaks_[c];
+      best_[c].frequency = f0;
+      best_[c].response = w;
+    }
+  }
+}
+
+}  // namespace tembrix

@@ -1,0 +1,76 @@
+// The normalised transfer function of the eigenfrequency analysis: a table of X, Y and Z factors
+// over the frequency ratio f/f0, read from a text file and stretched to an eigenfrequency f0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/vibration_funct.h"
+
+namespace tembrix {
+
+// Column 0 the ratio f/f0, columns 1 to 3 the X, Y and Z factors; rows from index 1.
+struct EigenTransferTable {
+  std::array<TSingleDynArray, 4> columns{TSingleDynArray(1), TSingleDynArray(1), TSingleDynArray(1),
+                                         TSingleDynArray(1)};
+  int32_t count = 0;
+
+  void AddRow(const std::array<float, 4>& row) {
+    for (size_t c = 0; c < row.size(); ++c) columns[c].push_back(row[c]);
+    ++count;
+  }
+};
+
+// The next field of `line` from `pos` (0-based): runs of tab, blank and comma separate fields;
+// `pos` rests on the separator after the field. A field ending in "." gets a "0" appended.
+// Empty when nothing is left.
+void NextFieldToken(std::string_view line, std::string& token, size_t& pos);
+
+struct EigenTableReading {
+  EigenTransferTable table;
+  // The conversion error's text of the line that ended the reading; empty when every line read.
+  std::string error;
+};
+
+// One row per line: the first four fields, each reduced to its minus signs, points and digits.
+// Blank lines are skipped. A field that does not form a number (a header, a line of fewer than
+// four fields, an exponent) ends the reading there; the rows before it are kept.
+EigenTableReading ReadEigenTransferTable(std::string_view text);
+
+// The factors of the table stretched to the eigenfrequency f0 (row k lies at f/f0(k) * f0 Hz),
+// looked up at ascending frequencies in one walk over the rows sorted once: a sweep over a
+// spectrum costs its bins plus the rows, not their product.
+//
+// For a frequency f the nearest row at or below f and the nearest row at or above f are taken,
+// the first in file order among rows at the same place; below the table the first row's factor
+// holds, above it the last row's. Between two rows the factor is interpolated linearly, with the
+// weight t of the upper row raised to 0.0001 when it is smaller or the rows lie within 0.001 Hz.
+class EigenTransferLookup {
+ public:
+  EigenTransferLookup(const EigenTransferTable& table, double f0);
+
+  struct Factors {
+    std::array<float, 3> xyz;  // the factors of the X, Y and Z columns
+  };
+  // f must not be below the frequency of the call before.
+  Factors At(double f);
+
+ private:
+  double Place(size_t sortedIndex) const;
+
+  const EigenTransferTable& table_;
+  double f0_;
+  std::vector<int32_t> order_;    // rows by place, file order among equal places
+  std::vector<size_t> runStart_;  // first sorted index of the equal-place run of each index
+  size_t notBelow_ = 0;           // first sorted index whose place is >= f
+  size_t above_ = 0;              // first sorted index whose place is > f
+};
+
+// The factor of one column (1 X, 2 Y, 3 Z) at frequency f for the eigenfrequency f0.
+double InterpolateTransferFunction(const EigenTransferTable& table, double f, double f0,
+                                   int column);
+
+}  // namespace tembrix

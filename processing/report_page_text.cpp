@@ -1,0 +1,367 @@
+#include "processing/report_page_text.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "data/date_helpers.h"
+#include "data/text_helpers.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix {
+namespace {
+
+constexpr const char* kColumnSample = "max. displacement [mm]:   ";
+constexpr int kCaptionWidth = 25;
+constexpr int kFileListWidth = 40;
+constexpr int kHeadsIndent = 34;
+constexpr int kResultColumnWidth = 10;
+constexpr int kDateTimeGap = 10;  // pixels between a row's date and time, on every surface
+constexpr int kClosingLineLength = 80;
+
+struct DateAndTime {
+  std::string date;
+  std::string time;
+};
+
+DateAndTime SplitDateTime(double value) {
+  DateAndTime split;
+  DateTimeToDateAndTime(split.date, split.time, value);
+  return split;
+}
+
+// The row's date-time, or empty texts when the record has no such row.
+DateAndTime RowDateTime(const ReportPageContent& page, int row) {
+  if (row < 1 || row > page.numberOfSamples ||
+      static_cast<size_t>(row) >= page.sampleTimes.size()) {
+    return {};
+  }
+  return SplitDateTime(page.sampleTimes[row]);
+}
+
+class PageComposer {
+ public:
+  PageComposer(ReportSurface& surface, const ReportPageContent& page)
+      : s_(surface), page_(page), c_(page.captions), g_(page.geometry) {}
+
+  ReportPageText Compose() {
+    SetUp();
+    DrawTitle();
+    y0_ = g_.verticalUnit / 2 + 2 * lh_;
+    xr_ = page_.landscape ? 2 * g_.width / 3 : g_.width / 2;
+    if (page_.transferFunctionPage) {
+      DrawTransferFunctionPage();
+    } else {
+      DrawFileNameRow();
+      DrawHeaderRows();
+      if (page_.withEvent) y_ = DrawNotes(x_, y_ + lh_);
+      if (page_.withFFT && !page_.withEvent) {
+        DrawTimeSpan();
+      } else {
+        DrawResults();
+      }
+      DrawFooter();
+    }
+    return {lh_, std::move(lines_)};
+  }
+
+ private:
+  void SetUp() {
+    s_.SetBold(true);
+    c1_ = s_.TextWidth(kColumnSample);
+    c2_ = c1_ / 2;
+    lh_ = static_cast<int>(Round(s_.TextHeight("D") * 1.2));
+  }
+
+  std::string Title() const {
+    if (page_.withEvent && page_.withFFT) return page_.reportTitle;
+    if (page_.withEvent) return page_.eventReportTitle;
+    return page_.fftReportTitle;
+  }
+
+  void DrawTitle() {
+    s_.SetFontSize(s_.FontSize() * 2);
+    const std::string title = Title();
+    s_.TextOut(g_.width / 2 - static_cast<int>(Round(s_.TextWidth(title) * 0.5)),
+               g_.verticalUnit / 4, title);
+    s_.SetBold(false);
+    s_.SetFontSize(static_cast<int>(Round(s_.FontSize() * 0.5)));
+  }
+
+  void Text(int x, int y, const std::string& text, bool bold) {
+    s_.SetBold(bold);
+    s_.TextOut(x, y, text);
+  }
+  void File(std::string line) { lines_.push_back(std::move(line)); }
+
+  // Caption bold at x, value normal at x + C.
+  void Row(int x, int y, const std::string& caption, const std::string& value) {
+    Text(x, y, caption, true);
+    Text(x + c1_, y, value, false);
+    File(PadRight(caption, kCaptionWidth) + value);
+  }
+
+  void DrawTransferFunctionPage() {
+    const int x = g_.leftMargin;
+    s_.SetBold(false);
+    const std::string heading = c_.transferfunction + " " + c_.derivedFrom;
+    s_.TextOut(x, y0_, heading);
+    File(heading);
+    int y = y0_ + lh_;
+    s_.TextOut(x, y, c_.groundspectrum);
+    s_.TextOut(x + g_.width / 2, y, c_.structurespectrum);
+    File(PadRight(c_.groundspectrum, kFileListWidth) + c_.structurespectrum);
+    const size_t pairs = std::max(page_.groundFiles.size(), page_.structureFiles.size());
+    bool ellipsisDrawn = false;
+    auto item = [](const std::vector<std::string>& list, size_t i) {
+      return i < list.size() ? list[i] : std::string();
+    };
+    for (size_t i = 1; i < pairs; ++i) {
+      y += lh_;
+      const std::string ground = item(page_.groundFiles, i);
+      const std::string structure = item(page_.structureFiles, i);
+      if (y < g_.height / 4 - 2 * lh_) {
+        s_.TextOut(x, y, ground);
+        s_.TextOut(x + g_.width / 2, y, structure);
+      } else if (!ellipsisDrawn) {
+        s_.TextOut(x, y, "...");
+        ellipsisDrawn = true;
+      }
+      File(PadRight(ground, kFileListWidth) + structure);
+    }
+    s_.TextOut(x, g_.height - lh_, c_.printed + page_.printDate);
+  }
+
+  void DrawFileNameRow() {
+    Text(xr_, y0_, c_.filename, true);
+    const int valueX = xr_ + s_.TextWidth(c_.filename + " ");
+    Text(valueX, y0_, page_.fileName, false);
+    File(Title() + c_.SummaryCaption + page_.fileName);
+    if (!page_.landscape) {
+      Row(xr_, y0_ + lh_, c_.Device, page_.headerDeviceName);
+      Row(xr_, y0_ + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo);
+    }
+  }
+
+  void DateTimeRow(int y, const std::string& caption, const DateAndTime& value) {
+    Text(x_, y, caption, true);
+    Text(x_ + c1_, y, value.date, false);
+    s_.TextOut(x_ + c1_ + kDateTimeGap + s_.TextWidth(value.date), y, value.time);
+    File(PadRight(caption, kCaptionWidth) + value.date + " " + value.time);
+  }
+
+  void DrawHeaderRows() {
+    x_ = g_.leftMargin;
+    y_ = y0_;
+    std::vector<std::function<void(int)>> rows;
+    if (page_.peakData) {
+      const bool part = page_.partRange;
+      const int first = part ? page_.firstSelectedSample : 1;
+      const int last = part ? page_.lastSelectedSample : page_.numberOfSamples;
+      rows.push_back(
+          [&, first](int y) { DateTimeRow(y, c_.Start_Date_Time, RowDateTime(page_, first)); });
+      rows.push_back(
+          [&, last](int y) { DateTimeRow(y, c_.End_Date_Time, RowDateTime(page_, last)); });
+    } else {
+      rows.push_back([&](int y) { Row(x_, y, c_.Date, page_.headerDate); });
+      rows.push_back([&](int y) { Row(x_, y, c_.Time, page_.headerTime); });
+    }
+    rows.push_back([&](int y) { Row(x_, y, c_.Location, page_.headerLocation); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Client, page_.headerClient); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Company, page_.headerCompany); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Observer, page_.headerObserver); });
+    if (page_.landscape) {
+      rows.push_back([&](int y) { Row(x_, y, c_.Device, page_.headerDeviceName); });
+      rows.push_back([&](int y) { Row(x_, y, c_.Device_serial_no, page_.headerDeviceSerialNo); });
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (i > 0) y_ += lh_;
+      rows[i](y_);
+    }
+  }
+
+  // The notes caption at (x, y) and each non-empty note one line below the one before; returns
+  // the y of the last line drawn.
+  int DrawNotes(int x, int y) {
+    Text(x, y, c_.note, true);
+    File(PadRight(c_.note, kCaptionWidth));
+    for (const std::string& note : page_.notes) {
+      if (note.empty()) continue;
+      y += lh_;
+      Text(x, y, note, false);
+      File(note);
+    }
+    return y;
+  }
+
+  void DrawTimeSpan() {
+    const int ys = y_;
+    if (page_.landscape) {
+      DrawNotes(g_.width / 3, g_.verticalUnit + 2 * lh_);
+    } else {
+      DrawNotes(g_.width / 2, g_.verticalUnit + 5 * lh_);
+    }
+    const double step = page_.timeScaleFactor * page_.timeIncrement;
+    const double t1 = (page_.firstSelectedSample - 1) * step;
+    const double t2 = t1 + page_.numberOfSelectedSamples * step;
+    const std::string span =
+        c_.timestart + ReportSeconds(t1) + " s - " + c_.timeend + ReportSeconds(t2) + " s";
+    s_.TextOut(g_.leftMargin, ys + 2 * lh_, span);
+    File(span);
+  }
+
+  std::string Head(char axis) const {
+    std::string head(1, axis);
+    if (page_.channelGroup > 0) head += std::to_string(page_.channelGroup);
+    return head;
+  }
+
+  void ValuesRow(const std::string& caption, const std::string& fileCaption,
+                 const std::array<double, 3>& values, int decimals) {
+    y_ += lh_;
+    Text(x_, y_, caption, true);
+    s_.SetBold(false);
+    std::string line = PadRight(fileCaption, kCaptionWidth);
+    for (int i = 0; i < 3; ++i) {
+      s_.TextOut(x_ + c1_ + i * c2_, y_, ReportFixed(values[i], decimals));
+      line += ReportColumn(values[i], decimals);
+    }
+    File(line);
+  }
+
+  void TextsRow(const std::string& caption, const std::array<std::string, 3>& texts,
+                const std::string& separator) {
+    y_ += lh_;
+    Text(x_, y_, caption, true);
+    s_.SetBold(false);
+    std::string line = PadRight(caption, kCaptionWidth);
+    for (int i = 0; i < 3; ++i) {
+      s_.TextOut(x_ + c1_ + i * c2_, y_, texts[i]);
+      line += (i > 0 ? separator : "") + texts[i];
+    }
+    File(line);
+  }
+
+  void DrawResults() {
+    if (page_.landscape) {
+      x_ = g_.width / 3;
+      y_ = 3 * lh_ + g_.verticalUnit;
+    } else {
+      x_ = g_.leftMargin;
+      y_ += 2 * lh_;
+    }
+    Text(x_, y_, c_.results, true);
+    std::string heads(kHeadsIndent, ' ');
+    for (int i = 0; i < 3; ++i) {
+      const std::string head = Head(static_cast<char>('X' + i));
+      s_.TextOut(x_ + c1_ + i * c2_, y_, head);
+      if (i > 0) heads += std::string(kResultColumnWidth - head.size(), ' ');
+      heads += head;
+    }
+    File("");
+    File(c_.results);
+    File(heads);
+
+    const ReportResults& r = page_.results;
+    const int d = page_.peakDecimals;
+    const int fd = page_.frequencyDecimals;
+    const std::string unit = " [" + page_.amplitudeUnit + "]: ";
+    const std::string peakCaption = page_.peakValueLabel + unit;
+    ValuesRow(peakCaption, peakCaption, r.peakValues, d);
+    if (page_.showDominantFrequency) {
+      ValuesRow(c_.dom_frequency, c_.dom_frequency, r.dominantFrequencies, fd);
+    }
+    if (page_.showZeroCrossingFrequency) {
+      ValuesRow(c_.ZC_frequency, c_.ZC_frequency, r.zeroCrossingFrequencies, fd);
+    }
+    const bool wave = !page_.peakData;
+    if (!wave) {
+      std::array<std::string, 3> dates, times;
+      for (int i = 0; i < 3; ++i) {
+        const DateAndTime split = SplitDateTime(r.peakTimes[i]);
+        dates[i] = split.date;
+        times[i] = split.time;
+      }
+      TextsRow(c_.Date, dates, " ");
+      TextsRow(c_.Time, times, "   ");
+    } else {
+      ValuesRow(c_.time_rel_trigger, c_.time_rel_trigger, r.peakTimes, d);
+      if (page_.kbValues) ValuesRow("KBFmax: ", "KBFmax:", r.kbMaxima, d);
+      if (page_.rmsValues) ValuesRow("RMSmax: ", "RMSmax:", r.rmsMaxima, d);
+      if (page_.showDisplacement && page_.velocityDimension) {
+        const std::string caption = c_.PeakDisplacement + " [mm]:";
+        ValuesRow(caption, caption, r.maxDisplacements, d + 2);
+      }
+      if (page_.showAcceleration && page_.velocityDimension) {
+        const std::string caption = c_.PeakAcceleration + " [g]:";
+        ValuesRow(caption, caption, r.maxAccelerations, d + 2);
+      }
+      if (page_.showDinBands) {
+        const std::array<const std::string*, 3> bands{&c_.VB1, &c_.VB2, &c_.VB3};
+        for (int b = 0; b < 3; ++b) {
+          const std::string caption = *bands[b] + unit;
+          ValuesRow(caption, caption, {r.bandMaxima[b], r.bandMaxima[3 + b], r.bandMaxima[6 + b]},
+                    d + 2);
+        }
+      }
+    }
+    DrawVectorSum();
+  }
+
+  void DrawVectorSum() {
+    const ReportResults& r = page_.results;
+    const int d = page_.peakDecimals;
+    std::string pageTime, fileTime;
+    if (page_.peakData) {
+      const DateAndTime split = SplitDateTime(r.vectorSumPeakTime);
+      pageTime = split.date + "    " + split.time;
+      fileTime = split.date + "   " + split.time;
+    } else {
+      pageTime = fileTime = ReportFixed(r.vectorSumPeakTime, d) + " [s]";
+    }
+    y_ += lh_;
+    Text(x_, y_, c_.peaksum, true);
+    Text(x_ + c1_, y_,
+         ReportFixed(r.vectorSumPeak, d) + " [" + page_.amplitudeUnit + "] " + c_.AtTime + " " +
+             pageTime,
+         false);
+    File("");
+    File(PadRight(c_.peaksum, kCaptionWidth) + ReportColumn(r.vectorSumPeak, d) + " [" +
+         page_.amplitudeUnit + "]   " + fileTime);
+  }
+
+  void DrawFooter() {
+    const int y = g_.height - lh_;
+    s_.TextOut(g_.leftMargin, y, c_.printed + page_.printDate);
+    const std::string pageText = c_.page + std::to_string(page_.pageNumber);
+    s_.TextOut(g_.width - s_.TextWidth(pageText) - g_.rightMargin, y, pageText);
+    File(std::string(kClosingLineLength, '_'));
+    File("");
+  }
+
+  ReportSurface& s_;
+  const ReportPageContent& page_;
+  const ReportCaptions& c_;
+  const ReportPageGeometry& g_;
+  int c1_ = 0, c2_ = 0, lh_ = 0;
+  int y0_ = 0, xr_ = 0;
+  int x_ = 0, y_ = 0;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+ReportPageText DrawReportPageText(ReportSurface& surface, const ReportPageContent& page) {
+  return PageComposer(surface, page).Compose();
+}
+
+std::string ReportFixed(double value, int decimals) {
+  return FloatToStrF(value, TFloatFormat::ffFixed, 10, decimals);
+}
+
+std::string ReportSeconds(double value) { return FloatToStrF(value, TFloatFormat::ffFixed, 8, 2); }
+
+std::string ReportColumn(double value, int decimals) {
+  return FormatFixedWidth(value, kResultColumnWidth, decimals);
+}
+
+}  // namespace tembrix

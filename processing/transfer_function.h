@@ -1,0 +1,68 @@
+// The transfer function between ground and structure: the amplitude spectra of several files of
+// each side are limited to a frequency band and averaged, and the structure average is divided by
+// the ground average bin by bin, each with a noise term so that quiet bins do not blow up.
+#pragma once
+
+#include <string>
+
+#include "data/vibration_funct.h"
+
+namespace tembrix {
+
+// The band bounds as spectrum bins: element k of a spectrum lies at (k - 1) * df Hz.
+struct SpectrumBand {
+  int lo = 1;
+  int hi = 1;
+};
+
+// lo := Round(minFrequency / df) + 1 and hi := Round(maxFrequency / df) + 1, both kept within
+// 1 .. spectrumValues, so a bound below 0 Hz or above the Nyquist frequency cannot reach outside
+// the spectrum. Without a frequency spacing (df <= 0) the band is empty.
+SpectrumBand BandBins(double minFrequency, double maxFrequency, float df, int spectrumValues);
+
+// Clears spectrum[1..lo] and spectrum[hi..spectrumValues]: the bounds themselves belong to the
+// cleared part, so values stay strictly between them.
+void LimitToBand(TSingleDynArray& spectrum, SpectrumBand band, int spectrumValues);
+
+// The bin-by-bin mean of the band-limited spectra of one side. Every spectrum must come from a
+// transform of the same length: averaging bins of different spacing would mix frequencies.
+class SpectrumAverage {
+ public:
+  // `expectedPaddedLength` 0 takes the length of the first spectrum added; the structure side
+  // passes the ground side's length, which its files must match as well.
+  explicit SpectrumAverage(int expectedPaddedLength = 0) : paddedLength_(expectedPaddedLength) {}
+
+  // Adds spectrum[1..paddedLength / 2]; false, adding nothing, when paddedLength differs from the
+  // length of the spectra before.
+  bool Add(const TSingleDynArray& spectrum, int paddedLength);
+  int Files() const { return files_; }
+  int PaddedLength() const { return paddedLength_; }
+  // The mean over the files added, from index 1 up to PaddedLength() / 2.
+  TSingleDynArray Mean() const;
+
+ private:
+  int paddedLength_;
+  int files_ = 0;
+  std::vector<double> sum_;
+};
+
+// The three spectra the tool shows, each of paddedLength + 1 elements and zero outside the band.
+struct TransferFunctionSpectra {
+  TSingleDynArray ground;     // the ground mean, without noise
+  TSingleDynArray structure;  // the structure mean, without noise
+  TSingleDynArray quotient;   // (structure + noise) / (ground + noise), 0 where the divisor is 0
+};
+
+// The quotient over the bins lo..hi; each side's noise term is noisePercent % of its largest mean
+// value. The bounds lo and hi are cleared in both means, so their quotient is the noise terms'.
+TransferFunctionSpectra TransferFunctionQuotient(const TSingleDynArray& groundMean,
+                                                 const TSingleDynArray& structureMean,
+                                                 SpectrumBand band, double noisePercent,
+                                                 int paddedLength);
+
+// Writes rows k = 1..binCount: the frequency (k - 1) * df and quotient[k], each right-aligned
+// in 15 characters with 4 decimals, lines ended by CR LF. False when the file cannot be written.
+bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& quotient,
+                                int binCount, float df);
+
+}  // namespace tembrix

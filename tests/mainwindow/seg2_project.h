@@ -1,0 +1,49 @@
+// A project folder of SEG-2 records that a test writes, opens in the main window and loads as the
+// user does: double click on the folder, double click on a file name.
+#pragma once
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/seg2_builder.h"
+#include "tests/mainwindow/program_windows.h"
+#include "vcl/core/number_format.h"
+
+namespace tembrix::testing {
+
+class Seg2ProjectTest : public ProgramWindowsTest {
+ protected:
+  // One trace per entry of `traces`, all recorded at `interval` seconds on 7 January 2013 at
+  // 10:00:00.
+  void WriteSeg2(const std::string& name, const std::vector<std::vector<double>>& traces,
+                 double interval = 0.001) {
+    Seg2FileSpec file;
+    file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00"};
+    for (const std::vector<double>& samples : traces) {
+      Seg2TraceSpec trace =
+          Seg2IntegerTrace(samples, {"SAMPLE_INTERVAL " + FormatGeneral(interval, 15)});
+      trace.formatCode = 4;  // 32-bit floats: the samples as they are
+      file.traces.push_back(trace);
+    }
+    std::ofstream(Path(name), std::ios::binary) << Seg2Bytes(file);
+  }
+  std::string Path(const std::string& name) const {
+    return project.filePath(QString::fromStdString(name)).toStdString();
+  }
+  void OpenProject() {
+    ASSERT_TRUE(form->FolderTree1->SetDirectory(project.path().toStdString()));
+    form->FolderTree1->UserDblClick();
+  }
+  int ListIndex(const std::string& name) const {
+    const std::vector<std::string> names = form->ListBox1->Items().ToVector();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+  void Load(const std::string& name) { form->ListBox1->UserDblClickItem(ListIndex(name)); }
+
+  QTemporaryDir project;
+};
+
+}  // namespace tembrix::testing

@@ -1,0 +1,419 @@
+// The settings file through the windows: a program start reads it when the main window is shown,
+// closing the main window writes it.
+#include "mainwindow/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/settings_keys.h"
+#include "tests/mainwindow/program_windows.h"
+#include "vcl/control_names.h"
+
+namespace tembrix {
+namespace {
+
+class Settings : public testing::ProgramWindowsTest {
+ protected:
+  void SetUp() override {
+    setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
+    ProgramWindowsTest::SetUp();
+  }
+  void TearDown() override {
+    ProgramWindowsTest::TearDown();
+    unsetenv("TEMBRIX_HOME");
+  }
+
+  std::string Home() const { return home_.path().toStdString() + "/"; }
+  std::string SettingsFile() const { return Home() + kSettingsFileName; }
+
+  void Start() { form->Show(); }
+  void Close() { form->UserClose(); }
+  // Closes the program and starts it again with fresh windows.
+  void Restart() {
+    Close();
+    DestroyAllWindows();
+    ResetCurrentMeasurement();
+    ResetResultValues();
+    ResetSharedFonts();
+    messages.Clear();
+    CreateAllWindows();
+    form = Vibration_Monitoring_Form;
+    dialog = Vibration_Display_Filtering_Form;
+    Start();
+  }
+
+  void WriteSettings(const std::string& text) {
+    std::ofstream(SettingsFile(), std::ios::binary) << text;
+  }
+  std::string ReadSettings() const {
+    std::ifstream file(SettingsFile(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  // The file's lines without their CR LF.
+  std::vector<std::string> SettingsLines() const {
+    std::vector<std::string> lines;
+    std::istringstream text(ReadSettings());
+    for (std::string line; std::getline(text, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
+    return texts;
+  }
+
+ private:
+  QTemporaryDir home_;
+};
+
+// The file a first run writes, as the defaults of the stored controls give it; "*" stands for a
+// window position that the window system chooses.
+constexpr const char* kFirstRunFile = R"([global settings]
+project directory=HOME
+file type=0
+data format=0
+
+[main menu]
+width=1198
+height=605
+left=*
+top=*
+folder tree width=119
+list box width=183
+seg2 one channel=0
+original dimension=1
+original SEG2-sorting=0
+original SEG2-IgnoreBlockSize=-1
+original SEG2-IgnoreStringLength=0
+original SEG2-ControlFormat=0
+original SEG2-IgnoreStringTerminator=0
+original free samples=
+original free timeincrement=
+original free fileheader=
+original free traceheader=
+original free format=0
+
+[data menu]
+height=655
+width=603
+top=*
+left=*
+kb calculation=0
+kb high pass=-1
+kb high cut=-1
+kb time range=0
+RMS calculation=0
+RMS calculation timerange=0
+colored data=0
+show grid=0
+peak data display type=0
+peak data dots=1
+peak data histogram=1
+display scale=0
+display scale amp min=
+display scale amp max=
+spectrum display scale=0
+spectrum display scale amp min=
+spectrum display scale amp max=
+calibration factor=0
+XCalibration=
+YCalibration=
+ZCalibration=
+working dimension=1
+peak calibration factor=0
+peak XCalibration=
+peak YCalibration=
+peak ZCalibration=
+taper width=10
+
+[report options menu]
+report title=Report
+event report title=Event Report
+FFT report title=FFT Report
+number of decimals=2
+frequency number of decimals=1
+read language file=0
+view FFT frequency=-1
+view ZC frequency=-1
+view max displacement=-1
+view max acceleration=-1
+displacement low corner=
+acceleration high corner=
+view values within timeseries=0
+view values within FFT=0
+scale timeseries FFT=0
+show compliance=-1
+compliance type=0
+compliance style=0
+compliance pen size=1
+compliance color=-16777208
+compliance curves=0
+compliance symbols=0
+compliance symbols colored=-1
+line 1 - hor.vibration=0
+line 1/2 - ver.vibration=0
+line 2 - hor.vibration=0
+line 3 - hor.vibration=0
+DIN 4150/3 color=-16777208
+DIN 4150/3 style=0
+DIN 4150/3 pen size=1
+logo view=0
+logo position=0
+logo size=100
+height=490
+width=554
+top=*
+left=*
+autoreport delay=2
+
+[report menu]
+height=518
+width=779
+top=*
+left=*
+list box width=95
+
+[hodogram menu]
+height=387
+width=524
+top=*
+left=*
+
+[fonts]
+main caption name=Tahoma
+main caption size=8
+main caption color=-16777208
+main caption style=
+main axis name=Tahoma
+main axis size=8
+main axis color=-16777208
+main axis style=
+report compliance name=Tahoma
+report compliance size=8
+report compliance color=-16777208
+report compliance style=
+report header name=Tahoma
+report header size=8
+report header color=-16777208
+report header style=
+report caption name=Tahoma
+report caption size=7
+report caption color=-16777208
+report caption style=
+report axis name=Tahoma
+report axis size=7
+report axis color=-16777208
+report axis style=)";
+
+// The keys of controls that no window has yet are not in the file.
+std::set<std::pair<std::string, std::string>> UnboundKeys() {
+  std::set<std::pair<std::string, std::string>> keys;
+  for (const SettingsKey& key : SettingsKeys()) {
+    if (FindControl(key.control) == nullptr) keys.insert({key.section, key.key});
+  }
+  return keys;
+}
+
+TEST_F(Settings, FirstRunChangesNothingAndClosingWritesEveryKeyInOrder) {
+  Start();
+  EXPECT_EQ(form->FolderTree1->Directory(), Home());
+  EXPECT_EQ(form->ListBox1->Items().Count(), 0);
+  EXPECT_TRUE(messages.Entries().empty());
+  Close();
+  EXPECT_FALSE(form->Visible());
+
+  const auto unbound = UnboundKeys();
+  std::vector<std::string> expected;
+  std::istringstream golden(kFirstRunFile);
+  std::string section;
+  for (std::string line; std::getline(golden, line);) {
+    if (!line.empty() && line.front() == '[') section = line.substr(1, line.size() - 2);
+    const std::string key = line.substr(0, line.find('='));
+    if (unbound.count({section, key}) == 0) expected.push_back(line);
+  }
+  const std::vector<std::string> written = SettingsLines();
+  ASSERT_EQ(written.size(), expected.size()) << ReadSettings();
+  for (size_t i = 0; i < written.size(); ++i) {
+    std::string line = expected[i];
+    if (line.ends_with("=HOME")) line.replace(line.size() - 4, 4, Home());
+    if (line.ends_with("=*")) {
+      EXPECT_TRUE(written[i].starts_with(line.substr(0, line.size() - 1))) << written[i];
+    } else {
+      EXPECT_EQ(written[i], line);
+    }
+  }
+}
+
+// A key whose control is missing from a window that has its controls is a misspelt name.
+TEST_F(Settings, EveryKeyOfABuiltWindowFindsItsControl) {
+  for (const SettingsKey& key : SettingsKeys()) {
+    const std::string path = key.control;
+    const QWidget* window = FindWindow(path.substr(0, path.find('.')));
+    ASSERT_NE(window, nullptr) << path;
+    if (window->findChildren<QWidget*>().isEmpty()) continue;  // not built yet
+    EXPECT_NE(FindControl(path), nullptr) << path;
+  }
+}
+
+TEST_F(Settings, StoredValuesComeBackIdentical) {
+  std::filesystem::create_directory(Home() + "project");
+  std::ofstream(Home() + "project/one.sgy") << "x";
+  Start();
+  form->FolderTree1->SetDirectory(Home() + "project");
+  form->FileType->SetItemIndex(1);
+  form->DataFormat->SetItemIndex(-1);
+  form->SEG2SingleChannel->SetChecked(true);
+  form->Seg2IgnoreBlockSize->SetChecked(false);
+  form->TimeIncrementEdit->SetText("abc");
+  form->SetWidth(1000);
+  form->Panel1->SetWidth(200);
+  dialog->TaperEdit->SetValue(250);
+  dialog->KBTimeRange->SetItemIndex(1);
+  dialog->XCalibrationFactor->SetText("1.25");
+  dialog->SetBounds(30, 40, 650, 700);
+  MainCaptionFont.SetName("Courier");
+  MainCaptionFont.SetSize(12);
+  MainCaptionFont.SetColor(RGBColor(10, 20, 30));
+  MainCaptionFont.SetStyle({.Bold = true});
+  ReportAxisFont.SetColor(clWindowText);
+  Close();
+  const std::string first = ReadSettings();
+
+  Restart();
+  EXPECT_EQ(form->FolderTree1->Directory(), Home() + "project/");
+  EXPECT_EQ(form->FileType->ItemIndex(), 1);
+  EXPECT_EQ(form->DataFormat->ItemIndex(), -1);
+  EXPECT_TRUE(form->SEG2SingleChannel->Checked());
+  EXPECT_FALSE(form->Seg2IgnoreBlockSize->Checked());
+  EXPECT_EQ(form->TimeIncrementEdit->Text(), "abc");
+  EXPECT_EQ(form->Width(), 1000);
+  EXPECT_EQ(form->Panel1->Width(), 200);
+  EXPECT_EQ(dialog->TaperEdit->Value(), 250);
+  EXPECT_EQ(dialog->KBTimeRange->ItemIndex(), 1);
+  EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25");
+  EXPECT_EQ(dialog->Left(), 30);
+  EXPECT_EQ(dialog->Top(), 40);
+  EXPECT_EQ(dialog->Width(), 650);
+  EXPECT_EQ(dialog->Height(), 700);
+  EXPECT_EQ(MainCaptionFont.Name(), "Courier");
+  EXPECT_EQ(MainCaptionFont.Size(), 12);
+  EXPECT_EQ(MainCaptionFont.Color(), RGBColor(10, 20, 30));
+  EXPECT_TRUE(MainCaptionFont.Style().Bold);
+  // The charts got the stored fonts at start.
+  EXPECT_EQ(form->YFFTChart->Font().Name(), "Courier");
+  Close();
+  EXPECT_EQ(ReadSettings(), first);
+}
+
+TEST_F(Settings, DataKindAndFormatRefillTheFileListOfTheStoredFolder) {
+  std::filesystem::create_directory(Home() + "project");
+  for (const char* name : {"a.sg2", "b.sgy", "c.txt"}) std::ofstream(Home() + "project/" + name);
+  WriteSettings("[global settings]\r\nproject directory=" + Home() +
+                "project/\r\nfile type=0\r\ndata format=9\r\n");
+  Start();
+  EXPECT_EQ(form->ListBox1->Items().ToVector(), std::vector<std::string>{"b.sgy"});
+}
+
+TEST_F(Settings, ValuesAreLimitedOrFallBackAsTheControlsDo) {
+  WriteSettings(
+      "[global settings]\r\ndata format=12\r\n"
+      "[main menu]\r\noriginal SEG2-sorting=-5\r\n"
+      "[data menu]\r\ntaper width=5\r\npeak data dots=1000\r\n"
+      "[fonts]\r\nmain caption size=abc\r\nmain axis size=150\r\nreport axis color=x\r\n"
+      "main axis style=fsBold fsItalic\r\n");
+  Start();
+  EXPECT_EQ(form->DataFormat->ItemIndex(), 9);
+  EXPECT_EQ(form->SEG2Sorting->ItemIndex(), -1);
+  EXPECT_EQ(dialog->TaperEdit->Value(), 10);
+  EXPECT_EQ(dialog->PeakDataDots->Value(), 100);
+  EXPECT_EQ(MainCaptionFont.Size(), 12);
+  EXPECT_EQ(MainAxisFont.Size(), 150);  // read as it stands
+  EXPECT_EQ(ReportAxisFont.Color(), 12);
+  EXPECT_FALSE(MainAxisFont.Style().Bold);
+  EXPECT_TRUE(messages.Entries().empty());
+
+  // A font too large is stored as size 10, and becomes 10 itself; bold with italic is stored plain.
+  ReportHeaderFont.SetStyle({.Bold = true, .Italic = true});
+  Close();
+  EXPECT_EQ(MainAxisFont.Size(), 10);
+  const std::vector<std::string> lines = SettingsLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "main axis size=10"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "report header style="), lines.end());
+}
+
+TEST_F(Settings, BooleansTakeNumbersAndWordsInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {{"-1", true},   {"0", false},     {"2", true},
+                                                {"True", true}, {"FALSE", false}, {"true", true}};
+  for (const auto& [text, checked] : cases) {
+    SCOPED_TRACE(text);
+    form->SEG2SingleChannel->SetChecked(!checked);
+    WriteSettings(std::string("[main menu]\r\nseg2 one channel=") + text + "\r\n");
+    LoadSettings();
+    EXPECT_EQ(form->SEG2SingleChannel->Checked(), checked);
+  }
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(Settings, AValueThatDoesNotConvertIsReportedOnceAndReadingGoesOn) {
+  WriteSettings(
+      "[main menu]\r\nseg2 one channel=maybe\r\noriginal dimension=abc\r\n"
+      "original free format=3\r\n"
+      "[data menu]\r\ntaper width=250\r\n[fonts]\r\nmain caption name=Courier\r\n");
+  Start();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"'maybe' is not a valid boolean value.",
+                                                      "'abc' is not a valid integer value."}));
+  EXPECT_EQ(form->OriginalVelocityGroupBox->ItemIndex(), 1);
+  EXPECT_FALSE(form->SEG2SingleChannel->Checked());
+  EXPECT_EQ(form->FreeBitGroup->ItemIndex(), 3);
+  EXPECT_EQ(dialog->TaperEdit->Value(), 250);
+  EXPECT_EQ(MainCaptionFont.Name(), "Courier");
+}
+
+TEST_F(Settings, AnEmptyValueLeavesTheDesignValue) {
+  WriteSettings("[data menu]\r\ntaper width=\r\nXCalibration=\r\n");
+  Start();
+  EXPECT_EQ(dialog->TaperEdit->Value(), 10);
+  EXPECT_EQ(dialog->XCalibrationFactor->Text(), "");
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses) {
+  Start();
+  // A folder in the file's place cannot be written, whoever runs the test.
+  std::filesystem::create_directory(SettingsFile());
+  Close();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Unable to write to " + SettingsFile() + "."});
+}
+
+TEST_F(Settings, DifferingDimensionsAreNoticedOnce) {
+  WriteSettings("[main menu]\r\noriginal dimension=2\r\n[data menu]\r\nworking dimension=1\r\n");
+  Start();
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(messages.Entries()[0].text,
+            "original and working data dimension do differ - integrtion or differentiation will "
+            "be done");
+  EXPECT_EQ(messages.Entries()[0].type, TMsgDlgType::mtInformation);
+
+  messages.Clear();
+  WriteSettings("[main menu]\r\noriginal dimension=0\r\n[data menu]\r\nworking dimension=0\r\n");
+  LoadSettings();
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+}  // namespace
+}  // namespace tembrix

@@ -1,0 +1,123 @@
+#include "processing/compliance_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../data/scratch_directory.h"
+#include "vcl/core/conversions.h"
+
+namespace tembrix {
+namespace {
+
+TEST(ComplianceCurves, BuiltInCurveShowsAsItsThreeLineTexts) {
+  const TComplianceTable table = BuiltInComplianceCurve();
+  EXPECT_EQ(ComplianceLineText(table[0]), "0_3|10_3|50_8|100_10|");
+  EXPECT_EQ(ComplianceLineText(table[1]), "0_5|10_5|50_15|100_20|");
+  EXPECT_EQ(ComplianceLineText(table[2]), "0_20|10_20|50_40|100_50|");
+  EXPECT_EQ(table[3].Count, 0);
+  EXPECT_EQ(ComplianceLineText(table[4]), "");
+}
+
+TEST(ComplianceCurves, LineTextsParseFromTheirTokenOrder) {
+  struct Case {
+    const char* text;
+    int count;
+    std::vector<std::pair<float, float>> points;  // every point that is not (0, 0)
+  };
+  const Case cases[] = {
+      {"0,3 10,3 50,8 100,10", 4, {{0, 3}, {10, 3}, {50, 8}, {100, 10}}},
+      {"5_2|7", 1, {{5, 2}, {7, 0}}},  // the last frequency is stored, not counted
+      {"  2.5__4.25 ||\t 0 0 60 1.5|", 3, {{2.5f, 4.25f}, {60, 1.5f}}},
+      {"", 0, {}},
+      {"1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11 12 12", 10, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ComplianceLine line = ParseComplianceLine(c.text);
+    EXPECT_EQ(line.Count, c.count);
+    if (c.count == 10) {
+      EXPECT_EQ(line.Frequency[9], 10.0f);  // twelve pairs: the first ten are taken
+      continue;
+    }
+    std::vector<std::pair<float, float>> points;
+    for (int j = 0; j < kCompliancePointCount; ++j) {
+      if (line.Frequency[j] != 0 || line.Velocity[j] != 0) {
+        points.emplace_back(line.Frequency[j], line.Velocity[j]);
+      }
+    }
+    EXPECT_EQ(points, c.points);
+  }
+  EXPECT_EQ(ComplianceLineText(ParseComplianceLine("2.5 3 0 0 7.125 0.1")), "2.5_3|7.125_0.1|");
+}
+
+TEST(ComplianceCurves, ALineThatDoesNotParseGivesNoTable) {
+  std::array<std::string, kComplianceLineCount> texts{"1 2 3 4", "5 6", "7 x8", "", ""};
+  EXPECT_THROW(ParseComplianceLines(texts), EConvertError);
+  texts[2] = "7 8";
+  EXPECT_EQ(ParseComplianceLines(texts)[2].Count, 1);
+}
+
+class ComplianceCurveFile : public testing::Test {
+ protected:
+  ScratchDirectory scratch_;
+  std::string path_ = scratch_.File(kComplianceCurveFileName);
+};
+
+TEST_F(ComplianceCurveFile, SavedCurveHasItsFixedWidthBytesAndListsAgain) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "test", BuiltInComplianceCurve()));
+  const std::string zeros = "    0.00    0.00    0.00    0.00    0.00    0.00";
+  std::string expected = "test\r\n";
+  const char* builtIn[3][2] = {
+      {"    0.00   10.00   50.00  100.00", "    3.00    3.00    8.00   10.00"},
+      {"    0.00   10.00   50.00  100.00", "    5.00    5.00   15.00   20.00"},
+      {"    0.00   10.00   50.00  100.00", "   20.00   20.00   40.00   50.00"}};
+  for (const auto& line : builtIn) {
+    expected += std::string("  4\r\n") + line[0] + zeros + "\r\n" + line[1] + zeros + "\r\n";
+  }
+  for (int i = 0; i < 2; ++i)
+    expected +=
+        "  0\r\n" + zeros + zeros.substr(0, 32) + "\r\n" + zeros + zeros.substr(0, 32) + "\r\n";
+  EXPECT_EQ(ScratchDirectory::Read(path_), expected);
+
+  ASSERT_TRUE(AppendComplianceCurve(path_, "wide", ParseComplianceLines({"10000.5 -1000.25"})));
+  EXPECT_EQ(ReadComplianceCurveNames(path_), (std::vector<std::string>{"test", "wide"}));
+  // A value too wide for its field keeps a blank before it and reads back.
+  const TComplianceTable wide = ReadComplianceCurve(path_, "wide");
+  EXPECT_EQ(wide[0].Count, 1);
+  EXPECT_EQ(wide[0].Frequency[0], 10000.5f);
+  EXPECT_EQ(wide[0].Velocity[0], -1000.25f);
+  EXPECT_EQ(ReadComplianceCurve(path_, "test")[2].Velocity[3], 50.0f);
+}
+
+TEST_F(ComplianceCurveFile, LastCurveOfANameWinsAndUnknownNamesGiveAnEmptyTable) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "twice", ParseComplianceLines({"1 1", "2 2"})));
+  ASSERT_TRUE(AppendComplianceCurve(path_, "twice", ParseComplianceLines({"3 3 4 4"})));
+  EXPECT_EQ(ReadComplianceCurveNames(path_), (std::vector<std::string>{"twice", "twice"}));
+  const TComplianceTable table = ReadComplianceCurve(path_, "twice");
+  EXPECT_EQ(table[0].Count, 2);
+  EXPECT_EQ(table[0].Frequency[1], 4.0f);
+  EXPECT_EQ(table[1].Count, 0);
+  EXPECT_EQ(ReadComplianceCurve(path_, "Twice")[0].Count, 0);
+  EXPECT_TRUE(ReadComplianceCurveNames(scratch_.File("missing.fil")).empty());
+}
+
+TEST_F(ComplianceCurveFile, DamagedFieldsReadAsZeroAndCountsStayInTheTable) {
+  scratch_.Write(kComplianceCurveFileName, "odd\n 99\nabc 5\n1 2 3\n -4\n1 1\n");
+  const TComplianceTable table = ReadComplianceCurve(path_, "odd");
+  EXPECT_EQ(table[0].Count, 10);
+  EXPECT_EQ(table[0].Frequency[0], 0.0f);
+  EXPECT_EQ(table[0].Frequency[1], 5.0f);
+  EXPECT_EQ(table[0].Velocity[2], 3.0f);
+  EXPECT_EQ(table[1].Count, 0);
+  EXPECT_EQ(table[4].Count, 0);  // cut short
+}
+
+TEST_F(ComplianceCurveFile, FileThatCannotBeWrittenIsReported) {
+  // A directory in the file's place fails for every user, root included.
+  std::filesystem::create_directory(path_);
+  EXPECT_FALSE(AppendComplianceCurve(path_, "test", BuiltInComplianceCurve()));
+}
+
+}  // namespace
+}  // namespace tembrix

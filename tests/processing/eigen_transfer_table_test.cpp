@@ -1,0 +1,76 @@
+#include "processing/eigen_transfer_table.h"
+
+#include <gtest/gtest.h>
+
+namespace tembrix {
+namespace {
+
+EigenTransferTable Table(std::initializer_list<std::array<float, 4>> rows) {
+  EigenTransferTable table;
+  for (const std::array<float, 4>& row : rows) table.AddRow(row);
+  return table;
+}
+
+TEST(EigenTransferTableReader, ReadsFourFieldsSeparatedByTabsBlanksOrCommas) {
+  const EigenTableReading reading =
+      ReadEigenTransferTable("0.5,1.2,1.1,2.0\r\n0.5 1.2\t1.1 ,2.0 extra\n\n   \n2. x3.5 -1 1,5\n");
+  ASSERT_EQ(reading.error, "");
+  ASSERT_EQ(reading.table.count, 3);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(reading.table.columns[c][1], reading.table.columns[c][2]);
+  // "2." reads as 2.0, letters are dropped, and a decimal comma splits a number into two fields.
+  EXPECT_EQ(reading.table.columns[0][3], 2.0f);
+  EXPECT_EQ(reading.table.columns[1][3], 3.5f);
+  EXPECT_EQ(reading.table.columns[2][3], -1.0f);
+  EXPECT_EQ(reading.table.columns[3][3], 1.0f);
+}
+
+TEST(EigenTransferTableReader, StopsAtALineThatDoesNotFormNumbersKeepingTheRowsBefore) {
+  struct Case {
+    const char* badLine;
+    const char* error;
+  };
+  for (const Case& c : {Case{"ratio x y z", "'' is not a valid floating point value"},
+                        Case{"1 2 3", "'' is not a valid floating point value"},
+                        Case{"1e-3 1 1 1", "'1-3' is not a valid floating point value"}}) {
+    const EigenTableReading reading =
+        ReadEigenTransferTable(std::string("1 1 1 1\n") + c.badLine + "\n2 2 2 2\n");
+    EXPECT_EQ(reading.error, c.error) << c.badLine;
+    EXPECT_EQ(reading.table.count, 1) << c.badLine;
+  }
+}
+
+TEST(EigenTransferInterpolation, InterpolatesBetweenRowsAndHoldsTheEndsOutside) {
+  // Rows at 10, 20, 20, 30 Hz for f0 = 10.
+  const EigenTransferTable table =
+      Table({{1, 1, 10, 100}, {2, 3, 30, 300}, {2, 9, 90, 900}, {3, 5, 50, 500}});
+  struct Case {
+    double f;
+    int column;
+    double factor;
+  };
+  for (const Case& c : {
+           Case{15, 1, 2.0},          // halfway between the first two rows
+           Case{25, 2, 40.0},         // from the first of two rows at the same place
+           Case{5, 3, 100.0},         // below the table: the first row
+           Case{45, 1, 5.0},          // above the table: the last row
+           Case{10, 1, 1.0},          // on a row
+           Case{10.0005, 1, 1.0002},  // a weight below 0.0001 counts as 0.0001
+       }) {
+    EXPECT_NEAR(InterpolateTransferFunction(table, c.f, 10.0, c.column), c.factor, 1e-6) << c.f;
+  }
+  // Rows within 0.001 Hz of each other: the upper row weighs 0.0001.
+  const EigenTransferTable close = Table({{1.0f, 1, 1, 1}, {1.00005f, 2, 2, 2}});
+  EXPECT_NEAR(InterpolateTransferFunction(close, 10.0002, 10.0, 1), 1.0001, 1e-6);
+}
+
+TEST(EigenTransferInterpolation, FindsTheNearestRowsOfAnUnsortedTableInOneWalk) {
+  const EigenTransferTable table = Table({{3, 30, 0, 0}, {1, 10, 0, 0}, {2, 20, 0, 0}});
+  EigenTransferLookup lookup(table, 2.0);  // rows at 6, 2 and 4 Hz
+  const double expected[] = {10, 10, 15, 20, 25, 30, 30};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NEAR(lookup.At(i + 1.0).xyz[0], expected[i], 1e-5) << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace tembrix

@@ -1,0 +1,233 @@
+#include "processing/report_page_text.h"
+
+#include <gtest/gtest.h>
+
+#include "processing/report_captions.h"
+#include "recording_surface.h"
+#include "vcl/core/date_time.h"
+
+namespace tembrix {
+namespace {
+
+// A wave-data record with every result row switched on, values at the halves of their decimals.
+ReportPageContent WaveRecord() {
+  ReportPageContent page;
+  SetDefaultReportCaptions(page.captions);
+  page.fileName = "REC01.wav";
+  page.headerDeviceName = "VIPA 15";
+  page.headerDeviceSerialNo = "01-42";
+  page.headerDate = "07.01.2013";
+  page.headerTime = "10:30:41";
+  page.headerLocation = "Bridge";
+  page.headerCompany = "ACME";
+  page.headerObserver = "J. Doe";
+  page.notes = {"first note", "", "third note", "", ""};
+  page.kbValues = true;
+  page.showDinBands = true;
+  page.printDate = "14.12.2026";
+  ReportResults& r = page.results;
+  r.peakValues = {0.125, -1.25, 12.25};
+  r.dominantFrequencies = {1.25, 2.5, 12.25};
+  r.zeroCrossingFrequencies = {-0.125, -2.5, 99.96};
+  r.peakTimes = {-0.125, 0.375, 2.5};
+  r.kbMaxima = {0.5, 0.25, 0.125};
+  r.maxDisplacements = {0.03125, -0.03125, 1.0};
+  r.maxAccelerations = {0.00006, -0.00004, 0.001};
+  r.bandMaxima = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  r.vectorSumPeak = 12.375;
+  r.vectorSumPeakTime = 1.25;
+  return page;
+}
+
+TEST(ReportPageText, SummaryLinesOfAnEventReportAreExact) {
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, WaveRecord());
+  const std::vector<std::string> expected{
+      "Event Report for file REC01.wav",
+      "Device:                  VIPA 15",
+      "Device serial_no:        01-42",
+      "Date:                    07.01.2013",
+      "Time:                    10:30:41",
+      "Location:                Bridge",
+      "Client:                  ",
+      "Company:                 ACME",
+      "Observer:                J. Doe",
+      "Notes:                   ",
+      "first note",
+      "third note",
+      "",
+      "Results: ",
+      "                                  X         Y         Z",
+      "vmax [mm/s]:                   0.13     -1.25     12.25",
+      "Dom.frequency [Hz]:             1.3       2.5      12.3",
+      "ZC-frequency [Hz]:             -0.1      -2.5     100.0",
+      "Time (rel.trig) [s]:          -0.13      0.38      2.50",
+      "KBFmax:                        0.50      0.25      0.13",
+      "max. displacement [mm]:      0.0313   -0.0313    1.0000",
+      "max. acceleration [g]:       0.0001    0.0000    0.0010",
+      "vB1 [mm/s]:                  1.0000    4.0000    7.0000",
+      "vB2 [mm/s]:                  2.0000    5.0000    8.0000",
+      "vB3 [mm/s]:                  3.0000    6.0000    9.0000",
+      "",
+      "Peak vector sum:              12.38 [mm/s]   1.25 [s]",
+      "________________________________________________________________________________",
+      "",
+  };
+  EXPECT_EQ(text.summaryLines, expected);
+  EXPECT_EQ(text.lineHeight, 12);
+}
+
+TEST(ReportPageText, PortraitEventPagePlacesHeaderResultsAndFooter) {
+  RecordingSurface surface;
+  DrawReportPageText(surface, WaveRecord());
+  // Bold characters are 7 pixels wide: C = 26 x 7 = 182, C2 = 91; LH = 12, Y0 = 10 + 24.
+  const DrawnText& title = surface.Find("Event Report");
+  EXPECT_EQ(std::tie(title.x, title.y, title.bold, title.size),
+            std::make_tuple(333 - 84, 5, true, 20));
+  const DrawnText& fileName = surface.Find("REC01.wav");
+  EXPECT_EQ(std::tie(fileName.x, fileName.y, fileName.bold), std::make_tuple(333 + 84, 34, false));
+  EXPECT_EQ(surface.Find("VIPA 15").x, 333 + 182);
+  EXPECT_EQ(surface.Find("Date: ").y, 34);
+  EXPECT_EQ(surface.Find("Observer: ").y, 34 + 5 * 12);
+  EXPECT_EQ(surface.Find("Notes: ").y, 34 + 6 * 12);
+  EXPECT_EQ(surface.Find("third note").y, 34 + 8 * 12);
+  const DrawnText& results = surface.Find("Results: ");
+  EXPECT_EQ(std::tie(results.x, results.y), std::make_tuple(10, 34 + 10 * 12));
+  EXPECT_EQ(surface.Find("Z").x, 10 + 182 + 2 * 91);
+  const DrawnText& peak = surface.Find("-1.25");
+  EXPECT_EQ(std::tie(peak.x, peak.y, peak.bold),
+            std::make_tuple(10 + 182 + 91, 34 + 11 * 12, false));
+  EXPECT_TRUE(surface.Has("12.38 [mm/s] at 1.25 [s]"));
+  EXPECT_FALSE(surface.Has("RMSmax: "));
+  const DrawnText& printed = surface.Find("Printed: 14.12.2026");
+  EXPECT_EQ(std::tie(printed.x, printed.y, printed.size), std::make_tuple(10, 923, 10));
+  EXPECT_EQ(surface.Find("page 1").x, 667 - 36 - 20);
+  EXPECT_EQ(surface.FontSize(), 10);  // left as found
+}
+
+TEST(ReportPageText, LandscapeMovesDeviceRowsAndResults) {
+  RecordingSurface surface;
+  ReportPageContent page = WaveRecord();
+  page.landscape = true;
+  page.geometry.width = 935;
+  page.geometry.height = 667;
+  page.channelGroup = 7;
+  page.velocityDimension = false;
+  page.pageNumber = 3;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  EXPECT_EQ(surface.Find("File Name: ").x, 2 * 935 / 3);
+  EXPECT_EQ(surface.Find("Device: ").x, 10);
+  EXPECT_EQ(surface.Find("Device serial_no: ").y, 34 + 7 * 12);
+  EXPECT_EQ(std::tie(surface.Find("Results: ").x, surface.Find("Results: ").y),
+            std::make_tuple(935 / 3, 3 * 12 + 20));
+  EXPECT_TRUE(surface.Has("X7"));
+  EXPECT_TRUE(surface.Has("page 3"));
+  EXPECT_FALSE(surface.Has("max. displacement [mm]:"));
+  EXPECT_TRUE(surface.Has("vB1 [mm/s]: "));
+  EXPECT_EQ(text.summaryLines[1], "Date:                    07.01.2013");
+  EXPECT_NE(std::find(text.summaryLines.begin(), text.summaryLines.end(),
+                      "                                  X7        Y7        Z7"),
+            text.summaryLines.end());
+}
+
+TEST(ReportPageText, FftPageShowsNotesBesideAndTheTimeSpan) {
+  ReportPageContent page = WaveRecord();
+  page.withEvent = false;
+  page.withFFT = true;
+  page.firstSelectedSample = 1001;
+  page.numberOfSelectedSamples = 2048;
+  page.timeIncrement = 0.5;
+  RecordingSurface surface;
+  ReportPageText text = DrawReportPageText(surface, page);
+  EXPECT_TRUE(surface.Has("FFT Report"));
+  const DrawnText& notes = surface.Find("Notes: ");
+  EXPECT_EQ(std::tie(notes.x, notes.y), std::make_tuple(333, 20 + 5 * 12));
+  EXPECT_EQ(surface.Find("first note").y, 20 + 6 * 12);
+  const DrawnText& span = surface.Find("timestart: 0.50 s - timeend: 1.52 s");
+  EXPECT_EQ(std::tie(span.x, span.y, span.bold), std::make_tuple(10, 34 + 7 * 12, false));
+  EXPECT_FALSE(surface.Has("Results: "));
+  EXPECT_EQ(text.summaryLines[text.summaryLines.size() - 3], "timestart: 0.50 s - timeend: 1.52 s");
+
+  page.notes = {};
+  RecordingSurface bare;
+  DrawReportPageText(bare, page);
+  EXPECT_TRUE(bare.Find("timestart: 0.50 s - timeend: 1.52 s").bold);
+  EXPECT_TRUE(bare.Find("page 1").bold);
+}
+
+TEST(ReportPageText, PeakDataShowsItsRangeAndPeakDates) {
+  ReportPageContent page = WaveRecord();
+  page.peakData = true;
+  page.partRange = true;
+  page.numberOfSamples = 3;
+  page.sampleTimes = {0, EncodeDateTime(2024, 3, 7, 9, 0, 0, 0),
+                      EncodeDateTime(2024, 3, 7, 9, 15, 0, 0),
+                      EncodeDateTime(2024, 3, 7, 9, 30, 0, 0)};
+  page.firstSelectedSample = 2;
+  page.lastSelectedSample = 3;
+  page.results.peakTimes.fill(EncodeDateTime(2024, 3, 7, 9, 20, 5, 0));
+  page.results.vectorSumPeakTime = EncodeDateTime(2024, 3, 7, 9, 21, 0, 0);
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  const auto has = [&](const std::string& line) {
+    return std::find(text.summaryLines.begin(), text.summaryLines.end(), line) !=
+           text.summaryLines.end();
+  };
+  EXPECT_TRUE(has("Start Date/Time:         07.03.2024 09:15:00"));
+  EXPECT_TRUE(has("EndDate/Time:            07.03.2024 09:30:00"));
+  EXPECT_TRUE(has("Date:                    07.03.2024 07.03.2024 07.03.2024"));
+  EXPECT_TRUE(has("Time:                    09:20:05   09:20:05   09:20:05"));
+  EXPECT_TRUE(has("Peak vector sum:              12.38 [mm/s]   07.03.2024   09:21:00"));
+  EXPECT_FALSE(surface.Has("KBFmax: "));
+  EXPECT_FALSE(surface.Has("vB1 [mm/s]: "));
+  EXPECT_FALSE(surface.Has("Time (rel.trig) [s]: "));
+  EXPECT_TRUE(surface.Has("12.38 [mm/s] at 07.03.2024    09:21:00"));
+  // The time stands 10 pixels after the date.
+  EXPECT_EQ(surface.Find("09:15:00").x, 10 + 182 + 10 + 60);
+
+  page.numberOfSamples = 0;  // no rows: empty date and time
+  RecordingSurface empty;
+  EXPECT_EQ(DrawReportPageText(empty, page).summaryLines[3], "Start Date/Time:          ");
+}
+
+TEST(ReportPageText, TransferFunctionPageListsEveryPairAndDrawsWhatFits) {
+  ReportPageContent page = WaveRecord();
+  page.transferFunctionPage = true;
+  page.groundFiles = {"ground files"};
+  for (int i = 1; i <= 12; ++i)
+    page.groundFiles.push_back(std::string(1, 'G').append(std::to_string(i)));
+  page.structureFiles = {"structure files", "S1", "S2", "S3"};
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  ASSERT_EQ(text.summaryLines.size(), 2u + 12u);
+  EXPECT_EQ(text.summaryLines[0], "transfer function  derived from ");
+  EXPECT_EQ(text.summaryLines[1], "groundspectrum                          structurespectrum");
+  EXPECT_EQ(text.summaryLines[3], "G2                                      S2");
+  EXPECT_EQ(text.summaryLines[13], "G12                                     ");
+  // Pairs are drawn while y < 935 / 4 - 24 = 209: y = 34 + 12 (i + 1) for pair i, so up to 13.
+  EXPECT_TRUE(surface.Has("G12"));
+  page.geometry.height = 500;  // up to 101: pairs 1 to 4, then "..." once
+  RecordingSurface small;
+  DrawReportPageText(small, page);
+  EXPECT_TRUE(small.Has("G4"));
+  EXPECT_FALSE(small.Has("G5"));
+  EXPECT_EQ(small.Find("...").y, 34 + 12 * 6);
+  EXPECT_EQ(std::count_if(small.drawn.begin(), small.drawn.end(),
+                          [](const DrawnText& d) { return d.text == "..."; }),
+            1);
+  EXPECT_TRUE(small.Has("Printed: 14.12.2026"));
+  EXPECT_FALSE(small.Has("page 1"));
+}
+
+TEST(ReportPageText, NumberForms) {
+  EXPECT_EQ(ReportFixed(0.125, 2), "0.13");
+  EXPECT_EQ(ReportFixed(-0.125, 2), "-0.13");
+  EXPECT_EQ(ReportFixed(2.5, 0), "3");
+  EXPECT_EQ(ReportFixed(12345678901.5, 1), "1.234567890E+10");
+  EXPECT_EQ(ReportSeconds(1.25), "1.25");
+  EXPECT_EQ(ReportColumn(12.25, 1), "      12.3");
+  EXPECT_EQ(ReportColumn(-12345678901.25, 2), "-12345678901.25");
+}
+
+}  // namespace
+}  // namespace tembrix

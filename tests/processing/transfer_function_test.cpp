@@ -1,0 +1,131 @@
+#include "processing/transfer_function.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "data/fft.h"
+#include "tests/data/scratch_directory.h"
+
+namespace tembrix {
+namespace {
+
+constexpr float kMillisecond = 1.0f;
+
+TSingleDynArray RandomRecord(int n, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::normal_distribution<float> noise(0.0f, 1.0f);
+  TSingleDynArray samples(n + 1, 0.0f);
+  for (int i = 1; i <= n; ++i) samples[i] = noise(generator);
+  return samples;
+}
+
+TSingleDynArray Spectrum(const TSingleDynArray& samples, int n, float& df) {
+  TSingleDynArray spectrum;
+  AmplitudeSpectrum(samples, spectrum, n, kMillisecond, df, false);
+  return spectrum;
+}
+
+TEST(TransferFunctionBand, BinsOfTheBoundsAreRoundedAndKeptInsideTheSpectrum) {
+  const float df = 1000.0f / 4096.0f;
+  struct Case {
+    double min, max;
+    int lo, hi;
+  };
+  for (const Case& c : {Case{2, 300, 9, 1230}, Case{-5, 300, 1, 1230}, Case{2, 5000, 9, 2048},
+                        Case{900, 2, 2048, 9}}) {
+    const SpectrumBand band = BandBins(c.min, c.max, df, 2048);
+    EXPECT_EQ(band.lo, c.lo) << c.min;
+    EXPECT_EQ(band.hi, c.hi) << c.max;
+  }
+  const SpectrumBand none = BandBins(2, 300, 0.0f, 2048);
+  EXPECT_GE(none.lo, none.hi);
+}
+
+TEST(TransferFunctionBand, KeepsValuesStrictlyBetweenTheBounds) {
+  TSingleDynArray spectrum(11, 1.0f);
+  LimitToBand(spectrum, {3, 7}, 10);
+  const TSingleDynArray expected = {1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+  EXPECT_EQ(spectrum, expected);
+}
+
+// A structure that moves as the ground times a gain, or as the ground through a two-point mean
+// (|H(f)| = |cos(pi f dt)| for a record that repeats over the transform), gives that response
+// inside the band, with or without noise terms.
+TEST(TransferFunctionQuotient, GivesAKnownGainAndAKnownFilterResponseInsideTheBand) {
+  const int n = 4096;
+  TSingleDynArray ground = RandomRecord(n, 7);
+  TSingleDynArray amplified = ground;
+  TSingleDynArray filtered = ground;
+  for (int i = 1; i <= n; ++i) {
+    amplified[i] = 2.5f * ground[i];
+    filtered[i] = 0.5f * (ground[i] + ground[i == 1 ? n : i - 1]);
+  }
+  float df = 0.0f;
+  const SpectrumBand band = BandBins(2, 300, 1000.0f / n, n / 2);
+  auto limited = [&](const TSingleDynArray& samples) {
+    TSingleDynArray spectrum = Spectrum(samples, n, df);
+    LimitToBand(spectrum, band, n / 2);
+    return spectrum;
+  };
+  const TSingleDynArray groundSpectrum = limited(ground);
+  for (double noise : {0.0, 10.0}) {
+    const TransferFunctionSpectra gain =
+        TransferFunctionQuotient(groundSpectrum, limited(amplified), band, noise, n);
+    const TransferFunctionSpectra filter =
+        TransferFunctionQuotient(groundSpectrum, limited(filtered), band, noise, n);
+    for (int k = band.lo + 1; k < band.hi; ++k) {
+      EXPECT_NEAR(gain.quotient[k], 2.5f, 2.5e-4f) << k;  // float transforms of small bins
+      if (noise == 0.0) {
+        const double response = std::abs(std::cos(M_PI * (k - 1) / n));
+        EXPECT_NEAR(filter.quotient[k], response, 1e-3) << k;
+      }
+    }
+    EXPECT_EQ(gain.quotient[band.lo - 1], 0.0f);
+    EXPECT_EQ(gain.quotient[band.hi + 1], 0.0f);
+  }
+}
+
+TEST(TransferFunctionQuotient, BoundsCarryTheNoiseTermsAndZeroDivisorsGiveZero) {
+  const TSingleDynArray ground = {0, 0, 0, 2, 0, 4, 0, 0, 0};
+  const TSingleDynArray structure = {0, 0, 0, 3, 1, 8, 0, 0, 0};
+  const TransferFunctionSpectra noisy = TransferFunctionQuotient(ground, structure, {2, 7}, 10, 8);
+  EXPECT_FLOAT_EQ(noisy.quotient[2], 0.8f / 0.4f);  // smax / gmax
+  EXPECT_FLOAT_EQ(noisy.quotient[3], 3.8f / 2.4f);
+  EXPECT_FLOAT_EQ(noisy.quotient[4], 1.8f / 0.4f);
+  EXPECT_EQ(noisy.quotient[1], 0.0f);
+  EXPECT_EQ(noisy.quotient[8], 0.0f);
+  EXPECT_EQ(noisy.ground, (TSingleDynArray{0, 0, 0, 2, 0, 4, 0, 0, 0}));
+
+  const TransferFunctionSpectra quiet = TransferFunctionQuotient(ground, structure, {2, 7}, 0, 8);
+  EXPECT_EQ(quiet.quotient[4], 0.0f);
+  EXPECT_FLOAT_EQ(quiet.quotient[5], 2.0f);
+}
+
+TEST(SpectrumAverage, AveragesFilesOfOneLengthAndRefusesOthers) {
+  SpectrumAverage ground;
+  EXPECT_TRUE(ground.Add({0, 1, 2, 3, 4, 9}, 8));
+  EXPECT_TRUE(ground.Add({0, 3, 4, 5, 6, 9}, 8));
+  EXPECT_FALSE(ground.Add({0, 9, 9, 9, 9, 9, 9, 9, 9, 9}, 16));
+  EXPECT_EQ(ground.Files(), 2);
+  EXPECT_EQ(ground.Mean(), (TSingleDynArray{0, 2, 3, 4, 5}));
+
+  SpectrumAverage structure(ground.PaddedLength());
+  EXPECT_FALSE(structure.Add({0, 1, 1}, 4));
+  EXPECT_EQ(structure.Files(), 0);
+}
+
+TEST(TransferFunctionTable, WritesOneRowPerBinWithFrequencyAndValue) {
+  const ScratchDirectory scratch;
+  const std::string path = scratch.File("EVENT7.SG2_transfunct_z.tab");
+  ASSERT_TRUE(WriteTransferFunctionTable(path, {0, 0, 1.5f, 12345.678f, 0}, 3, 0.244140625f));
+  EXPECT_EQ(ScratchDirectory::Read(path),
+            "         0.0000         0.0000\r\n"
+            "         0.2441         1.5000\r\n"
+            "         0.4883     12345.6777\r\n");
+  EXPECT_FALSE(WriteTransferFunctionTable(scratch.File("missing/x.tab"), {0, 1}, 1, 1.0f));
+}
+
+}  // namespace
+}  // namespace tembrix

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs tembrix-probe with each of its options on a real recording and checks what it prints.
+# usage: probe_options_test.sh PROBE SHARED_DATA_DIR
+set -uo pipefail
+probe=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAILED: $1" >&2
+  failures=$((failures + 1))
+}
+# expect LABEL PATTERN FILE: FILE holds a line matching the fixed text PATTERN.
+expect() {
+  grep -qxF -- "$2" "$3" || fail "$1: no line '$2' in $(basename "$3")"
+}
+
+mkdir "$work/project"
+cp "$data/seg2/monitor-3c.seg2" "$work/project/"
+printf 'no instantel export\r\n' >"$work/project/junk.txt"
+
+# A load through the list's double click, the state of controls and pictures of two windows.
+"$probe" --folder "$work/project" --dblclick ListBox1=0 --print ListBox1 \
+  --print Vibration_Display_Filtering_Form.TaperEdit --print XComponent \
+  --screenshot "$work/main.png" --screenshot "Vibration_Display_Filtering_Form=$work/dialog.png" \
+  >"$work/load.out" 2>"$work/load.err" || fail "load: exit code $?"
+expect load "PeakValues[1]=0.00104341446" "$work/load.out"
+expect load "ListBox1.ItemIndex=0" "$work/load.out"
+expect load "ListBox1.Items[0]=monitor-3c.seg2" "$work/load.out"
+expect load "Vibration_Display_Filtering_Form.TaperEdit.Value=10" "$work/load.out"
+expect load "XComponent.Down=1" "$work/load.out"
+[[ -s "$work/main.png" && -s "$work/dialog.png" ]] || fail "load: screenshots missing"
+
+# Without --load the load request runs after the last option; --select chooses the entry.
+"$probe" --folder "$work/project" --select monitor-3c.seg2 >"$work/select.out" 2>/dev/null ||
+  fail "select: exit code $?"
+expect select "NumberOfSamples=2000" "$work/select.out"
+
+# An error box is answered as queued and printed with its answer.
+"$probe" --folder "$work/project" --set DataFormat=1 --select junk.txt --answer abort --load \
+  >"$work/answer.out" 2>"$work/answer.err" || fail "answer: exit code $?"
+expect answer "message=error:wrong format chosen - please check" "$work/answer.out"
+expect answer "message.answer=abort" "$work/answer.out"
+
+# A click opens the display dialog; a font dialog takes its answer; no print dialog with --pdf.
+"$probe" --pdf "$work/every.pdf" --click DataSpeedOption --answer "Tahoma,12" \
+  --click Vibration_Display_Filtering_Form.MainCaptionFontButton \
+  --print Vibration_Display_Filtering_Form --clipboard >"$work/click.out" 2>"$work/click.err" ||
+  fail "click: exit code $?"
+expect click "Vibration_Display_Filtering_Form.Visible=1" "$work/click.out"
+expect click "dialog=font:Tahoma" "$work/click.out"
+expect click "dialog.answer=Tahoma,12" "$work/click.out"
+expect click "clipboard=" "$work/click.out"
+
+# A value that does not convert ends the run with its error box.
+"$probe" --set FileType=x >"$work/bad.out" 2>"$work/bad.err"
+[[ $? -eq 2 ]] || fail "bad value: exit code is not 2"
+expect "bad value" "message=error:'x' is not a valid integer value." "$work/bad.err"
+
+# An answer no box takes, a control that does not exist, an empty clipboard's picture.
+"$probe" --answer yes >/dev/null 2>"$work/unused.err"
+[[ $? -eq 2 ]] || fail "unused answer: exit code is not 2"
+expect "unused answer" "tembrix-probe: no box took the answer yes" "$work/unused.err"
+"$probe" --print NoSuchControl >/dev/null 2>/dev/null && fail "missing control: exit code 0"
+"$probe" --clipboard-image "$work/none.png" >/dev/null 2>/dev/null &&
+  fail "empty clipboard: exit code 0"
+
+# --home keeps the settings; --close writes them as the user's closing does.
+mkdir "$work/home"
+"$probe" --home "$work/home" --set Vibration_Display_Filtering_Form.TaperEdit=250 --close \
+  --print Vibration_Monitoring_Form >"$work/close.out" 2>/dev/null || fail "close: exit code $?"
+expect close "Vibration_Monitoring_Form.Visible=0" "$work/close.out"
+"$probe" --home "$work/home" --print Vibration_Display_Filtering_Form.TaperEdit \
+  >"$work/reopen.out" 2>/dev/null || fail "reopen: exit code $?"
+expect reopen "Vibration_Display_Filtering_Form.TaperEdit.Value=250" "$work/reopen.out"
+
+exit $((failures > 0))
