@@ -1,13 +1,274 @@
 #include "analysis/vibration_hodogram_form.h"
 
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/vibration_funct.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/clipboard.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/number_format.h"
+
 namespace tembrix {
 
 TVibration_Hodogram_form* Vibration_Hodogram_form = nullptr;
 
+namespace {
+
+constexpr int kCubeItem = 3;
+constexpr int kPartItem = 1;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr TColor kPlaneBackground = clAqua;
+constexpr int kCrossSymbol = 1;
+// The cursor read-out's first line reads "x:" and the time.
+constexpr size_t kCursorTimeColumn = 2;
+
+// A plane of the plane plot: the component drawn to the right, the one drawn upwards.
+struct Plane {
+  const MeasureSingle* horizontal;
+  const MeasureSingle* vertical;
+  const char* horizontalLabel;
+  const char* verticalLabel;
+};
+
+const std::array<Plane, 3>& Planes() {
+  static const std::array<Plane, 3> planes = {
+      {{&YTrace, &XTrace, "y", "x"}, {&XTrace, &ZTrace, "x", "z"}, {&YTrace, &ZTrace, "y", "z"}}};
+  return planes;
+}
+
+std::string GeneralNumber(double value) {
+  return FloatToStrF(value, TFloatFormat::ffGeneral, 7, 0);
+}
+
+// A diagonal cross of 2 m + 1 pixels each way: each line ends one step past the far corner, which
+// a line does not draw.
+void AppendCross(std::vector<QLine>& lines, const PixelPoint& p, int m) {
+  lines.emplace_back(p.X - m, p.Y - m, p.X + m + 1, p.Y + m + 1);
+  lines.emplace_back(p.X - m, p.Y + m, p.X + m + 1, p.Y - m - 1);
+}
+
+// One cross per distinct pixel: a cross drawn again on the same pixel changes nothing, and the
+// pixels far enough outside the picture cannot reach it.
+std::vector<QLine> Crosses(const std::vector<PixelPoint>& points, int m, int width, int height) {
+  const int reach = m + 1;
+  const int spanX = width + 2 * reach;
+  const int spanY = height + 2 * reach;
+  std::vector<bool> drawn(static_cast<size_t>(std::max(spanX, 0)) * std::max(spanY, 0), false);
+  std::vector<QLine> lines;
+  for (const PixelPoint& p : points) {
+    const int x = p.X + reach;
+    const int y = p.Y + reach;
+    if (x < 0 || y < 0 || x >= spanX || y >= spanY) continue;
+    const size_t cell = static_cast<size_t>(y) * spanX + x;
+    if (drawn[cell]) continue;
+    drawn[cell] = true;
+    AppendCross(lines, p, m);
+  }
+  return lines;
+}
+
+std::vector<QLine> JoiningLines(const std::vector<PixelPoint>& points) {
+  std::vector<QLine> lines;
+  lines.reserve(points.size());
+  for (size_t i = 1; i < points.size(); ++i) {
+    lines.emplace_back(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+  }
+  return lines;
+}
+
+}  // namespace
+
 TVibration_Hodogram_form::TVibration_Hodogram_form() {
   SetCaption("Vibration_Hodogram_form");
+  setWindowFlag(Qt::WindowStaysOnTopHint);
   SetClientWidth(524);
   SetClientHeight(387);
+  CreateControls();
+  BindHandlers();
+}
+
+void TVibration_Hodogram_form::BindHandlers() {
+  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  OnClose = [this](QObject* Sender) { FormClose(Sender); };
+  OnResize = [this](QObject* Sender) { FormResize(Sender); };
+  ThreeCompPlanes->OnClick = [this](QObject* Sender) { ThreeCompPlanesClick(Sender); };
+  TimeRange->OnClick = [this](QObject* Sender) { TimeRangeClick(Sender); };
+  ShowLine->OnClick = [this](QObject* Sender) { ShowLineClick(Sender); };
+  const TNotifyEvent pointsClick = [this](QObject* Sender) { ShowPointsClick(Sender); };
+  ShowPoints->OnClick = pointsClick;
+  ScaleToMax->OnClick = pointsClick;
+  SpeedButton5->OnClick = [this](QObject* Sender) { SpeedButton5Click(Sender); };
+  exit1->OnClick = [this](QObject* Sender) { exit1Click(Sender); };
+}
+
+void TVibration_Hodogram_form::FormShow(QObject*) {
+  if (NumberOfSelectedSamples <= 0) return;
+  Image1->Hide();
+  Rot3D1->Hide();
+  const int plane = ThreeCompPlanes->ItemIndex();
+  if (plane >= 0 && plane < kCubeItem) {
+    Image1->Show();
+    PlotHodogramAndTracesIntoImage();
+  } else if (plane == kCubeItem) {
+    Rot3D1->Show();
+    PlotHodogramAndTracesInto3DCube();
+  }
+}
+
+void TVibration_Hodogram_form::FormResize(QObject* Sender) {
+  Image1->Hide();
+  Rot3D1->Hide();
+  if (ThreeCompPlanes->ItemIndex() >= kCubeItem) {
+    Rot3D1->Show();
+  } else {
+    Image1->Show();
+  }
+  Image1->SetPicture(NewBitmap(Image1->Width(), Image1->Height()));
+  Rot3D1->SetCentX(Rot3D1->Width() / 2);
+  Rot3D1->SetCentY(Rot3D1->Height() / 2);
+  Rot3D1->SetAxSize(static_cast<double>(Round(Rot3D1->Width() * 1.5)));
+  Rot3D1->SetBoundBoxSize(2.0 * Rot3D1->Width());
+  FormShow(Sender);
+}
+
+void TVibration_Hodogram_form::ThreeCompPlanesClick(QObject* Sender) { FormResize(Sender); }
+
+void TVibration_Hodogram_form::TimeRangeClick(QObject* Sender) {
+  FormResize(Sender);
+  const bool part = TimeRange->ItemIndex() == kPartItem;
+  TimeRangeValue->SetEnabled(part);
+  MaxDataPointsInput->SetEnabled(part);
+}
+
+void TVibration_Hodogram_form::ShowLineClick(QObject* Sender) { FormShow(Sender); }
+
+void TVibration_Hodogram_form::ShowPointsClick(QObject* Sender) { FormShow(Sender); }
+
+void TVibration_Hodogram_form::SpeedButton5Click(QObject*) {
+  const QImage client = grab().toImage();
+  // The panel's controls are left out; the picture is what goes into a document. The copy starts
+  // at the first column, so no column of the picture is lost.
+  const int top = Panel1->Top() + Panel1->Height();
+  SetClipboardImage(client.copy(0, top, client.width(), client.height() - top));
+}
+
+void TVibration_Hodogram_form::exit1Click(QObject*) { Close(); }
+
+void TVibration_Hodogram_form::FormClose(QObject*) {
+  Vibration_Monitoring_Form->Hodogram->SetDown(false);
+}
+
+std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlot plot) const {
+  HodogramRequest request;
+  request.Plot = plot;
+  request.MaxPoints = StrToInt(MaxDataPointsInput->Text());
+  request.Part = TimeRange->ItemIndex() == kPartItem;
+  if (request.Part) {
+    if (TimeRangeValue->Text().empty()) return std::nullopt;
+    request.PartSeconds = StrToFloat(TimeRangeValue->Text());
+    const TStrings& readOut = Vibration_Monitoring_Form->ValueMemo->Lines();
+    const std::string firstLine = readOut.Count() > 0 ? readOut[0] : "";
+    request.CursorSeconds = StrToFloat(firstLine.size() > kCursorTimeColumn
+                                           ? std::string_view(firstLine).substr(kCursorTimeColumn)
+                                           : std::string_view());
+  }
+  request.FirstSelectedSample = FirstSelectedSample;
+  request.NumberOfSelectedSamples = NumberOfSelectedSamples;
+  request.NumberOfSamples = NumberOfSamples;
+  request.TimeIncrement = TimeIncrement;
+  request.TimeDelay = TimeDelay;
+  return HodogramTimeWindow(request);
+}
+
+void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
+  const std::optional<HodogramWindow> window = ChosenWindow(HodogramPlot::kPlane);
+  if (!window) return;
+  const int width = Image1->Width();
+  const int height = Image1->Height();
+  TCanvas& canvas = Image1->Canvas();
+  canvas.Pen().Color = clBlack;
+  canvas.Brush().Color = kPlaneBackground;
+  canvas.Pen().Width = 1;
+  const int th = canvas.TextHeight("x");
+  canvas.FillRect(QRect(0, 0, width, height));
+  const Plane& plane = Planes()[static_cast<size_t>(ThreeCompPlanes->ItemIndex())];
+  const int cx = width / 2;
+  const int cy = height / 2;
+  const int r = (width > height ? height / 2 : width / 2) - th - 10;
+  canvas.MoveTo(cx - r, cy);
+  canvas.LineTo(cx + r, cy);
+  canvas.MoveTo(cx, cy - r);
+  canvas.LineTo(cx, cy + r);
+  canvas.TextOut(cx + r + th / 2, cy - static_cast<int>(Round(0.6 * th)), plane.horizontalLabel);
+  canvas.TextOut(cx, cy - r - static_cast<int>(Round(1.5 * th)), plane.verticalLabel);
+  const int m = th / 6;
+
+  FillWindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
+  FillWindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
+  double largest = std::max(LargestMagnitude(windowX_, window->Count),
+                            LargestMagnitude(windowY_, window->Count));
+  // One scale for every plane and window: that of the run's largest peak.
+  if (!ScaleToMax->Checked()) {
+    largest =
+        std::max({std::fabs(PeakValues[1]), std::fabs(PeakValues[2]), std::fabs(PeakValues[3])});
+  }
+  const Polarisation polarisation = Polarisation2D(windowX_, windowY_, 1, window->Count);
+  const double scale = largest > 0 ? r / largest : 0.0;
+  const std::vector<PixelPoint> points = PlanePixels(windowX_, windowY_, *window, cx, cy, scale);
+  lastDrawing_ = {*window, polarisation, scale, points.size(), lastDrawing_.Serial + 1};
+  if (ShowPoints->Checked()) canvas.Lines(Crosses(points, m, width, height));
+  if (ShowLine->Checked()) canvas.Lines(JoiningLines(points));
+  canvas.TextOut(5, 5, "linearity: " + GeneralNumber(polarisation.Linearity));
+  canvas.TextOut(5, canvas.TextHeight("X") + 10,
+                 "angle: " + GeneralNumber(polarisation.Angle * kDegreesPerRadian));
+}
+
+void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
+  const std::optional<HodogramWindow> window = ChosenWindow(HodogramPlot::kCube);
+  if (!window) return;
+  FillWindowSamples(XTrace.TraceDataSingle, NumberOfSamples, *window, windowX_);
+  FillWindowSamples(YTrace.TraceDataSingle, NumberOfSamples, *window, windowY_);
+  FillWindowSamples(ZTrace.TraceDataSingle, NumberOfSamples, *window, windowZ_);
+  const double largest = std::max({LargestMagnitude(windowX_, window->Count),
+                                   LargestMagnitude(windowY_, window->Count),
+                                   LargestMagnitude(windowZ_, window->Count)});
+  Rot3D1->Clear();
+  Rot3D1->SetColorData(clBlue);
+  if (largest > 0) {
+    Rot3D1->SetScaleFactX(1.0);
+    Rot3D1->SetScaleFactY(1.0);
+    Rot3D1->SetScaleFactZ(1.0);
+    Rot3D1->SetOriginX(0.0);
+    Rot3D1->SetOriginY(0.0);
+    Rot3D1->SetOriginZ(0.0);
+    // The largest amplitude reaches half the bounding box, which is as wide as the plot.
+    const double factor = Rot3D1->BoundBoxSize() * 0.5 / largest;
+    for (int32_t i = window->Step; i <= window->Count; i += window->Step) {
+      Rot3D1->MarkAt(factor * windowX_[i], factor * windowY_[i], factor * windowZ_[i],
+                     kCrossSymbol);
+    }
+  }
+  lastDrawing_ = {*window, {}, 0.0, Rot3D1->Marks().size(), lastDrawing_.Serial + 1};
+  Rot3D1->MakeVisible();
+}
+
+void TVibration_Hodogram_form::FollowCursor(double cursorTime) {
+  if (!Visible() || TimeRange->ItemIndex() != kPartItem || !IsWaveData) return;
+  if (cursorTime == LastCursorTime) return;
+  LastCursorTime = cursorTime;
+  if (cursorRedrawPending_) return;
+  cursorRedrawPending_ = true;
+  QTimer::singleShot(0, this, [this] { RedrawForNewestCursor(); });
+}
+
+void TVibration_Hodogram_form::RedrawForNewestCursor() {
+  cursorRedrawPending_ = false;
+  RunUserEvent([this] { FormShow(this); });
 }
 
 }  // namespace tembrix

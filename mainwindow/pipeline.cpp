@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_report_form.h"
 #include "data/load_finishing.h"
 #include "data/vibration_funct.h"
@@ -117,7 +118,7 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   RefreshScaleMaxima();
   ShowRunHeaderValues(Sender);
   DrawVisibleCharts();
-  // The hodogram window, while Hodogram is down, redraws itself here once that window exists.
+  if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/result_values.h"
@@ -118,6 +119,24 @@ void WriteKey(TIniFile& settings, const SettingsKey& key) {
   settings.WriteString(key.section, KeyName(key, *control), CurrentValue(key, *control));
 }
 
+// The stored compliance curve is an index into the list that holds the curve file's names after
+// the built-in curve, so the names are listed before the index is read.
+void ListStoredComplianceCurves(const TIniFile& settings, Tvibration_reportoptions_form& options) {
+  for (const SettingsKey& key : SettingsKeys()) {
+    if (FindControl(key.control) != options.ComplianceCurves) continue;
+    if (!settings.ReadString(key.section, key.key, "").empty()) {
+      options.ReadComplianceCurves(true, "");
+    }
+  }
+}
+
+// The curve the list shows is the one the reports draw; an index beyond the list keeps the
+// built-in curve.
+void LoadChosenComplianceCurve(Tvibration_reportoptions_form& options) {
+  if (options.ComplianceCurves->ItemIndex() < 0) options.ComplianceCurves->SetItemIndex(0);
+  options.ComplianceCurvesChange(&options);
+}
+
 void ReadFontSettings(const TIniFile& settings, TFont& font, const std::string& prefix) {
   const std::string name = settings.ReadString(kFontSection, prefix + " name", "");
   if (!name.empty()) font.SetName(name);
@@ -157,7 +176,9 @@ void LoadSettings() {
     return;
   }
   const TIniFile settings(path);
+  ListStoredComplianceCurves(settings, *vibration_reportoptions_form);
   for (const SettingsKey& key : SettingsKeys()) ReadKey(settings, key);
+  LoadChosenComplianceCurve(*vibration_reportoptions_form);
   for (const SharedFontKeys& shared : kSharedFontKeys) {
     ReadFontSettings(settings, *shared.font, shared.prefix);
   }

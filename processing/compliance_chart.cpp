@@ -44,12 +44,6 @@ void SetRangesFromCurve(const TComplianceTable& curve, int lineCount, Compliance
   if (!found || !(plan.yHigh > plan.yLow)) plan.yHigh = kFallbackVelocityHigh;
 }
 
-void AddLine(ComplianceChartPlan& plan, const ChartPen& pen, const ChartSegment& segment) {
-  for (const ChartSegment& piece : ChartLineSegments(pen.dashed, segment)) {
-    plan.lines.push_back({piece, pen});
-  }
-}
-
 std::string MarkerText(ComplianceSymbols symbols, int component) {
   return symbols == ComplianceSymbols::kCircles ? "o"
                                                 : std::string(1, kComponentLetters[component]);
@@ -189,14 +183,15 @@ ComplianceChartPlan PlanComplianceChart(const TComplianceTable& curve,
   for (int i = 0; i < std::clamp(options.lineCount, 0, kComplianceLineCount); ++i) {
     const ComplianceLine& line = curve[i];
     for (int j = 1; j < std::min(line.Count, kCompliancePointCount); ++j) {
-      AddLine(plan, options.curvePen,
-              {line.Frequency[j - 1], line.Velocity[j - 1], line.Frequency[j], line.Velocity[j]});
+      plan.lines.push_back(
+          {{line.Frequency[j - 1], line.Velocity[j - 1], line.Frequency[j], line.Velocity[j]},
+           options.curvePen});
     }
   }
   for (size_t i = 0; i < kDinLevelLines.size(); ++i) {
     if (!options.levelLines[i]) continue;
     const double level = kDinLevelLines[i].level;
-    AddLine(plan, options.levelPen, {plan.xLow, level, plan.xHigh, level});
+    plan.lines.push_back({{plan.xLow, level, plan.xHigh, level}, options.levelPen});
   }
   plan.boldMarkers = options.type != ComplianceType::kAllZeroCrossings;
   if (measurement.peakData) {

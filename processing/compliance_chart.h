@@ -1,6 +1,6 @@
 // What the compliance chart of a report shows, computed apart from any chart: the axis ranges,
-// the curve and DIN 4150-3 level lines (dashed lines cut into their dashes) and one marker per
-// measured point. The report draws the result as it stands.
+// the curve and DIN 4150-3 level lines and one marker per measured point. The report draws the
+// result as it stands.
 #pragma once
 
 #include <array>
@@ -74,7 +74,7 @@ struct ChartSegment {
 
 struct ComplianceLineItem {
   ChartSegment segment;
-  ChartPen pen;  // dashed lines are already cut into their dashes
+  ChartPen pen;
 };
 
 struct ComplianceMarker {

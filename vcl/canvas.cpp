@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace tembrix {
 
@@ -24,20 +25,45 @@ void TCanvas::Paint(const std::function<void(QPainter&)>& operation) {
   if (OnChange) OnChange();
 }
 
-void TCanvas::LineTo(int x, int y) {
-  const QPoint from = penPos_;
-  const QPoint to(x, y);
-  penPos_ = to;
+namespace {
+
+// The line from `from` towards `to` without its end point, which belongs to the next line; empty
+// (nullopt) when the two are the same pixel.
+std::optional<QLine> WithoutEndPoint(QPoint from, QPoint to) {
   const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
-  if (steps == 0) return;
-  // The last pixel belongs to the next line: stop one step before `to`.
+  if (steps == 0) return std::nullopt;
   const QPoint last(
       from.x() + static_cast<int>(std::lround((to.x() - from.x()) * (steps - 1.0) / steps)),
       from.y() + static_cast<int>(std::lround((to.y() - from.y()) * (steps - 1.0) / steps)));
+  return QLine(from, last);
+}
+
+}  // namespace
+
+void TCanvas::LineTo(int x, int y) {
+  const QPoint from = penPos_;
+  penPos_ = QPoint(x, y);
+  const std::optional<QLine> line = WithoutEndPoint(from, penPos_);
+  if (!line) return;
   Paint([&](QPainter& painter) {
-    QPen pen(ToQColor(pen_.Color), std::max(1, pen_.Width), ToQtPenStyle(pen_.Style));
-    painter.setPen(pen);
-    painter.drawLine(from, last);
+    painter.setPen(QPen(ToQColor(pen_.Color), std::max(1, pen_.Width), ToQtPenStyle(pen_.Style)));
+    painter.drawLine(*line);
+  });
+}
+
+void TCanvas::Lines(const std::vector<QLine>& lines) {
+  if (lines.empty()) return;
+  penPos_ = lines.back().p2();
+  std::vector<QLine> drawn;
+  drawn.reserve(lines.size());
+  for (const QLine& line : lines) {
+    if (const std::optional<QLine> shortened = WithoutEndPoint(line.p1(), line.p2())) {
+      drawn.push_back(*shortened);
+    }
+  }
+  Paint([&](QPainter& painter) {
+    painter.setPen(QPen(ToQColor(pen_.Color), std::max(1, pen_.Width), ToQtPenStyle(pen_.Style)));
+    painter.drawLines(drawn.data(), static_cast<int>(drawn.size()));
   });
 }
 

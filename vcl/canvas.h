@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "vcl/graphics.h"
 
@@ -49,6 +51,9 @@ class TCanvas {
 
   void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
   void LineTo(int x, int y);
+  // Each line as MoveTo(p1) and LineTo(p2) would draw it, all in one painting; the pen ends at the
+  // last line's end.
+  void Lines(const std::vector<QLine>& lines);
   void FillRect(const QRect& rect);
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace tembrix {
 
@@ -25,25 +28,28 @@ Vector Rotate(Vector v, int axis, double degrees) {
   return v;
 }
 
-void DrawSymbol(QPainter& painter, const QPointF& at, int style) {
+// The symbol's lines (styles 1 and 2) or, for the dot and the circle, nothing: those are drawn one
+// by one.
+void AppendSymbolLines(std::vector<QLineF>& lines, const QPointF& at, int style) {
   constexpr double r = 2.5;
-  switch (style) {
-    case 1:
-      painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
-      painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
-      break;
-    case 2:
-      painter.drawLine(at + QPointF(-r, 0), at + QPointF(r, 0));
-      painter.drawLine(at + QPointF(0, -r), at + QPointF(0, r));
-      break;
-    case 3:
-      painter.drawEllipse(at, r, r);
-      break;
-    default:
-      painter.drawPoint(at);
-      break;
+  if (style == 1) {
+    lines.emplace_back(at + QPointF(-r, -r), at + QPointF(r, r));
+    lines.emplace_back(at + QPointF(-r, r), at + QPointF(r, -r));
+  } else if (style == 2) {
+    lines.emplace_back(at + QPointF(-r, 0), at + QPointF(r, 0));
+    lines.emplace_back(at + QPointF(0, -r), at + QPointF(0, r));
   }
 }
+
+void DrawSymbol(QPainter& painter, const QPointF& at, int style) {
+  constexpr double r = 2.5;
+  if (style == 3) {
+    painter.drawEllipse(at, r, r);
+  } else {
+    painter.drawPoint(at);
+  }
+}
+
 }  // namespace
 
 TRot3D::TRot3D(QWidget* parent) : QWidget(ChildParent(parent)), TControl(this) {}
@@ -58,20 +64,39 @@ void TRot3D::MarkAt(double x, double y, double z, int style) {
 }
 
 QPointF TRot3D::Project(double x, double y, double z) const {
-  return ProjectCube((x - origin_[0]) * scale_[0], (y - origin_[1]) * scale_[1],
-                     (z - origin_[2]) * scale_[2]);
+  return CurrentProjection().Apply((x - origin_[0]) * scale_[0], (y - origin_[1]) * scale_[1],
+                                   (z - origin_[2]) * scale_[2]);
 }
 
-QPointF TRot3D::ProjectCube(double x, double y, double z) const {
-  Vector v = {x, y, z};
-  for (int axis = 0; axis < 3; ++axis) v = Rotate(v, axis, viewAngles_[static_cast<size_t>(axis)]);
+TRot3D::Projection TRot3D::CurrentProjection() const {
+  Projection projection;
   const double pixelsPerUnit = boundBoxSize_ > 0 ? magnification_ * Width() / boundBoxSize_ : 0.0;
-  // Screen y grows downwards; the plot's y grows upwards.
-  return QPointF(centre_.x() + v[0] * pixelsPerUnit, centre_.y() - v[1] * pixelsPerUnit);
+  // The images of the three unit vectors give the rows of the turn, scaled to pixels.
+  for (size_t column = 0; column < 3; ++column) {
+    Vector v{};
+    v[column] = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+      v = Rotate(v, axis, viewAngles_[static_cast<size_t>(axis)]);
+    }
+    projection.screenX[column] = v[0] * pixelsPerUnit;
+    // Screen y grows downwards; the plot's y grows upwards.
+    projection.screenY[column] = -v[1] * pixelsPerUnit;
+  }
+  projection.centre = QPointF(centre_);
+  return projection;
+}
+
+QPointF TRot3D::Projection::Apply(double x, double y, double z) const {
+  return centre + QPointF(screenX[0] * x + screenX[1] * y + screenX[2] * z,
+                          screenY[0] * x + screenY[1] * y + screenY[2] * z);
 }
 
 void TRot3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const Projection projection = CurrentProjection();
+  const auto project = [&projection](const Vector& v) {
+    return projection.Apply(v[0], v[1], v[2]);
+  };
   painter.fillRect(rect(), Qt::white);
   const double h = boundBoxSize_ / 2;
   painter.setPen(QPen(Qt::lightGray, 1));
@@ -84,21 +109,68 @@ void TRot3D::paintEvent(QPaintEvent*) {
       };
       const Vector a = point(corner);
       const Vector b = point(corner | bit);
-      painter.drawLine(ProjectCube(a[0], a[1], a[2]), ProjectCube(b[0], b[1], b[2]));
+      painter.drawLine(project(a), project(b));
     }
   }
   painter.setPen(QPen(Qt::black, 1));
   const double axis = axSize_ / 2;
   const std::array<Vector, 3> ends = {Vector{axis, 0, 0}, Vector{0, axis, 0}, Vector{0, 0, axis}};
-  const QPointF centre = ProjectCube(0, 0, 0);
+  const QPointF centre = project({0, 0, 0});
   for (size_t i = 0; i < ends.size(); ++i) {
-    const QPointF end = ProjectCube(ends[i][0], ends[i][1], ends[i][2]);
+    const QPointF end = project(ends[i]);
     painter.drawLine(centre, end);
     painter.drawText(end + QPointF(3, -3), QString::fromStdString(axisNames_[i]));
   }
+  DrawMarks(painter, projection);
+}
+
+void TRot3D::DrawMarks(QPainter& painter, const Projection& projection) const {
+  // A symbol drawn again on the same pixel in the same colour and style changes nothing, so each
+  // pixel gets each kind of symbol once, however many marks project onto it; the lines of a
+  // colour are drawn in one call.
+  struct Kind {
+    TColor color;
+    int style;
+    bool operator<(const Kind& other) const {
+      return std::tie(color, style) < std::tie(other.color, other.style);
+    }
+  };
+  // Symbols this far outside the control cannot reach into it.
+  constexpr int kReach = 3;
+  const QRect reachable = rect().adjusted(-kReach, -kReach, kReach, kReach);
+  const auto cells = static_cast<size_t>(reachable.width()) * reachable.height();
+  std::map<Kind, std::vector<bool>> drawnPixels;
+  std::map<TColor, std::vector<QLineF>> lines;
+  // Marks come in runs of one kind: the tables of the last kind are kept at hand.
+  const TRot3DMark* previous = nullptr;
+  std::vector<bool>* drawn = nullptr;
+  std::vector<QLineF>* kindLines = nullptr;
   for (const TRot3DMark& mark : marks_) {
-    painter.setPen(ToQColor(mark.Color));
-    DrawSymbol(painter, Project(mark.X, mark.Y, mark.Z), mark.Style);
+    const QPointF at =
+        projection.Apply((mark.X - origin_[0]) * scale_[0], (mark.Y - origin_[1]) * scale_[1],
+                         (mark.Z - origin_[2]) * scale_[2]);
+    const QPoint pixel = at.toPoint();
+    if (!reachable.contains(pixel)) continue;
+    if (previous == nullptr || previous->Color != mark.Color || previous->Style != mark.Style) {
+      drawn = &drawnPixels[{mark.Color, mark.Style}];
+      if (drawn->empty()) drawn->resize(cells, false);
+      kindLines = &lines[mark.Color];
+      previous = &mark;
+    }
+    const size_t cell = static_cast<size_t>(pixel.y() - reachable.top()) * reachable.width() +
+                        static_cast<size_t>(pixel.x() - reachable.left());
+    if ((*drawn)[cell]) continue;
+    (*drawn)[cell] = true;
+    if (mark.Style == 1 || mark.Style == 2) {
+      AppendSymbolLines(*kindLines, QPointF(pixel), mark.Style);
+    } else {
+      painter.setPen(ToQColor(mark.Color));
+      DrawSymbol(painter, QPointF(pixel), mark.Style);
+    }
+  }
+  for (const auto& [color, colorLines] : lines) {
+    painter.setPen(ToQColor(color));
+    painter.drawLines(colorLines.data(), static_cast<int>(colorLines.size()));
   }
 }
 

@@ -4,6 +4,7 @@
 // Magnification 1 when BoundBoxSize equals the width.
 #pragma once
 
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -69,8 +70,14 @@ class TRot3D : public QWidget, public TControl {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // Projects a point already in cube coordinates (scaled and shifted).
-  QPointF ProjectCube(double x, double y, double z) const;
+  // The view turn and the pixel scale as one linear map from cube coordinates to the control.
+  struct Projection {
+    std::array<double, 3> screenX{}, screenY{};
+    QPointF centre;
+    QPointF Apply(double x, double y, double z) const;
+  };
+  Projection CurrentProjection() const;
+  void DrawMarks(QPainter& painter, const Projection& projection) const;
 
   std::vector<TRot3DMark> marks_;
   TColor colorData_ = clBlue;

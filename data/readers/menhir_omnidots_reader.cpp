@@ -1,6 +1,7 @@
 #include "data/readers/menhir_omnidots_reader.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "data/date_helpers.h"
@@ -9,11 +10,15 @@
 #include "data/readers/text_load.h"
 #include "data/readers/text_scanning.h"
 #include "data/vibration_funct.h"
+#include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
 #include "vcl/core/text_file.h"
 
 namespace tembrix {
 namespace {
+
+constexpr double kIntBelowRange = static_cast<double>(std::numeric_limits<int32_t>::min()) - 1.0;
+constexpr double kIntAboveRange = static_cast<double>(std::numeric_limits<int32_t>::max()) + 1.0;
 
 // A row's date and time as the file gives them; a field the row leaves empty keeps the value of
 // the row before.
@@ -25,7 +30,14 @@ struct RowStamp {
   int32_t minute = 0;
   double seconds = 0.0;  // with the fraction
 
-  int32_t WholeSecond() const { return static_cast<int32_t>(seconds); }
+  // A seconds field that no int holds (or NaN) is refused before the cast, which would be
+  // undefined; the error is the one an impossible time of day raises.
+  int32_t WholeSecond() const {
+    if (!(seconds > kIntBelowRange && seconds < kIntAboveRange)) {
+      throw EConvertError(kTimeEncodeError);
+    }
+    return static_cast<int32_t>(seconds);
+  }
   // The date-time with whole seconds; a date or time that does not exist raises EConvertError.
   TDateTime WholeSecondDateTime() const {
     return RowDateTime(year, month, day, hour, minute, WholeSecond());

@@ -73,6 +73,14 @@ SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
           wholeTrace ? UnreadableSamples::kNonFinite : UnreadableSamples::kNonFiniteOrExtreme};
 }
 
+// Traces that do not tile the file mean the headers miscount the samples (a count above the
+// 16-bit field wraps): the traces are still read as the headers say, but the user is told.
+void NoteSizeMismatch(int64_t tracesBytes, int64_t traceBytes) {
+  if (traceBytes > 0 && tracesBytes % traceBytes != 0) {
+    ShowInformationBox(kSegySizeMismatchMessage);
+  }
+}
+
 }  // namespace
 
 void ReadSegyTextHeader(BinaryInput& file) { file.Skip(kTextHeaderBytes); }
@@ -127,17 +135,22 @@ bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header) {
 
 int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
                       int32_t traceNo) {
+  const int64_t traceStart = file.Position();
   std::array<uint8_t, kTraceHeaderBytes> traceHeader{};
   file.Read(traceHeader.data(), kTraceHeaderBytes);
   const int16_t traceSamples = WordAt(traceHeader, kTraceSampleCountOffset, SegyHeaderSwapBytes);
   const int64_t samples = traceSamples > 0 ? traceSamples : std::max(header.sampleCount, 0);
-  if (traceNo == 1) TakeRecordingStart(traceHeader, SegyHeaderSwapBytes);
 
   TSingleDynArray& data = trace.TraceDataSingle;
   const int64_t capacity = data.empty() ? 0 : static_cast<int64_t>(data.size()) - 1;
   const int64_t stored = std::clamp<int64_t>(
       std::min({samples, int64_t{kMaxTraceSamples}, int64_t{NumberOfSamples}}), 0, capacity);
   const SegySampleReading reading = SampleReadingOf(header.DataFormatCode, SwapBytes, samples);
+  if (traceNo == 1) {
+    TakeRecordingStart(traceHeader, SegyHeaderSwapBytes);
+    NoteSizeMismatch(file.Size() - traceStart,
+                     kTraceHeaderBytes + samples * SampleWidth(reading.encoding));
+  }
   if (stored > 0) {
     ReadSampleBlock(file, reading.encoding, SwapBytes, data.data() + 1, stored, 1.0f,
                     reading.unreadable);

@@ -10,6 +10,9 @@
 
 namespace tembrix {
 
+inline constexpr const char* kSegySizeMismatchMessage =
+    "the file size does not match the trace headers - the samples may be misread";
+
 // What the binary file header says about every trace.
 struct SegyFileHeader {
   int32_t sampleCount = 0;  // samples per trace
@@ -35,7 +38,8 @@ bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header);
 
 // Reads one trace at the current position into trace.TraceDataSingle[1..], storing no more than
 // NumberOfSamples, 530000 and the array holds; for trace 1 fills HeaderDate, HeaderTime and the
-// Start values from the trace header. Returns how many samples it stored; the elements behind
+// Start values from the trace header, and shows an information box when traces of trace 1's
+// length do not tile the rest of the file. Returns how many samples it stored; the elements behind
 // them are the caller's to clear.
 int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
                       int32_t traceNo);

@@ -30,6 +30,8 @@ void ApplyDateTime(const std::string& value, SigicomHeader& header) {
   HeaderTime = std::string(Mid(value, 12, 8));
   TrimLeftBlanks(HeaderTime);
   ParseDateDMY(HeaderDate, StartYear, StartMonth, StartDay);
+  // A date without a time of day starts at midnight, not at the time an earlier load left.
+  StartHour = StartMinute = StartSecond = 0;
   ParseTimeHMS(HeaderTime, StartHour, StartMinute, StartSecond);
   header.dated = true;
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,11 +72,7 @@ class BinaryLoadTest : public testing::Test {
   MessageRecorder messages_;
 };
 
-// The folder of the real recordings: TEMBRIX_SHARED_DATA as CTest sets it, else the one beside
-// the source tree.
-inline std::filesystem::path SharedDataFolder() {
-  if (const char* folder = std::getenv("TEMBRIX_SHARED_DATA")) return folder;
-  return std::filesystem::path(__FILE__).parent_path() / "../../../shared/data";
-}
+// The real recordings kept with the tests (see the README there).
+inline std::filesystem::path RecordingsFolder() { return TEMBRIX_TEST_RECORDINGS; }
 
 }  // namespace tembrix

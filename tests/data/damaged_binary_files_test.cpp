@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/readers/segy_reader.h"
 #include "tests/data/binary_load_support.h"
 #include "tests/fixtures/byte_writer.h"
 #include "tests/fixtures/seg2_builder.h"
@@ -115,8 +116,10 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
        seg2.substr(0, 4) + "\xFF\xFF" + seg2.substr(6), noTraceFound},
       {"segy shorter than its headers", kSegyFormatIndex, segy.substr(0, 3210), headerCheckFailed},
       {"segy without traces", kSegyFormatIndex, segy.substr(0, 3600), traceHeaderFailed},
-      {"segy cut inside the last trace", kSegyFormatIndex, segy.substr(0, segy.size() - 1),
-       twoSamplesLoaded},
+      {"segy cut inside the last trace",
+       kSegyFormatIndex,
+       segy.substr(0, segy.size() - 1),
+       {{kSegySizeMismatchMessage}, true, 2}},
       {"segy negative trace sample count", kSegyFormatIndex,
        SegyWith([](auto& f) { f.traces[1].sampleCount = -3; }), twoSamplesLoaded},
       {"segy extended headers beyond the file", kSegyFormatIndex,

@@ -153,6 +153,48 @@ TEST_F(CsvReader, SortingMovesPeakFrequenciesWithTheirComponents) {
   EXPECT_EQ(ZFrequencyValues[1], 10.0f);
 }
 
+// Seconds no int can hold reach the time encoding only after a range check: the row fails with
+// the error of an impossible time of day, and the rows before it stay.
+TEST_F(CsvReader, SecondsOutsideIntRangeAreAConversionError) {
+  struct Reader {
+    const char* name;
+    CsvExport file;
+    CsvDialect dialect;
+    bool peak;
+    std::string (*row)(const std::string& seconds);
+  };
+  const Reader readers[] = {
+      {"MenhirWave", CsvExport::MenhirWave(), CsvDialect::kMenhir, false,
+       [](const std::string& s) { return "04.05.2023;10:20:" + s + ";1;1;1"; }},
+      {"OmnidotsWave", CsvExport::OmnidotsWave(), CsvDialect::kOmnidots, false,
+       [](const std::string& s) { return "\"2023-05-04T10:20:" + s + "Z\",1,1,1"; }},
+      {"MenhirPeak", CsvExport::MenhirPeak(), CsvDialect::kMenhir, true,
+       [](const std::string& s) { return "04.05.2023;10:20:" + s + ";1;1;1;a;b;c;d;e;f;g;1;1;1"; }},
+      {"OmnidotsPeak", CsvExport::OmnidotsPeak(), CsvDialect::kOmnidots, true,
+       [](const std::string& s) {
+         return "\"2023-05-04\",\"10:20:" + s + "\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\"";
+       }},
+  };
+  for (const Reader& reader : readers) {
+    for (const std::string seconds :
+         {"99999999999", "1e38", "-1e38", "2147483648", "-2147483649", "1e308"}) {
+      SCOPED_TRACE(std::string(reader.name) + " " + seconds);
+      SetUp();
+      CsvExport file = reader.file;
+      file.rows = {reader.row("30"), reader.row(seconds)};
+      bool loaded = false;
+      EXPECT_EQ(Outcome(
+                    [&] {
+                      return reader.peak ? LoadPeak(file, reader.dialect)
+                                         : LoadWave(file, reader.dialect);
+                    },
+                    loaded),
+                "Invalid argument to time encode");
+      EXPECT_EQ(NumberOfSamples, 1);
+    }
+  }
+}
+
 struct MalformedCase {
   const char* name;
   CsvDialect dialect;

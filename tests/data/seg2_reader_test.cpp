@@ -252,7 +252,7 @@ TEST_F(Seg2Reader, DepthAxisTakesIntervalsAsTheyStand) {
 // The reference file holds the raw integers times the descaling factor times 1000, written with
 // 8 decimals; the loader multiplies in 32-bit floats, so the two agree to a few float steps.
 TEST_F(Seg2Reader, LoadsTheRealRecordingWithItsReferenceValues) {
-  const std::filesystem::path folder = SharedDataFolder() / "seg2";
+  const std::filesystem::path folder = RecordingsFolder() / "seg2";
   ASSERT_TRUE(std::filesystem::exists(folder / "monitor-3c.seg2")) << folder;
   const LoadOutcome outcome =
       LoadMeasurementFile((folder / "monitor-3c.seg2").string(), true,

@@ -161,6 +161,26 @@ TEST_F(SegyReader, ATraceHeaderCountReplacesTheBinaryHeaderCountForItsTrace) {
   ExpectConsistentRecord();
 }
 
+// 70000 samples per trace do not fit the 16-bit count fields, which hold 4464: read as the headers
+// say, the traces would not tile the file, and the user is told so.
+TEST_F(SegyReader, TracesThatDoNotTileTheFileLoadWithANotice) {
+  SegyFileSpec file;
+  file.formatCode = 8;
+  for (int t = 1; t <= 3; ++t) {
+    SegyTraceSpec trace;
+    trace.samples.assign(70000, t);
+    file.traces.push_back(trace);
+  }
+  const LoadOutcome outcome = LoadSegy(file);
+  EXPECT_TRUE(outcome.loaded);
+  ASSERT_EQ(messages_.Entries().size(), 1u);
+  EXPECT_EQ(messages_.Entries()[0].text, kSegySizeMismatchMessage);
+  EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtInformation);
+  EXPECT_EQ(NumberOfSamples, 4464);
+  EXPECT_EQ(XTrace.TraceDataSingle[1], 1.0f);
+  ExpectConsistentRecord();
+}
+
 TEST_F(SegyReader, SkipsExtendedTextHeaders) {
   SegyFileSpec file = StandardFile(true);
   file.extendedTextHeaders = 2;

@@ -102,6 +102,27 @@ TEST_F(SigicomReader, PeakRowsWithoutDateCountFromDateZero) {
   EXPECT_THAT(Rows(SampleTimes), ElementsAre(0.0, 0.5));
 }
 
+// A load's result does not depend on what was loaded before it.
+TEST_F(SigicomReader, PeakRowsOfADateWithoutTimeOfDayCountFromMidnight) {
+  SigicomExport dateOnly(2);
+  dateOnly.header.back() = "Date/Time: 2024-03-07";
+  dateOnly.rows = {"0 1", "60 2"};
+  const std::string path = Write("date_only.txt", dateOnly.Text());
+  const double day = EncodeDate(2024, 3, 7);
+
+  ASSERT_TRUE(ReadSigicomFile(path, DataKind::kPeak, true));
+  const std::vector<double> fresh = Rows(SampleTimes);
+  SigicomExport timed(2);
+  timed.rows = {"0 1"};
+  ASSERT_TRUE(ReadSigicomFile(Write("timed.txt", timed.Text()), DataKind::kPeak, true));
+  ASSERT_TRUE(ReadSigicomFile(path, DataKind::kPeak, true));
+
+  EXPECT_EQ(Rows(SampleTimes), fresh);
+  EXPECT_THAT(fresh,
+              ElementsAre(DoubleNear(day, 1e-9), DoubleNear(day + EncodeTime(0, 1, 0, 0), 1e-9)));
+  EXPECT_EQ(HeaderTime, "");
+}
+
 class SigicomMalformed : public SigicomReader, public testing::WithParamInterface<MalformedFile> {};
 
 TEST_P(SigicomMalformed, EndsConsistently) {

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "mainwindow/settings_keys.h"
+#include "processing/compliance_curves.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/control_names.h"
 
@@ -413,6 +415,26 @@ TEST_F(Settings, DifferingDimensionsAreNoticedOnce) {
   WriteSettings("[main menu]\r\noriginal dimension=0\r\n[data menu]\r\nworking dimension=0\r\n");
   LoadSettings();
   EXPECT_TRUE(messages.Entries().empty());
+}
+
+TEST_F(Settings, StoredComplianceCurveIsListedSelectedAndLoaded) {
+  ASSERT_TRUE(AppendComplianceCurve(Home() + kComplianceCurveFileName, "clay",
+                                    ParseComplianceLines({"1 1 2 2"})));
+  ASSERT_TRUE(AppendComplianceCurve(Home() + kComplianceCurveFileName, "rock",
+                                    ParseComplianceLines({"5 7 9 11"})));
+  WriteSettings("[report options menu]\r\ncompliance curves=2\r\n");
+  Start();
+  TComboBox& curves = *vibration_reportoptions_form->ComplianceCurves;
+  EXPECT_EQ(curves.Items().ToVector(), (std::vector<std::string>{"DIN 4150", "clay", "rock"}));
+  EXPECT_EQ(curves.ItemIndex(), 2);
+  EXPECT_EQ(NumberOfComplianceLines, 5);
+  EXPECT_EQ(ComplianceTable[0].Frequency[1], 9.0f);
+
+  // Without the curve file the stored index lies beyond the list.
+  std::filesystem::remove(Home() + kComplianceCurveFileName);
+  Restart();
+  EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->ItemIndex(), 0);
+  EXPECT_EQ(NumberOfComplianceLines, 3);
 }
 
 }  // namespace

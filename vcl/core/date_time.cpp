@@ -87,7 +87,7 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime&
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
   TDateTime result = 0;
   if (!TryEncodeTime(hour, minute, second, millisecond, result)) {
-    throw EConvertError("Invalid argument to time encode");
+    throw EConvertError(kTimeEncodeError);
   }
   return result;
 }

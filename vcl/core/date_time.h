@@ -7,6 +7,9 @@ namespace tembrix {
 
 using TDateTime = double;
 
+// The conversion error of a time of day that does not exist.
+inline constexpr const char* kTimeEncodeError = "Invalid argument to time encode";
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 

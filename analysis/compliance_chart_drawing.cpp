@@ -1,0 +1,93 @@
+#include "analysis/compliance_chart_drawing.h"
+
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/peak_wave_values.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/compliance_chart.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kPeakDataItem = 1;
+constexpr int kMarkerTextSize = 8;  // ComplianceMarkerTextSize
+
+ChartPen PenOf(TSpeedButton& colour, const TSpinEdit& size, const TCheckBox& dashed) {
+  return {colour.Font().Color(), size.Value(), dashed.Checked()};
+}
+
+ComplianceChartOptions ChosenOptions(const Tvibration_reportoptions_form& form) {
+  ComplianceChartOptions options;
+  options.lineCount = NumberOfComplianceLines;
+  options.curvePen = PenOf(*form.ComplianceColor, *form.CompliancePenSize, *form.ComplianceStyle);
+  options.levelPen = PenOf(*form.DIN4150_3_Color, *form.DIN4150_3_PenSize, *form.DIN4150_3_Style);
+  const std::array<const TCheckBox*, kDinLevelLines.size()> levels{
+      form.DIN4150_3_line1_hor, form.DIN4150_3_line1_ver, form.DIN4150_3_line2_hor,
+      form.DIN4150_3_line3_hor};
+  for (size_t i = 0; i < levels.size(); ++i) options.levelLines[i] = levels[i]->Checked();
+  options.type = static_cast<ComplianceType>(form.ComplianceType->ItemIndex());
+  const int symbols = form.ComplianceSymbols->ItemIndex();
+  options.symbols = symbols == 0   ? ComplianceSymbols::kXYZ
+                    : symbols == 1 ? ComplianceSymbols::kCircles
+                                   : ComplianceSymbols::kNone;
+  options.symbolsColoured = form.ComplianceSymbolsColored->Checked();
+  return options;
+}
+
+ComplianceMeasurement CurrentMeasurement() {
+  ComplianceMeasurement measurement;
+  measurement.peakData = Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem;
+  measurement.firstSelectedSample = FirstSelectedSample;
+  measurement.lastSelectedSample = LastSelectedSample;
+  measurement.traces = {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle};
+  measurement.frequencies = {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues};
+  for (int c = 0; c < 3; ++c) {
+    measurement.peakValues[c] = PeakValues[c + 1];
+    measurement.dominantFrequencies[c] = DominantFrequencies[c + 1];
+    measurement.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
+  }
+  // Only the period of the wave is wanted: no displacement or acceleration is derived.
+  measurement.waveFrequency = [](const TSingleDynArray& trace, int peakIndex) {
+    const std::optional<PeakWaveValues> wave = ComputePeakWaveValues(
+        trace, peakIndex, LastSelectedSample, TimeScaleFactor, TimeIncrement, PeakWaveOptions{});
+    return wave ? wave->zeroCrossingFrequency : 0.0;
+  };
+  return measurement;
+}
+
+}  // namespace
+
+void DrawChartLine(TRChart& chart, bool Dashed, double x1, double y1, double x2, double y2) {
+  for (const ChartSegment& piece : ChartLineSegments(Dashed, {x1, y1, x2, y2})) {
+    chart.Line(piece.x1, piece.y1, piece.x2, piece.y2);
+  }
+}
+
+void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions) {
+  const QRect plot = chart.PlotRect();
+  const ComplianceChartPlan plan =
+      PlanComplianceChart(ComplianceTable, ChosenOptions(*vibration_reportoptions_form),
+                          CurrentMeasurement(), plot.width(), plot.height());
+  chart.Scale1X().SetCaption(captions.frequencyaxis);
+  chart.Scale1X().SetRange(plan.xLow, plan.xHigh);
+  chart.Scale1Y().SetRange(plan.yLow, plan.yHigh);
+  chart.ClearGraf();
+  chart.SetFillColor(clWhite);
+  chart.SetPenStyle(TPenStyle::psSolid);
+  for (const ComplianceLineItem& line : plan.lines) {
+    chart.SetDataColor(line.pen.colour);
+    chart.SetLineWidth(line.pen.width);
+    DrawChartLine(chart, line.pen.dashed, line.segment.x1, line.segment.y1, line.segment.x2,
+                  line.segment.y2);
+  }
+  chart.SetLineWidth(1);
+  chart.SetTextFontStyle({.Bold = plan.boldMarkers});
+  for (const ComplianceMarker& marker : plan.markers) {
+    chart.SetDataColor(marker.colour);
+    chart.Text(marker.x, marker.y, kMarkerTextSize, marker.text);
+  }
+  chart.SetDataColor(clBlack);
+  chart.ShowGraf();
+}
+
+}  // namespace tembrix
