@@ -1,6 +1,5 @@
 #include "analysis/vibration_hodogram_form.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "data/vibration_funct.h"
 #include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/pixel_mask.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
@@ -46,39 +46,42 @@ std::string GeneralNumber(double value) {
 }
 
 // A diagonal cross of 2 m + 1 pixels each way: each line ends one step past the far corner, which
-// a line does not draw.
-void AppendCross(std::vector<QLine>& lines, const PixelPoint& p, int m) {
-  lines.emplace_back(p.X - m, p.Y - m, p.X + m + 1, p.Y + m + 1);
-  lines.emplace_back(p.X - m, p.Y + m, p.X + m + 1, p.Y - m - 1);
-}
-
-// One cross per distinct pixel: a cross drawn again on the same pixel changes nothing, and the
-// pixels far enough outside the picture cannot reach it.
-std::vector<QLine> Crosses(const std::vector<PixelPoint>& points, int m, int width, int height) {
+// a line does not draw. A cross drawn again on the same pixel changes nothing, and the pixels far
+// enough outside the picture cannot reach it: each pixel gets its cross once.
+void DrawCrosses(PixelMask& mask, const std::vector<PixelPoint>& points, int m) {
   const int reach = m + 1;
-  const int spanX = width + 2 * reach;
-  const int spanY = height + 2 * reach;
-  std::vector<bool> drawn(static_cast<size_t>(std::max(spanX, 0)) * std::max(spanY, 0), false);
-  std::vector<QLine> lines;
+  const int spanX = mask.Width() + 2 * reach;
+  const int spanY = mask.Height() + 2 * reach;
+  std::vector<uint8_t> crossed(static_cast<size_t>(spanX) * spanY, 0);
   for (const PixelPoint& p : points) {
     const int x = p.X + reach;
     const int y = p.Y + reach;
     if (x < 0 || y < 0 || x >= spanX || y >= spanY) continue;
-    const size_t cell = static_cast<size_t>(y) * spanX + x;
-    if (drawn[cell]) continue;
-    drawn[cell] = true;
-    AppendCross(lines, p, m);
+    uint8_t& done = crossed[static_cast<size_t>(y) * spanX + x];
+    if (done != 0) continue;
+    done = 1;
+    mask.Line({p.X - m, p.Y - m}, {p.X + m + 1, p.Y + m + 1});
+    mask.Line({p.X - m, p.Y + m}, {p.X + m + 1, p.Y - m - 1});
   }
-  return lines;
 }
 
-std::vector<QLine> JoiningLines(const std::vector<PixelPoint>& points) {
-  std::vector<QLine> lines;
-  lines.reserve(points.size());
-  for (size_t i = 1; i < points.size(); ++i) {
-    lines.emplace_back(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+void DrawJoiningLines(PixelMask& mask, const std::vector<PixelPoint>& points) {
+  for (size_t i = 1; i < points.size(); ++i) mask.Line(points[i - 1], points[i]);
+}
+
+// The covered pixels in `color`, the others transparent.
+QImage MaskPicture(const PixelMask& mask, TColor color) {
+  QImage picture(mask.Width(), mask.Height(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  const QRgb ink = ToQColor(color).rgba();
+  for (int y = 0; y < mask.Height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    const uint8_t* covered = mask.Pixels().data() + static_cast<size_t>(y) * mask.Width();
+    for (int x = 0; x < mask.Width(); ++x) {
+      if (covered[x] != 0) row[x] = ink;
+    }
   }
-  return lines;
+  return picture;
 }
 
 }  // namespace
@@ -221,8 +224,11 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
   const double scale = largest > 0 ? r / largest : 0.0;
   const std::vector<PixelPoint> points = PlanePixels(windowX_, windowY_, *window, cx, cy, scale);
   lastDrawing_ = {*window, polarisation, scale, points.size(), lastDrawing_.Serial + 1};
-  if (ShowPoints->Checked()) canvas.Lines(Crosses(points, m, width, height));
-  if (ShowLine->Checked()) canvas.Lines(JoiningLines(points));
+  // Half a million lines over each other show only their union: drawn into a mask, painted once.
+  PixelMask mask(width, height);
+  if (ShowPoints->Checked()) DrawCrosses(mask, points, m);
+  if (ShowLine->Checked()) DrawJoiningLines(mask, points);
+  canvas.Draw(0, 0, MaskPicture(mask, canvas.Pen().Color));
   canvas.TextOut(5, 5, "linearity: " + GeneralNumber(polarisation.Linearity));
   canvas.TextOut(5, canvas.TextHeight("X") + 10,
                  "angle: " + GeneralNumber(polarisation.Angle * kDegreesPerRadian));
@@ -257,18 +263,9 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
   Rot3D1->MakeVisible();
 }
 
-void TVibration_Hodogram_form::FollowCursor(double cursorTime) {
+void TVibration_Hodogram_form::RedrawAtCursor() {
   if (!Visible() || TimeRange->ItemIndex() != kPartItem || !IsWaveData) return;
-  if (cursorTime == LastCursorTime) return;
-  LastCursorTime = cursorTime;
-  if (cursorRedrawPending_) return;
-  cursorRedrawPending_ = true;
-  QTimer::singleShot(0, this, [this] { RedrawForNewestCursor(); });
-}
-
-void TVibration_Hodogram_form::RedrawForNewestCursor() {
-  cursorRedrawPending_ = false;
-  RunUserEvent([this] { FormShow(this); });
+  FormShow(this);
 }
 
 }  // namespace tembrix

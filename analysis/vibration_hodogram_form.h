@@ -46,9 +46,9 @@ class TVibration_Hodogram_form : public TForm {
   void FormClose(QObject* Sender);
   void PlotHodogramAndTracesIntoImage();
   void PlotHodogramAndTracesInto3DCube();
-  // The main window's cursor moved to `cursorTime` (s): a visible part window follows it, once per
-  // turn of the event loop for the newest time, however many moves arrive meanwhile.
-  void FollowCursor(double cursorTime);
+  // The main window's cursor moved (its read-out shows the new time): a visible part window of
+  // wave data is drawn around it; nothing else follows the cursor.
+  void RedrawAtCursor();
   const HodogramDrawing& LastDrawing() const { return lastDrawing_; }
 
   TMainMenu* MainMenu1;
@@ -70,11 +70,9 @@ class TVibration_Hodogram_form : public TForm {
   void BindHandlers();
   // The time window the controls and the record ask for; nothing when the drawing ends early.
   std::optional<HodogramWindow> ChosenWindow(HodogramPlot plot) const;
-  void RedrawForNewestCursor();
 
   // Work arrays of one drawing, kept between drawings so that a re-plot allocates nothing.
   std::vector<float> windowX_, windowY_, windowZ_;
-  bool cursorRedrawPending_ = false;
   HodogramDrawing lastDrawing_;
 };
 

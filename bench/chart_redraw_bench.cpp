@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "bench/program_windows.h"
+#include "bench/bench_windows.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/processing_steps.h"
@@ -49,7 +49,7 @@ void LoadProcessedRecord() {
 }
 
 void BM_RedrawCharts(benchmark::State& state) {
-  TVibration_Monitoring_Form& form = BenchWindows();
+  TVibration_Monitoring_Form& form = Windows();
   LoadProcessedRecord();
   // All nine at once, which the buttons never show together: the vector sum and the aux channel
   // share a group.

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/program_windows.h"
+#include "bench/bench_windows.h"
 #include "mainwindow/file_matching.h"
 
 namespace tembrix {
@@ -51,7 +51,7 @@ class RecordFolder {
 
 // The extension of the format chosen at start, as the file list takes it from its caption.
 std::string ListedExtension() {
-  const TRadioGroup& formats = *BenchWindows().DataFormat;
+  const TRadioGroup& formats = *Windows().DataFormat;
   return FileListExtension(formats.Items()[std::max(formats.ItemIndex(), 0)]);
 }
 
@@ -63,7 +63,7 @@ const RecordFolder& FolderOf(int count) {
 }
 
 void BM_FillFileList(benchmark::State& state) {
-  TVibration_Monitoring_Form& form = BenchWindows();
+  TVibration_Monitoring_Form& form = Windows();
   const int count = static_cast<int>(state.range(0));
   const std::string directory = FolderOf(count).Directory();
   const std::string extension = ListedExtension();

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench/program_windows.h"
+#include "bench/bench_windows.h"
 #include "bench/seg2_bench_file.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/message_sink.h"
@@ -40,7 +40,7 @@ double StartPeakWatch() {
 }
 
 void BM_PeakMemoryLoadProcessDraw24x530k(benchmark::State& state) {
-  TVibration_Monitoring_Form& form = BenchWindows();
+  TVibration_Monitoring_Form& form = Windows();
   form.resize(1600, 1000);
   form.show();
   QApplication::processEvents();

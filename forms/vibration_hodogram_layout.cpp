@@ -6,6 +6,7 @@
 
 #include "analysis/vibration_hodogram_form.h"
 #include "forms/layout_helpers.h"
+#include "vcl/control_names.h"
 
 namespace tembrix {
 namespace {
@@ -20,35 +21,35 @@ constexpr int kPanelHeight = 53;
 }  // namespace
 
 void TVibration_Hodogram_form::CreateControls() {
-  MainMenu1 = new TMainMenu(this);
-  exit1 = MainMenu1->AddItem("&close");
+  NAMED(MainMenu1) = new TMainMenu(this);
+  NAMED(exit1) = MainMenu1->AddItem("&close");
   MainMenu1->SetHeight(MainMenu1->sizeHint().height());
-  Panel1 = new TPanel(this);
+  NAMED(Panel1) = new TPanel(this);
   Panel1->SetHeight(kPanelHeight);
   Panel1->SetAlign(TAlign::alTop);
-  SpeedButton5 = Place(new TSpeedButton(Panel1), 6, 14, 25, 25);
+  NAMED(SpeedButton5) = Place(new TSpeedButton(Panel1), 6, 14, 25, 25);
   SpeedButton5->SetGroupIndex(2);
   SpeedButton5->SetHint("copy file  to clipboard");
   SpeedButton5->SetGlyph(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
-  ShowLine = Place(CheckBox(Panel1, "show line", true), 36, 2, 102, 17);
-  ShowPoints = Place(CheckBox(Panel1, "show points", true), 36, 18, 102, 17);
-  ScaleToMax = Place(CheckBox(Panel1, "scale to max.", false), 36, 34, 102, 17);
-  ThreeCompPlanes =
+  NAMED(ShowLine) = Place(CheckBox(Panel1, "show line", true), 36, 2, 102, 17);
+  NAMED(ShowPoints) = Place(CheckBox(Panel1, "show points", true), 36, 18, 102, 17);
+  NAMED(ScaleToMax) = Place(CheckBox(Panel1, "scale to max.", false), 36, 34, 102, 17);
+  NAMED(ThreeCompPlanes) =
       Place(RadioGroup(Panel1, "planes", {"xy", "xz", "yz", "xyz"}, 2, 0), 140, 1, 92, 50);
   ThreeCompPlanes->SetHint("choose the wanted plane for the polarization and the hodogram");
-  TimeRange = Place(RadioGroup(Panel1, "TimeRange", {"full", "part"}, 1, 0), 236, 1, 70, 50);
-  TimeRangeValue =
+  NAMED(TimeRange) = Place(RadioGroup(Panel1, "TimeRange", {"full", "part"}, 1, 0), 236, 1, 70, 50);
+  NAMED(TimeRangeValue) =
       Place(LabeledEdit(Panel1, "window length [s]", TLabelPosition::lpAbove), 310, 24, 104, 21);
-  MaxDataPointsInput =
+  NAMED(MaxDataPointsInput) =
       Place(LabeledEdit(Panel1, "max. hodo.points", TLabelPosition::lpAbove), 418, 24, 102, 21);
   MaxDataPointsInput->SetText("1000");
   // Both belong to a part window; "full" is chosen.
   TimeRangeValue->SetEnabled(false);
   MaxDataPointsInput->SetEnabled(false);
-  Image1 = new TImage(this);
+  NAMED(Image1) = new TImage(this);
   Image1->SetAlign(TAlign::alClient);
   Image1->Hide();
-  Rot3D1 = new TRot3D(this);
+  NAMED(Rot3D1) = new TRot3D(this);
   Rot3D1->SetAlign(TAlign::alClient);
   Rot3D1->SetMagnification(0.8);
   Rot3D1->SetBoundBoxSize(600);

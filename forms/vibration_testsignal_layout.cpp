@@ -3,6 +3,7 @@
 // bottom.
 #include "analysis/vibration_testsignal_form.h"
 #include "forms/layout_helpers.h"
+#include "vcl/control_names.h"
 
 namespace tembrix {
 namespace {
@@ -28,17 +29,17 @@ TLabeledEdit* ValueEdit(QWidget* parent, const std::string& label, const std::st
 }  // namespace
 
 void Tvibration_testsignal_form::CreateControls() {
-  SignalType = Place(RadioGroup(this, "SignalType", {"cosine", "sweep"}, 1, 0), kLeftColumn, 8,
-                     kEditWidth, 60);
-  Amplitude = ValueEdit(this, "amplitude", "1", kRightColumn, 28);
-  duration = ValueEdit(this, "duration [s]", "5", kLeftColumn, 92);
-  samplerate = ValueEdit(this, "timeincrement [ms]", "1", kRightColumn, 92);
-  MinFrequency = ValueEdit(this, "frequency [Hz]", "20", kLeftColumn, 140);
-  MaxFrequency = ValueEdit(this, "max. frequency [Hz]", "100", kRightColumn, 140);
+  NAMED(SignalType) = Place(RadioGroup(this, "SignalType", {"cosine", "sweep"}, 1, 0), kLeftColumn,
+                            8, kEditWidth, 60);
+  NAMED(Amplitude) = ValueEdit(this, "amplitude", "1", kRightColumn, 28);
+  NAMED(duration) = ValueEdit(this, "duration [s]", "5", kLeftColumn, 92);
+  NAMED(samplerate) = ValueEdit(this, "timeincrement [ms]", "1", kRightColumn, 92);
+  NAMED(MinFrequency) = ValueEdit(this, "frequency [Hz]", "20", kLeftColumn, 140);
+  NAMED(MaxFrequency) = ValueEdit(this, "max. frequency [Hz]", "100", kRightColumn, 140);
   MaxFrequency->SetEnabled(false);  // a cosine has one frequency
-  damping = ValueEdit(this, "damping [%]", "0", kLeftColumn, 188);
-  StartButton = Place(Button(this, "generate"), kLeftColumn, 232, kEditWidth, 27);
-  CloseButton = Place(Button(this, "close"), kRightColumn, 232, kEditWidth, 27);
+  NAMED(damping) = ValueEdit(this, "damping [%]", "0", kLeftColumn, 188);
+  NAMED(StartButton) = Place(Button(this, "generate"), kLeftColumn, 232, kEditWidth, 27);
+  NAMED(CloseButton) = Place(Button(this, "close"), kRightColumn, 232, kEditWidth, 27);
 }
 
 }  // namespace tembrix

@@ -148,8 +148,7 @@ void TVibration_Monitoring_Form::FollowCursorInHodogram(double time) {
 }
 
 void TVibration_Monitoring_Form::ReplotHodogramAtCursor(double) {
-  if (!Vibration_Hodogram_form->Visible()) return;
-  // The hodogram window re-plots its "part" range around the cursor time here once it draws.
+  Vibration_Hodogram_form->RedrawAtCursor();
 }
 
 }  // namespace tembrix

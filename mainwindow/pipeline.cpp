@@ -124,18 +124,25 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
   const bool multiSelect = MultiSelectData->Checked();
   const int format = DataFormat->ItemIndex();
-  if (multiSelect && !PeakDataChosen() && format != kSigicomFormat) {
-    if (!JoinSelectedFiles(Sender)) return false;
-  } else if (multiSelect && format == kSigicomFormat && ListBox1->SelCount() > kMaxSigicomFiles) {
-    ShowErrorBox("for txt-sigicom data only max. 3 different datafiles must be chosen");
-    return false;
-  } else {
-    const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
-    if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
-      ShowNoMeasurement(Sender);
+  try {
+    if (multiSelect && !PeakDataChosen() && format != kSigicomFormat) {
+      if (!JoinSelectedFiles(Sender)) return false;
+    } else if (multiSelect && format == kSigicomFormat && ListBox1->SelCount() > kMaxSigicomFiles) {
+      ShowErrorBox("for txt-sigicom data only max. 3 different datafiles must be chosen");
       return false;
+    } else {
+      const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
+      if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
+        ShowNoMeasurement(Sender);
+        return false;
+      }
+      LoadHeaderValuesFile();
     }
-    LoadHeaderValuesFile();
+  } catch (...) {
+    // A load that raised (a conversion error, no memory left) failed like one that reported:
+    // nothing of the file shown before stays under the new file's name.
+    ShowNoMeasurement(Sender);
+    throw;
   }
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
@@ -197,6 +204,9 @@ void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender) {
   ClearAllCharts();
   for (const ChartDrawing& drawing : RunChartDrawings(*this)) {
     drawing.chart->SetCaption(drawing.caption);
+    // No axis keeps the range of the file shown before.
+    drawing.chart->Scale1X().SetRange(0, 1);
+    drawing.chart->Scale1Y().SetRange(0, 1);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/conversions.h"
 
 namespace tembrix {
 namespace {
@@ -17,24 +18,6 @@ namespace {
 constexpr int kPeakDataItem = 1;
 constexpr int kPartRangeItem = 1;
 constexpr int kCosineTaperItem = 1;
-
-// Both corner edits are read, so a corner that is no number ends the run even with its filter
-// off.
-KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog) {
-  KBOptions options;
-  options.highPassFrequency = EditSingle(*dialog.KBHighPass);
-  options.highCutFrequency = EditSingle(*dialog.KBHighCut);
-  options.highPass = dialog.KBHighPassCheck->Checked();
-  options.highCut = dialog.KBHighCutCheck->Checked();
-  options.timeRange =
-      ChosenItem(*dialog.KBTimeRange) == 1 ? KBTimeRange::kWindow125ms : KBTimeRange::kTotalTime;
-  return options;
-}
-
-RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog) {
-  return static_cast<RMSTimeRange>(
-      std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
-}
 
 // Wave data only, each step when the dialog asks for it.
 void ApplyWaveProcessing(const TVibration_Display_Filtering_Form& dialog, int recordedDimension) {
@@ -76,8 +59,14 @@ void TVibration_Monitoring_Form::ApplyPeakCalibration() {
 void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   const bool peakData = PeakDataChosen();
-  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave,
-                   dialog.DataRange->ItemIndex() == kPartRangeItem);
+  const bool partRange = dialog.DataRange->ItemIndex() == kPartRangeItem;
+  // The range edits keep their last good value while the user types; the run reads them as they
+  // stand, so a text that is no number ends it here instead of using an older range.
+  if (partRange && !peakData) {
+    DataRangeStart = StrToFloat(dialog.DataRangeMin->Text());
+    DataRangeEnd = StrToFloat(dialog.DataRangeMax->Text());
+  }
+  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave, partRange);
   if (!peakData) ApplyWaveProcessing(dialog, ChosenItem(*OriginalVelocityGroupBox));
 
   SpectrumOptions spectra;

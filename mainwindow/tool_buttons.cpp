@@ -23,6 +23,16 @@ void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   ExitButton->OnClick = [this](QObject* Sender) { ExitButtonClick(Sender); };
   Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
   TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
+  Transferfunction->OnClick = [this](QObject* Sender) { TransferfunctionClick(Sender); };
+  EigenFrequencyAnalysis->OnClick = [this](QObject* Sender) {
+    EigenFrequencyAnalysisClick(Sender);
+  };
+  // The controls of windows still to come spring back at a click, so that no mode they stand for
+  // (a report run) changes what a run does. Wiring a window up takes its control out of this list.
+  for (TSpeedButton* button : {Report, AutoReport}) {
+    button->OnClick = [button](QObject*) { button->SetDown(false); };
+  }
+  FilesOverView->OnClick = [this](QObject*) { FilesOverView->SetChecked(false); };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {

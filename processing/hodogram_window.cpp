@@ -1,7 +1,9 @@
 #include "processing/hodogram_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "vcl/core/number_format.h"
 
@@ -13,8 +15,13 @@ namespace {
 // the coordinates inside int.
 constexpr double kFarPixel = 1e7;
 
+// Adding and taking away 1.5 * 2^52 leaves a double rounded to an integer, halves to even, in
+// the default rounding mode; far cheaper than a library call per point.
+constexpr double kRoundingShift = 6755399441055744.0;
+
 int PixelOf(double centre, double offset) {
-  return static_cast<int>(std::clamp(centre + std::nearbyint(offset), -kFarPixel, kFarPixel));
+  const double clamped = std::clamp(offset, -kFarPixel, kFarPixel);
+  return static_cast<int>(centre + ((clamped + kRoundingShift) - kRoundingShift));
 }
 
 }  // namespace
@@ -48,31 +55,54 @@ std::optional<HodogramWindow> HodogramTimeWindow(const HodogramRequest& request)
 
 void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
                        const HodogramWindow& window, std::vector<float>& work) {
-  work.assign(static_cast<size_t>(window.Count) + 1, 0.0f);
+  // Only the points outside the record are zeroed: a re-plot of a long window writes each element
+  // once.
+  work.resize(static_cast<size_t>(window.Count) + 1);
+  work[0] = 0.0f;
   const int64_t lastHeld =
       std::min<int64_t>(numberOfSamples, static_cast<int64_t>(trace.size()) - 1);
-  // The window points whose sample lies in 1 .. lastHeld; the others stay 0.
+  // The window points whose sample lies in 1 .. lastHeld.
   const int64_t firstPoint = std::max<int64_t>(1, 2 - window.FirstIndex);
   const int64_t lastPoint = std::min<int64_t>(window.Count, lastHeld - window.FirstIndex + 1);
-  if (firstPoint > lastPoint) return;
+  if (firstPoint > lastPoint) {
+    std::fill(work.begin() + 1, work.end(), 0.0f);
+    return;
+  }
+  std::fill(work.begin() + 1, work.begin() + firstPoint, 0.0f);
   std::copy_n(trace.begin() + (window.FirstIndex + firstPoint - 1), lastPoint - firstPoint + 1,
               work.begin() + firstPoint);
+  std::fill(work.begin() + lastPoint + 1, work.end(), 0.0f);
 }
 
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
-  float largest = 0.0f;
-  for (int32_t i = 1; i <= count; ++i) largest = std::max(largest, std::fabs(samples[i]));
-  return largest;
+  // Independent lanes, so the comparisons run side by side; the largest value is the same in
+  // any order.
+  constexpr int kLanes = 8;
+  std::array<float, kLanes> largest{};
+  int32_t i = 1;
+  for (; i + kLanes - 1 <= count; i += kLanes) {
+    for (int lane = 0; lane < kLanes; ++lane) {
+      largest[lane] = std::max(largest[lane], std::fabs(samples[i + lane]));
+    }
+  }
+  for (; i <= count; ++i) largest[0] = std::max(largest[0], std::fabs(samples[i]));
+  return *std::max_element(largest.begin(), largest.end());
 }
 
 std::vector<PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
                                     const HodogramWindow& window, int cx, int cy, double scale) {
-  std::vector<PixelPoint> points;
-  points.reserve(static_cast<size_t>(window.Count / window.Step) + 1);
+  std::vector<PixelPoint> points(static_cast<size_t>(window.Count / window.Step) + 1);
+  // Every point is written; the count moves on only past a new pixel, so a run of points on one
+  // pixel costs no branch.
+  size_t kept = 0;
+  PixelPoint previous{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
   for (int32_t i = window.Step; i <= window.Count; i += window.Step) {
     const PixelPoint point{PixelOf(cx, a[i] * scale), PixelOf(cy, -(b[i] * scale))};
-    if (points.empty() || !(points.back() == point)) points.push_back(point);
+    points[kept] = point;
+    kept += (point.X != previous.X) | (point.Y != previous.Y);
+    previous = point;
   }
+  points.resize(kept);
   return points;
 }
 

@@ -36,6 +36,51 @@ float MeanOver(const std::vector<float>& samples, SampleWindow window) {
   return static_cast<float>(sum / static_cast<double>(window.Count()));
 }
 
+// The variances of a and b and their covariance over one window, as WindowVariance and
+// WindowCovariance give them: the same float deviations, each sum in the same order, in one pass
+// over the two arrays instead of seven.
+struct PlaneMoments {
+  float varianceA = 0.0f;
+  float varianceB = 0.0f;
+  float covariance = 0.0f;
+};
+
+PlaneMoments MomentsOf(const std::vector<float>& a, const std::vector<float>& b, int32_t start,
+                       int32_t count) {
+  const SampleWindow window = WindowOf(start, count, std::min(a.size(), b.size()));
+  if (window.Count() < 1) return {};
+  // The variances read each array alone: where one array is longer, its variance covers more.
+  const SampleWindow windowA = WindowOf(start, count, a.size());
+  const SampleWindow windowB = WindowOf(start, count, b.size());
+  if (windowA.last != window.last || windowB.last != window.last) {
+    return {WindowVariance(a, start, count), WindowVariance(b, start, count),
+            WindowCovariance(a, b, start, count)};
+  }
+  double sumA = 0.0;
+  double sumB = 0.0;
+  for (int64_t i = window.first; i <= window.last; ++i) {
+    sumA += a[static_cast<size_t>(i)];
+    sumB += b[static_cast<size_t>(i)];
+  }
+  const auto n = static_cast<double>(window.Count());
+  const auto meanA = static_cast<float>(sumA / n);
+  const auto meanB = static_cast<float>(sumB / n);
+  double squaresA = 0.0;
+  double squaresB = 0.0;
+  double products = 0.0;
+  for (int64_t i = window.first; i <= window.last; ++i) {
+    const float deviationA = a[static_cast<size_t>(i)] - meanA;
+    const float deviationB = b[static_cast<size_t>(i)] - meanB;
+    const float squareA = deviationA * deviationA;
+    const float squareB = deviationB * deviationB;
+    squaresA += squareA;
+    squaresB += squareB;
+    products += double{deviationA} * deviationB;
+  }
+  return {static_cast<float>(squaresA / n), static_cast<float>(squaresB / n),
+          static_cast<float>(products / n)};
+}
+
 // (g, h) turned by the rotation with sine s and tau = s / (1 + c).
 void RotatePair(float& g, float& h, Extended s, Extended tau) {
   const Extended gOld = g;
@@ -191,9 +236,10 @@ Polarisation Polarisation2D(const std::vector<float>& a, const std::vector<float
   EigenMatrix vectors{};
   EigenValues values{};
   int32_t rotations = 0;
-  matrix[1][1] = WindowVariance(a, first, count);
-  matrix[1][2] = matrix[2][1] = WindowCovariance(a, b, first, count);
-  matrix[2][2] = WindowVariance(b, first, count);
+  const PlaneMoments moments = MomentsOf(a, b, first, count);
+  matrix[1][1] = moments.varianceA;
+  matrix[1][2] = matrix[2][1] = moments.covariance;
+  matrix[2][2] = moments.varianceB;
   constexpr int kOrder = 2;
   JacobiEigen(matrix, vectors, values, kOrder, rotations);
   SortEigen(vectors, values, kOrder);

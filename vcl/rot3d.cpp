@@ -86,11 +86,6 @@ TRot3D::Projection TRot3D::CurrentProjection() const {
   return projection;
 }
 
-QPointF TRot3D::Projection::Apply(double x, double y, double z) const {
-  return centre + QPointF(screenX[0] * x + screenX[1] * y + screenX[2] * z,
-                          screenY[0] * x + screenY[1] * y + screenY[2] * z);
-}
-
 void TRot3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Projection projection = CurrentProjection();
@@ -139,28 +134,31 @@ void TRot3D::DrawMarks(QPainter& painter, const Projection& projection) const {
   constexpr int kReach = 3;
   const QRect reachable = rect().adjusted(-kReach, -kReach, kReach, kReach);
   const auto cells = static_cast<size_t>(reachable.width()) * reachable.height();
-  std::map<Kind, std::vector<bool>> drawnPixels;
+  std::map<Kind, std::vector<uint8_t>> drawnPixels;
   std::map<TColor, std::vector<QLineF>> lines;
   // Marks come in runs of one kind: the tables of the last kind are kept at hand.
   const TRot3DMark* previous = nullptr;
-  std::vector<bool>* drawn = nullptr;
+  std::vector<uint8_t>* drawn = nullptr;
   std::vector<QLineF>* kindLines = nullptr;
   for (const TRot3DMark& mark : marks_) {
     const QPointF at =
         projection.Apply((mark.X - origin_[0]) * scale_[0], (mark.Y - origin_[1]) * scale_[1],
                          (mark.Z - origin_[2]) * scale_[2]);
     const QPoint pixel = at.toPoint();
-    if (!reachable.contains(pixel)) continue;
+    if (pixel.x() < reachable.left() || pixel.x() > reachable.right() ||
+        pixel.y() < reachable.top() || pixel.y() > reachable.bottom()) {
+      continue;
+    }
     if (previous == nullptr || previous->Color != mark.Color || previous->Style != mark.Style) {
       drawn = &drawnPixels[{mark.Color, mark.Style}];
-      if (drawn->empty()) drawn->resize(cells, false);
+      if (drawn->empty()) drawn->resize(cells, 0);
       kindLines = &lines[mark.Color];
       previous = &mark;
     }
     const size_t cell = static_cast<size_t>(pixel.y() - reachable.top()) * reachable.width() +
                         static_cast<size_t>(pixel.x() - reachable.left());
     if ((*drawn)[cell]) continue;
-    (*drawn)[cell] = true;
+    (*drawn)[cell] = 1;
     if (mark.Style == 1 || mark.Style == 2) {
       AppendSymbolLines(*kindLines, QPointF(pixel), mark.Style);
     } else {

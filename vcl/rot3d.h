@@ -74,7 +74,10 @@ class TRot3D : public QWidget, public TControl {
   struct Projection {
     std::array<double, 3> screenX{}, screenY{};
     QPointF centre;
-    QPointF Apply(double x, double y, double z) const;
+    QPointF Apply(double x, double y, double z) const {
+      return centre + QPointF(screenX[0] * x + screenX[1] * y + screenX[2] * z,
+                              screenY[0] * x + screenY[1] * y + screenY[2] * z);
+    }
   };
   Projection CurrentProjection() const;
   void DrawMarks(QPainter& painter, const Projection& projection) const;

@@ -121,25 +121,26 @@ TEST_F(Hodogram, PartWindowFollowsTheCursorWithTheDelayTakenOff) {
   EXPECT_EQ(hodogram->LastDrawing().Window.FirstIndex, 901);
   EXPECT_EQ(hodogram->LastDrawing().Window.Count, 200);
 
+  // Many mouse moves in one turn of the event loop: one drawing, at the newest position.
   const int64_t drawn = hodogram->LastDrawing().Serial;
-  hodogram->FollowCursor(0.6);
-  form->ValueMemo->Lines().Assign({"x: 0.6"});
-  hodogram->FollowCursor(0.7);
-  form->ValueMemo->Lines().Assign({"x: 0.7"});
-  hodogram->FollowCursor(0.7);
+  for (double t : {0.6, 0.7, 0.7}) form->XComponentChartMouseMoveInChart(nullptr, t, 0.0);
   EXPECT_EQ(hodogram->LastDrawing().Serial, drawn);
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_EQ(hodogram->LastDrawing().Serial, drawn + 1);
   EXPECT_EQ(hodogram->LastDrawing().Window.FirstIndex, 1201 - 100);
   // The same position again, a full window, or a hidden window: nothing is drawn.
-  hodogram->FollowCursor(0.7);
+  form->XComponentChartMouseMoveInChart(nullptr, 0.7, 0.0);
+  QApplication::processEvents();
+  EXPECT_EQ(hodogram->LastDrawing().Serial, drawn + 1);
   hodogram->TimeRange->UserClickItem(0);
   const int64_t full = hodogram->LastDrawing().Serial;
-  hodogram->FollowCursor(0.8);
+  form->XComponentChartMouseMoveInChart(nullptr, 0.8, 0.0);
+  QApplication::processEvents();
+  EXPECT_EQ(hodogram->LastDrawing().Serial, full);
   hodogram->TimeRange->UserClickItem(1);
   hodogram->Hide();
-  hodogram->FollowCursor(0.9);
+  form->XComponentChartMouseMoveInChart(nullptr, 0.9, 0.0);
   QApplication::processEvents();
   EXPECT_EQ(hodogram->LastDrawing().Serial, full + 1);  // the TimeRange click alone
 }

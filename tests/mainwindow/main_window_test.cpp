@@ -90,20 +90,24 @@ TEST_F(MainWindow, OptionColumnEndsAtTheLowestVisiblePanel) {
 }
 
 TEST_F(MainWindow, ButtonsSharingAGroupExcludeEachOther) {
+  TSpeedButton* first = form->VectorSum;
+  TSpeedButton* second = form->AuxComponent;
+  second->Show();
+  second->UserClick();
+  first->UserClick();
+  EXPECT_TRUE(first->Down());
+  EXPECT_FALSE(second->Down());
+  second->UserClick();
+  EXPECT_FALSE(first->Down());
+  second->UserClick();
+  EXPECT_FALSE(second->Down()) << "all buttons of a group may be up";
+  // The buttons of windows still to come spring back at a click; their groups hold from code.
   const std::pair<TSpeedButton*, TSpeedButton*> pairs[] = {
-      {form->VectorSum, form->AuxComponent},
-      {form->Report, form->AutoReport},
-      {form->Transferfunction, form->EigenFrequencyAnalysis}};
-  for (const auto& [first, second] : pairs) {
-    second->Show();
-    second->UserClick();
-    first->UserClick();
-    EXPECT_TRUE(first->Down()) << first->Caption();
-    EXPECT_FALSE(second->Down()) << second->Caption();
-    second->UserClick();
-    EXPECT_FALSE(first->Down()) << first->Caption();
-    second->UserClick();
-    EXPECT_FALSE(second->Down()) << "all buttons of a group may be up";
+      {form->Report, form->AutoReport}, {form->Transferfunction, form->EigenFrequencyAnalysis}};
+  for (const auto& [one, other] : pairs) {
+    one->SetDown(true);
+    other->SetDown(true);
+    EXPECT_FALSE(one->Down()) << one->Caption();
   }
 }
 

@@ -213,6 +213,63 @@ TEST_F(PipelineProcessing, OptionThatIsNoNumberEndsTheRunWithTheConversionError)
   EXPECT_TRUE(form->XComponentChart->Items().empty());
 }
 
+// An edit that is no number is no error while the user types; the run that reads it raises it.
+TEST_F(PipelineProcessing, EditThatIsNoNumberRaisesItsErrorAtTheUpdate) {
+  struct Case {
+    const char* name;
+    std::function<void(TVibration_Display_Filtering_Form&)> enter;
+    std::string message;
+  };
+  const auto partRange = [](TVibration_Display_Filtering_Form& d, const char* min,
+                            const char* max) {
+    d.DataRange->UserClickItem(1);
+    d.DataRangeMin->UserType(min);
+    d.DataRangeMax->UserType(max);
+  };
+  const Case cases[] = {
+      {"time_min with a decimal comma",
+       [&](TVibration_Display_Filtering_Form& d) { partRange(d, "1,5", "0.5"); },
+       "'1,5' is not a valid floating point value."},
+      {"time_max cleared", [&](TVibration_Display_Filtering_Form& d) { partRange(d, "0.1", ""); },
+       "'' is not a valid floating point value."},
+      {"band-pass corner",
+       [](TVibration_Display_Filtering_Form& d) {
+         d.Bandpass->UserClick();
+         d.BandpassLow->UserType("5");
+         d.BandpassHigh->UserType("x");
+       },
+       "'x' is not a valid floating point value."},
+      {"KB corner",
+       [](TVibration_Display_Filtering_Form& d) {
+         d.KBValues->UserClick();
+         d.KBHighPass->UserType("5,6");
+       },
+       "'5,6' is not a valid floating point value."},
+      {"calibration factor",
+       [](TVibration_Display_Filtering_Form& d) {
+         d.ApplyCalibrationFactor->UserClick();
+         d.YCalibrationFactor->UserType("2x");
+       },
+       "'2x' is not a valid floating point value."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    messages.Clear();
+    Load("tones.seg2");
+    // A first part range that the faulty edit must not silently stand in for.
+    partRange(*dialog, "0.1", "0.2");
+    dialog->UpdateDataDisplay->UserClick();
+    ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+    c.enter(*dialog);
+    EXPECT_TRUE(messages.Entries().empty());
+    dialog->UpdateDataDisplay->UserClick();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+  }
+}
+
 TEST_F(Pipeline, JoinPlacesFilesByStartTimeAndTheLaterListedFileWins) {
   Seg2Record early;  // listed second
   early.x = early.y = early.z = std::vector<double>(2000, 1.0);
@@ -315,6 +372,60 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
   EXPECT_EQ(MessageTexts().back(), "error during assigning file " + Path("vanished.seg2"));
 }
 
+// A load that raises its conversion error ends like one that reports its failure: nothing of the
+// record shown before stays under the new file's name.
+TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
+  constexpr int kSeg2 = 0, kMenhir = 5, kFreeForm = 8;
+  struct Case {
+    const char* name;
+    int format;
+    const char* file;
+    const char* bytes;
+    std::function<void(TVibration_Monitoring_Form&)> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"DMT export read as Menhir", kMenhir, "peaks.csv",
+       "Date/Time,X,Y,Z\r\n\"2019-05-03 10:20:30\",\"1.5\",\"12\"\r\n",
+       [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value."},
+      {"free form with a sample number that is no number", kFreeForm, "raw.bin",
+       "\x01\x00\x02\x00\x03\x00",
+       [](TVibration_Monitoring_Form& f) { f.SampleNumberEdit->UserType("abc"); },
+       "'abc' is not a valid floating point value."},
+  };
+  Seg2Record record;
+  record.x = record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16, 3.0); });
+  WriteSeg2("good.seg2", record);
+  for (const Case& c : cases) std::ofstream(Path(c.file), std::ios::binary) << c.bytes;
+  OpenProject();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->DataFormat->UserClickItem(kSeg2);
+    Load("good.seg2");
+    ASSERT_GT(PeakValues[1], 2.9);
+    form->DataFormat->UserClickItem(c.format);
+    c.prepare(*form);
+    messages.Clear();
+    Load(c.file);
+
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(NumberOfSamples, 0);
+    EXPECT_EQ(PeakValues, FiveSlotValues{});
+    EXPECT_EQ(DominantFrequencies, FourSlotValues{});
+    EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
+    EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum");
+    for (TRChart* chart : {form->XComponentChart, form->XFFTChart}) {
+      EXPECT_TRUE(chart->Items().empty());
+      EXPECT_EQ(chart->Scale1X().RangeLow(), 0.0);
+      EXPECT_EQ(chart->Scale1X().RangeHigh(), 1.0);
+      EXPECT_EQ(chart->Scale1Y().RangeHigh(), 1.0);
+    }
+    EXPECT_TRUE(form->TimeLabel->Text().empty());
+    EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+  }
+}
+
 // An interval-peak file of DMT monitors: per row the date-time and peak and frequency of X, Y, Z.
 std::string DmtIntervalPeaks(const std::vector<std::array<const char*, 3>>& xRows) {
   std::string text = "Date/Time,X,Y,Z\r\n";
@@ -403,6 +514,29 @@ TEST_F(Pipeline, LoadRequestOnAFormatPeakDataLackEndsTheModesAndLoadsNothing) {
   EXPECT_FALSE(form->TestSignal->Down());
   EXPECT_TRUE(messages.Entries().empty());
   EXPECT_EQ(NumberOfSamples, 4);
+}
+
+// Until their windows exist, these controls change nothing that a run computes: a click leaves
+// them up, and the next update gives the results it gave before.
+TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
+  dialog->ApplyCalibrationFactor->UserClick();
+  dialog->XCalibrationFactor->UserType("2");
+  Load("tones.seg2");
+  const FiveSlotValues peaks = PeakValues;
+  ASSERT_GT(peaks[1], 0.0);
+  for (TSpeedButton* button :
+       {form->Transferfunction, form->EigenFrequencyAnalysis, form->Report, form->AutoReport}) {
+    SCOPED_TRACE(button->Caption());
+    button->UserClick();
+    EXPECT_FALSE(button->Down());
+    dialog->UpdateDataDisplay->UserClick();
+    EXPECT_EQ(PeakValues, peaks);
+  }
+  form->FilesOverView->UserClick();
+  EXPECT_FALSE(form->FilesOverView->Checked());
+  dialog->UpdateDataDisplay->UserClick();
+  EXPECT_EQ(PeakValues, peaks);
+  EXPECT_TRUE(messages.Entries().empty());
 }
 
 TEST_F(Pipeline, TestSignalTakesThePlaceOfTheLoad) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace tembrix {
@@ -207,6 +208,32 @@ TEST(Polarisation2D, CircularEllipticAndSilentMotion) {
   const Polarisation silent = Polarisation2D(silence, silence, 1, kCount);
   EXPECT_EQ(silent.Linearity, 0.0f);
   EXPECT_EQ(silent.Angle, 0.0f);
+}
+
+TEST(Polarisation2D, AgreesExactlyWithItsParts) {
+  // Arbitrary motion, windows inside and cut at the end of the shorter array.
+  std::vector<float> a(3001), b(2801);
+  uint32_t state = 7;
+  for (std::vector<float>* samples : {&a, &b}) {
+    for (float& value : *samples) {
+      state = state * 1664525u + 1013904223u;
+      value = static_cast<float>(state) / 4294967296.0f - 0.3f;
+    }
+  }
+  for (auto [first, last] : {std::pair{1, 2800}, std::pair{17, 400}, std::pair{2000, 3000}}) {
+    EigenMatrix m{};
+    m[1][1] = WindowVariance(a, first, last - first);
+    m[1][2] = m[2][1] = WindowCovariance(a, b, first, last - first);
+    m[2][2] = WindowVariance(b, first, last - first);
+    EigenMatrix v;
+    EigenValues d;
+    int32_t rotations = 0;
+    JacobiEigen(m, v, d, 2, rotations);
+    SortEigen(v, d, 2);
+    const Polarisation p = Polarisation2D(a, b, first, last);
+    EXPECT_EQ(p.Linearity, DegreeOfPolarisation(d[1], d[2], d[3])) << first;
+    EXPECT_EQ(p.Angle, static_cast<float>(std::atan(double{v[1][1]} / v[2][1]))) << first;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-#include "bench/program_windows.h"
+// The program's windows for the benchmarks that draw: created once for the whole run on an
+// offscreen platform.
+#pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "mainwindow/program_main.h"
+#include "mainwindow/vibration_monitoring_form.h"
 
 namespace tembrix {
 
-TVibration_Monitoring_Form& BenchWindows() {
+inline TVibration_Monitoring_Form& Windows() {
   static QApplication* application = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -1,0 +1,67 @@
+#include "processing/pixel_mask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tembrix {
+
+PixelMask::PixelMask(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+bool PixelMask::Covered(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  return pixels_[static_cast<size_t>(y) * width_ + x] != 0;
+}
+
+void PixelMask::Line(PixelPoint from, PixelPoint to) {
+  const int64_t dx = int64_t{to.X} - from.X;
+  const int64_t dy = int64_t{to.Y} - from.Y;
+  const int64_t steps = std::max(std::abs(dx), std::abs(dy));
+  if (steps == 0) return;
+  // The major axis moves one pixel per step; the minor one by Round(k |d| / steps), kept as a
+  // running quotient and remainder of (2 k |d| + steps) / (2 steps).
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const int64_t major0 = alongX ? from.X : from.Y;
+  const int64_t minor0 = alongX ? from.Y : from.X;
+  const int64_t majorSign = (alongX ? dx : dy) < 0 ? -1 : 1;
+  const int64_t minorDelta = alongX ? dy : dx;
+  const int64_t minorSign = minorDelta < 0 ? -1 : 1;
+  const int64_t minorSize = std::abs(minorDelta);
+  const int64_t majorExtent = alongX ? width_ : height_;
+  const int64_t minorExtent = alongX ? height_ : width_;
+  // The steps whose major coordinate lies inside the picture; the minor one is tested per pixel.
+  int64_t first = 0;
+  int64_t last = steps - 1;
+  if (majorSign > 0) {
+    first = std::max(first, -major0);
+    last = std::min(last, majorExtent - 1 - major0);
+  } else {
+    first = std::max(first, major0 - (majorExtent - 1));
+    last = std::min(last, major0);
+  }
+  if (first > last) return;
+  const int64_t divisor = 2 * steps;
+  int64_t numerator = 2 * first * minorSize + steps;
+  int64_t quotient = numerator / divisor;
+  int64_t remainder = numerator % divisor;
+  const int64_t increment = 2 * minorSize;
+  for (int64_t k = first; k <= last; ++k) {
+    const int64_t major = major0 + majorSign * k;
+    const int64_t minor = minor0 + minorSign * quotient;
+    if (minor >= 0 && minor < minorExtent) {
+      const int64_t x = alongX ? major : minor;
+      const int64_t y = alongX ? minor : major;
+      pixels_[static_cast<size_t>(y * width_ + x)] = 1;
+    }
+    remainder += increment;
+    if (remainder >= divisor) {
+      ++quotient;
+      remainder -= divisor;
+    }
+  }
+}
+
+}  // namespace tembrix
