@@ -2,6 +2,7 @@
 // term, the start and reset buttons, and the lists of the files of each side.
 #include "analysis/vibration_transferfunction_form.h"
 #include "forms/layout_helpers.h"
+#include "vcl/control_names.h"
 
 namespace tembrix {
 namespace {
@@ -29,15 +30,16 @@ void Tvibration_transferfunction_form::CreateControls() {
   SetClientWidth(420);
   SetClientHeight(320);
   const std::vector<std::string> components = {"x", "y", "z", "aux"};
-  Component_file1 = Place(RadioGroup(this, "Comp._ground", components, 1, 0), 8, 8, 92, 112);
-  Component_file2 = Place(RadioGroup(this, "Comp._struct", components, 1, 0), 106, 8, 92, 112);
-  MinFrequency = NumberEdit(this, "lower frequency level", "2", 24);
-  MaxFrequency = NumberEdit(this, "upper frequency level", "300", 62);
-  NoisePercentage = NumberEdit(this, "noise to be added (%)", "10", 100);
-  StartButton = Place(Button(this, "start"), 320, 22, 90, 25);
-  reset = Place(Button(this, "reset"), 320, 58, 90, 25);
-  GroundSpectraFileNames = FileList(this, 8);
-  StructureSpectraFileNames = FileList(this, 214);
+  NAMED(Component_file1) = Place(RadioGroup(this, "Comp._ground", components, 1, 0), 8, 8, 92, 112);
+  NAMED(Component_file2) =
+      Place(RadioGroup(this, "Comp._struct", components, 1, 0), 106, 8, 92, 112);
+  NAMED(MinFrequency) = NumberEdit(this, "lower frequency level", "2", 24);
+  NAMED(MaxFrequency) = NumberEdit(this, "upper frequency level", "300", 62);
+  NAMED(NoisePercentage) = NumberEdit(this, "noise to be added (%)", "10", 100);
+  NAMED(StartButton) = Place(Button(this, "start"), 320, 22, 90, 25);
+  NAMED(reset) = Place(Button(this, "reset"), 320, 58, 90, 25);
+  NAMED(GroundSpectraFileNames) = FileList(this, 8);
+  NAMED(StructureSpectraFileNames) = FileList(this, 214);
 }
 
 }  // namespace tembrix

@@ -53,11 +53,10 @@ class EigenfrequencyWindow : public testing::Seg2ProjectTest {
   std::vector<std::string> FileLines(const std::string& name) const {
     return Lines(Read(Path(name)));
   }
-  // Nothing of a run may stay behind: no open file, no progress bar. (Qt may close a file of its
-  // own meanwhile, never open one here.)
-  void ExpectRunEnded(size_t openFilesBefore) const {
+  // Nothing of a run may stay behind: no open file, no progress bar.
+  void ExpectRunEnded() const {
     EXPECT_FALSE(tool->ProgBar1->Visible());
-    EXPECT_LE(OpenFileCount(), openFilesBefore);
+    EXPECT_EQ(OpenProjectFiles(), 0u);
   }
 
   Tvibration_EigenFrequencyAnalysis_form* tool = nullptr;
@@ -93,7 +92,6 @@ TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestore
   OpenProject();
   form->ListBox1->UserDblClickItem(0);
   LoadTriangleTable();
-  const size_t openFiles = OpenFileCount();
   tool->StartEigenFrequencyAnalysis->UserClick();
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
 
@@ -112,14 +110,13 @@ TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestore
   EXPECT_FALSE(Read(Path("rec.seg2_HOUSE.wav")).empty());
   // The file is read again: the charts and the measurement show the record, not the prediction.
   EXPECT_NEAR(PeakValues[1], 1.0, 1e-6);
-  ExpectRunEnded(openFiles);
+  ExpectRunEnded();
 }
 
 TEST_F(EigenfrequencyWindow, BatchWritesOneBlockOrRowPerFileAndKeepsTheLastPrediction) {
   WriteCosineRecords({"a.seg2", "b.seg2", "c.seg2"});
   OpenProject();
   LoadTriangleTable();
-  const size_t openFiles = OpenFileCount();
 
   tool->InfoFileType->SetItemIndex(1);  // text
   tool->StartEigenFrequencyBatchAnalysis->UserClick();
@@ -150,7 +147,7 @@ TEST_F(EigenfrequencyWindow, BatchWritesOneBlockOrRowPerFileAndKeepsTheLastPredi
   EXPECT_EQ(HeaderNotes[5], "HOUSE");
   EXPECT_NEAR(*std::max_element(XTrace.TraceDataSingle.begin() + 1, XTrace.TraceDataSingle.end()),
               0.9765625, 1e-4);
-  ExpectRunEnded(openFiles);
+  ExpectRunEnded();
 }
 
 TEST_F(EigenfrequencyWindow, BatchReportsADamagedFileAndAnalysesTheOthers) {
@@ -158,20 +155,18 @@ TEST_F(EigenfrequencyWindow, BatchReportsADamagedFileAndAnalysesTheOthers) {
   std::ofstream(Path("b.seg2"), std::ios::binary) << "no SEG-2 file at all";
   OpenProject();
   LoadTriangleTable();
-  const size_t openFiles = OpenFileCount();
   tool->StartEigenFrequencyBatchAnalysis->UserClick();
   EXPECT_EQ(messages.Entries().size(), 1u);  // the reader's report of b.sg2
   const std::vector<std::string> csv = FileLines("eigen_frequency_analysis.csv.asc");
   ASSERT_EQ(csv.size(), 4u);
   EXPECT_EQ(csv[2].substr(0, 7), "A.SEG2\t");
   EXPECT_EQ(csv[3].substr(0, 7), "C.SEG2\t");
-  ExpectRunEnded(openFiles);
+  ExpectRunEnded();
 }
 
 TEST_F(EigenfrequencyWindow, RefusalsLeaveNoFileAndNoProgressBar) {
   WriteCosineRecords({"rec.seg2"});
   OpenProject();
-  const size_t openFiles = OpenFileCount();
   struct Case {
     const char* min;
     const char* step;
@@ -197,7 +192,7 @@ TEST_F(EigenfrequencyWindow, RefusalsLeaveNoFileAndNoProgressBar) {
       tool->StartEigenFrequencyBatchAnalysis->UserClick();
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     }
-    ExpectRunEnded(openFiles);
+    ExpectRunEnded();
   }
   EXPECT_TRUE(Read(Path("eigen_frequency_analysis.csv.asc")).empty());
 }

@@ -53,10 +53,17 @@ class Seg2ProjectTest : public ProgramWindowsTest {
     for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
     return texts;
   }
-  // The files this process holds open, to see that a tool closed all of its own.
-  static size_t OpenFileCount() {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                             std::filesystem::directory_iterator()));
+  // The files of the project folder that this process holds open, to see that a tool closed all
+  // of its own.
+  size_t OpenProjectFiles() const {
+    const std::string folder = project.path().toStdString();
+    size_t open = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (!error && target.rfind(folder, 0) == 0) ++open;
+    }
+    return open;
   }
 
   QTemporaryDir project;

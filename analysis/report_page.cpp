@@ -1,0 +1,170 @@
+#include "analysis/report_page.h"
+
+#include <QDate>
+#include <QImage>
+#include <QLocale>
+
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/message_sink.h"
+#include "vcl/core/number_format.h"
+#include "vcl/jpeg.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kPeakDataItem = 1;
+constexpr int kPartRangeItem = 1;
+constexpr int kVelocityItem = 1;
+constexpr int kUpperLeftItem = 0;
+// The logo's size in percent is meant at this resolution on paper.
+constexpr double kLogoReferenceDpi = 600.0;
+
+// A canvas as a report surface: text is measured and drawn in the canvas's own font.
+class CanvasSurface : public ReportSurface {
+ public:
+  explicit CanvasSurface(TCanvas& canvas) : canvas_(canvas) {}
+  bool Bold() const override { return canvas_.Font().Style().Bold; }
+  void SetBold(bool bold) override { canvas_.Font().SetStyle({.Bold = bold}); }
+  int FontSize() const override { return canvas_.Font().Size(); }
+  void SetFontSize(int size) override { canvas_.Font().SetSize(size); }
+  int TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
+  int TextHeight(const std::string& text) override { return canvas_.TextHeight(text); }
+  void TextOut(int x, int y, const std::string& text) override { canvas_.TextOut(x, y, text); }
+
+ private:
+  TCanvas& canvas_;
+};
+
+// The group whose traces the charts show: 2 to 8, or 0 for the first.
+int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
+  const std::vector<TSpeedButton*> buttons = form.ChannelGroupButtons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]->Visible() && buttons[i]->Down()) {
+      return kFirstChannelGroup + static_cast<int>(i);
+    }
+  }
+  return 0;
+}
+
+ReportResults CurrentResults() {
+  ReportResults results;
+  for (int c = 0; c < 3; ++c) {
+    results.peakValues[c] = PeakValues[c + 1];
+    results.peakTimes[c] = PeakTimes[c + 1];
+    results.dominantFrequencies[c] = DominantFrequencies[c + 1];
+    results.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
+    results.maxDisplacements[c] = MaxDisplacements[c + 1];
+    results.maxAccelerations[c] = MaxAccelerations[c + 1];
+    results.kbMaxima[c] = KBFMaxima[c + 1];
+    results.rmsMaxima[c] = RMSMaxima[c + 1];
+  }
+  std::copy(BandMaxima.begin() + 1, BandMaxima.end(), results.bandMaxima.begin());
+  results.vectorSumPeak = PeakValues[5];
+  results.vectorSumPeakTime = PeakTimes[5];
+  return results;
+}
+
+int PageNumber(const ReportPageRequest& request) {
+  if (Vibration_Monitoring_Form->AutoReport->Down()) return AutoReportCounter;
+  return request.batch ? request.pageIndex : 1;
+}
+
+ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCaptions& captions) {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  const TVibration_Display_Filtering_Form& display = *Vibration_Display_Filtering_Form;
+  ReportPageContent page;
+  page.captions = captions;
+  page.geometry = request.geometry;
+  page.landscape = request.landscape;
+  page.transferFunctionPage = form.Transferfunction->Down();
+  page.withEvent = request.withEvent;
+  page.withFFT = request.withFFT;
+  page.reportTitle = options.ReportTitle->Text();
+  page.eventReportTitle = options.EventReportTitle->Text();
+  page.fftReportTitle = options.FFTReportTitle->Text();
+  page.peakDecimals = options.PeakNumberOfDecimals->Value();
+  page.frequencyDecimals = options.FrequencyNumberOfDecimals->Value();
+  page.showDominantFrequency = options.ReportShowFFTFrequency->Checked();
+  page.showZeroCrossingFrequency = options.ReportShowZeroCrossingFrequency->Checked();
+  page.showDisplacement = options.ReportShowIntegration->Checked();
+  page.showAcceleration = options.ReportShowDifferentiation->Checked();
+  page.showDinBands = options.ReportShowViewAlternativeDin4150Method->Checked();
+  page.kbValues = display.KBValues->Checked();
+  page.rmsValues = display.RMSValues->Checked();
+  page.velocityDimension = display.VelocityGroupBox->ItemIndex() == kVelocityItem;
+  page.partRange = display.DataRange->ItemIndex() == kPartRangeItem;
+  page.fileName = form.SelectedListItem();
+  page.peakData = form.FileType->ItemIndex() == kPeakDataItem;
+  page.channelGroup = ShownChannelGroup(form);
+  page.headerDate = HeaderDate;
+  page.headerTime = HeaderTime;
+  page.headerLocation = HeaderLocation;
+  page.headerClient = HeaderClient;
+  page.headerCompany = HeaderCompany;
+  page.headerObserver = HeaderObserver;
+  page.headerDeviceName = HeaderDeviceName;
+  page.headerDeviceSerialNo = HeaderDeviceSerialNo;
+  std::copy(HeaderNotes.begin() + 1, HeaderNotes.end(), page.notes.begin());
+  page.sampleTimes = SampleTimes;
+  page.numberOfSamples = NumberOfSamples;
+  page.firstSelectedSample = FirstSelectedSample;
+  page.lastSelectedSample = LastSelectedSample;
+  page.numberOfSelectedSamples = NumberOfSelectedSamples;
+  page.timeScaleFactor = TimeScaleFactor;
+  page.timeIncrement = TimeIncrement;
+  page.amplitudeUnit = AmplitudeUnit;
+  page.peakValueLabel = PeakValueLabel;
+  page.results = CurrentResults();
+  page.groundFiles = request.groundFiles;
+  page.structureFiles = request.structureFiles;
+  page.printDate =
+      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  page.pageNumber = PageNumber(request);
+  return page;
+}
+
+// The logo from the program directory in the upper left or right corner, at its size in percent
+// times the chart scale (and, on paper, at the resolution the percent is meant for).
+QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run) {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  if (!options.LogoCheckBox->Checked()) return {};
+  QImage logo;
+  if (!LoadJpegFile(ProgramDirectory + kLogoFileName, logo)) {
+    if (!run.logoErrorShown) {
+      run.logoErrorShown = true;
+      Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+    return {};
+  }
+  double factor = options.LogoSize->Value() / 100.0 * request.chartScale;
+  if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
+  const int w = static_cast<int>(Round(logo.width() * factor));
+  const int h = static_cast<int>(Round(logo.height() * factor));
+  const int left =
+      options.LogoPosition->ItemIndex() == kUpperLeftItem ? 0 : request.geometry.width - w;
+  const QRect target(left, 0, w, h);
+  canvas.StretchDraw(target, logo);
+  return target;
+}
+
+}  // namespace
+
+ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
+                                const ReportCaptions& captions, ReportRun& run) {
+  const ReportPageContent page = CurrentPage(request, captions);
+  CanvasSurface surface(canvas);
+  const ReportPageText text = DrawReportPageText(surface, page);
+  ReportPageResult result;
+  result.lineHeight = text.lineHeight;
+  if (request.printing && request.summaryFile != nullptr) {
+    for (const std::string& line : text.summaryLines) request.summaryFile->WriteLine(line);
+  }
+  if (!page.transferFunctionPage) result.logo = DrawLogo(canvas, request, run);
+  return result;
+}
+
+}  // namespace tembrix
