@@ -1,5 +1,7 @@
 // The real FFT against FFTW's single-precision real-to-complex transform of the same length, in
-// the same run. Target: RealFFT takes at most three times as long as FFTW at 2^16 and 2^20.
+// the same run, planned both ways: ESTIMATE (no trial runs) and MEASURE (the fastest of timed
+// trial runs, which is what a program that plans once and transforms often would use).
+// Target: RealFFT takes at most twice as long as FFTW planned with MEASURE at 2^10 to 2^22.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -35,12 +37,13 @@ void BM_RealFFT(benchmark::State& state) {
   }
 }
 
-void BM_FFTW_r2c(benchmark::State& state) {
+// MEASURE overwrites the arrays while it plans, so the input is copied in after planning.
+void RunFftw(benchmark::State& state, unsigned planning) {
   const int n = static_cast<int>(state.range(0));
   const std::vector<float> input = Signal(n);
   float* in = fftwf_alloc_real(static_cast<size_t>(n));
   fftwf_complex* out = fftwf_alloc_complex(static_cast<size_t>(n) / 2 + 1);
-  fftwf_plan plan = fftwf_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+  fftwf_plan plan = fftwf_plan_dft_r2c_1d(n, in, out, planning);
   std::copy(input.begin(), input.end(), in);
   for (auto _ : state) {
     fftwf_execute(plan);
@@ -52,7 +55,11 @@ void BM_FFTW_r2c(benchmark::State& state) {
   fftwf_free(in);
 }
 
-BENCHMARK(BM_RealFFT)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
-BENCHMARK(BM_FFTW_r2c)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
+void BM_FFTW_r2c(benchmark::State& state) { RunFftw(state, FFTW_ESTIMATE); }
+void BM_FFTW_r2c_Measure(benchmark::State& state) { RunFftw(state, FFTW_MEASURE); }
+
+BENCHMARK(BM_RealFFT)->RangeMultiplier(2)->Range(1 << 10, 1 << 22);
+BENCHMARK(BM_FFTW_r2c)->RangeMultiplier(2)->Range(1 << 10, 1 << 22);
+BENCHMARK(BM_FFTW_r2c_Measure)->RangeMultiplier(2)->Range(1 << 10, 1 << 22);
 
 }  // namespace

@@ -103,18 +103,21 @@ void CheckLoad(benchmark::State& state, bool loaded) {
 
 void BM_ReadMenhirWave(benchmark::State& state) {
   const std::string& path = MenhirWaveFile();
-  bool loaded = false;
+  // A load follows earlier ones, whose arrays and kept text buffer it reuses; a cold first load
+  // inside the timing would be most of the figure when the benchmark runs few iterations.
+  bool loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir);
   for (auto _ : state) loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir);
   CheckLoad(state, loaded);
 }
 
 void BM_ReadInstantelWave(benchmark::State& state) {
   const std::string& path = InstantelWaveFile();
-  bool loaded = false;
-  for (auto _ : state) {
+  const auto load = [&path] {
     tembrix::NumberOfChannels = 3;  // as the load dispatcher sets it before every reader
-    loaded = tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true);
-  }
+    return tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true);
+  };
+  bool loaded = load();  // warm, as the Menhir load
+  for (auto _ : state) loaded = load();
   CheckLoad(state, loaded);
 }
 

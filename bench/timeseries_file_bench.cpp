@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <numbers>
 
+#include "data/readers/input_text.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
-#include "vcl/core/text_file.h"
 
 namespace tembrix {
 namespace {
@@ -73,11 +73,14 @@ void BM_ReadTimeSeriesFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTimeSeriesFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Yardstick: only the whole-file read and decoding that the reader starts with, to tell the
-// parsing apart from the file system and the memory the buffer needs.
+// Yardstick: only the whole-file read that the reader starts with, into the buffer that loads
+// keep for each other as the reader does, to tell the parsing apart from the file system.
 void BM_ReadTextFileOfTheSameRecord(benchmark::State& state) {
   const RecordFile file;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadTextFile(file.Path()));
+  for (auto _ : state) {
+    InputText text;
+    benchmark::DoNotOptimize(text.Read(file.Path()));
+  }
   file.SetRate(state);
 }
 BENCHMARK(BM_ReadTextFileOfTheSameRecord)

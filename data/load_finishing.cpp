@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/array_memory.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
 namespace {
 
+// Elements that the resize adds are zero already; of the others, a reload of the same length finds
+// most of the tail still zero.
 template <typename T>
 void PadWithZeroTail(std::vector<T>& values) {
-  values.resize(static_cast<size_t>(PaddedLength) + 1);
-  std::fill(values.begin() + NumberOfSamples + 1, values.end(), T{});
+  const size_t held = values.size();
+  ResizeInHugePages(values, static_cast<size_t>(PaddedLength) + 1);
+  ClearWhereNotZero(values, static_cast<size_t>(NumberOfSamples) + 1, held);
 }
 
 TDateTime StartOfRecording() {

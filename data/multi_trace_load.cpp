@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/array_memory.h"
 #include "data/fft.h"
 #include "data/load_finishing.h"
 #include "data/readers/sample_block.h"
@@ -33,7 +34,7 @@ MeasureSingle& TraceSlot(int trace) {
 void SizeGroup(int group) {
   const int firstTrace = group == 1 ? 1 : 3 * group - 2;
   for (int trace = firstTrace; trace < firstTrace + 3; ++trace) {
-    TraceSlot(trace).TraceDataSingle.resize(static_cast<size_t>(PaddedLength) + 1);
+    ResizeInHugePages(TraceSlot(trace).TraceDataSingle, static_cast<size_t>(PaddedLength) + 1);
   }
 }
 

@@ -156,15 +156,14 @@ BandCaptionValues DrawBandSpectrum(TRChart& chart, const TSingleDynArray& spectr
 // The shown spectrum values as one line from the origin.
 void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
   chart.SetLineWidth(1);
+  const int first = std::max(SpectrumFirstBin, 1);
   const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
-  // The line starts at the origin, where the drawing left the pen.
-  std::vector<double> frequencies = {0.0};
-  std::vector<double> values = {0.0};
-  for (int k = std::max(SpectrumFirstBin, 1); k <= last; ++k) {
-    frequencies.push_back(static_cast<double>(k - 1) * FrequencyIncrement);
-    values.push_back(spectrum[k]);
-  }
-  chart.Polyline(std::move(frequencies), std::move(values));
+  chart.MoveTo(0, 0);
+  chart.Trace({.Values = &spectrum,
+               .First = first,
+               .Count = last - first + 1,
+               .OriginIndex = 1,
+               .Dx = FrequencyIncrement});
 }
 
 // Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
@@ -202,18 +201,18 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
   }
 }
 
+// The samples stay where they are: the chart reads them whenever it draws, and the measurement's
+// arrays outlive the chart's items, which the next drawing clears.
 void DrawWave(TRChart& chart, const TSingleDynArray& samples, int first, int count) {
-  const double interval = TimeScaleFactor * TimeIncrement;
-  const auto timeOf = [&](int k) {
-    return static_cast<double>(first + k - 2) * interval + TimeDelay;
-  };
-  std::vector<double> times(static_cast<size_t>(std::max(count, 0)));
-  std::vector<double> values(times.size());
-  for (int k = 1; k <= count; ++k) {
-    times[static_cast<size_t>(k - 1)] = timeOf(k);
-    values[static_cast<size_t>(k - 1)] = samples[first + k - 1];
-  }
-  chart.Polyline(std::move(times), std::move(values));
+  if (count <= 0) return;
+  const TRChartSamples trace{.Values = &samples,
+                             .First = first + 1,
+                             .Count = count - 1,
+                             .OriginIndex = 1,
+                             .X0 = TimeDelay,
+                             .Dx = TimeScaleFactor * TimeIncrement};
+  chart.MoveTo(trace.XOf(first), samples[first]);
+  chart.Trace(trace);
 }
 
 void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {

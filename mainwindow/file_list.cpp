@@ -34,8 +34,8 @@ void WriteCaptions(TRadioGroup& group, const std::array<std::string_view, N>& ca
   for (size_t i = 0; i < N; ++i) group.Items().Put(static_cast<int>(i), std::string(captions[i]));
 }
 
-// The names of the regular files in `directory` that the format lists, in the list's order. A
-// folder that cannot be read lists nothing.
+// The names of the regular files in `directory` that the format lists. A folder that cannot be
+// read lists nothing.
 std::vector<std::string> MatchingFileNames(const std::string& directory,
                                            const std::string& extension) {
   std::vector<std::string> names;
@@ -47,7 +47,6 @@ std::vector<std::string> MatchingFileNames(const std::string& directory,
     std::string name = entry->path().filename().string();
     if (MatchesFileList(name, extension)) names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end(), ListTextLess);
   return names;
 }
 
@@ -94,10 +93,7 @@ void TVibration_Monitoring_Form::FillFileList(const std::string& Directory,
                                               const std::string& Extension) {
   ListBox1->Items().Clear();
   ListBox1->SetSorted(true);
-  // Sorted first, so that every name is appended at the end of the sorted list.
-  for (const std::string& name : MatchingFileNames(Directory, Extension)) {
-    ListBox1->Items().Add(name);
-  }
+  ListBox1->Items().Assign(MatchingFileNames(Directory, Extension));
 }
 
 void TVibration_Monitoring_Form::DataFormatClick(QObject* Sender) {

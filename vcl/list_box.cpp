@@ -1,6 +1,8 @@
 #include "vcl/list_box.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tembrix {
@@ -58,6 +60,17 @@ class TListBox::ItemList : public TStrings {
     const CodeChange change(box_.changingFromCode_);
     box_.clear();
   }
+  // One insertion of all items, so a folder of thousands of files is listed at once.
+  void Assign(const std::vector<std::string>& texts) override {
+    std::vector<std::string> ordered = texts;
+    if (box_.sorted_) SortListTexts(ordered);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(ordered.size()));
+    for (const std::string& text : ordered) items.push_back(QString::fromStdString(text));
+    const CodeChange change(box_.changingFromCode_);
+    box_.clear();
+    box_.addItems(items);
+  }
 
  private:
   TListBox& box_;
@@ -67,6 +80,41 @@ bool ListTextLess(const std::string& a, const std::string& b) {
   const int folded =
       QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
   return folded != 0 ? folded < 0 : a < b;
+}
+
+namespace {
+// The case-insensitive part of ListTextLess as a key: QString's case-insensitive comparison folds
+// each UTF-16 unit on its own, a low surrogate together with the high one before it, and compares
+// the folded values one by one, a shorter text first where one is the start of the other.
+std::u32string FoldedKey(const std::string& text) {
+  const QString units = QString::fromStdString(text);
+  std::u32string key;
+  key.reserve(static_cast<size_t>(units.size()));
+  char32_t last = 0;
+  for (const QChar unit : units) {
+    char32_t codePoint = unit.unicode();
+    if (QChar::isLowSurrogate(codePoint) && QChar::isHighSurrogate(last)) {
+      codePoint = QChar::surrogateToUcs4(last, codePoint);
+    }
+    last = unit.unicode();
+    key.push_back(QChar::toCaseFolded(codePoint));
+  }
+  return key;
+}
+}  // namespace
+
+void SortListTexts(std::vector<std::string>& texts) {
+  struct Keyed {
+    std::u32string folded;
+    std::string text;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(texts.size());
+  for (std::string& text : texts) keyed.push_back({FoldedKey(text), std::move(text)});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.folded != b.folded ? a.folded < b.folded : a.text < b.text;
+  });
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = std::move(keyed[i].text);
 }
 
 TListBox::TListBox(QWidget* parent)

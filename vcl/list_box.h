@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/control.h"
 #include "vcl/strings.h"
@@ -52,5 +53,8 @@ class TListBox : public QListWidget, public TControl {
 
 // The list box's sort order: case-insensitive, the exact text breaking ties.
 bool ListTextLess(const std::string& a, const std::string& b);
+// Puts `texts` into ListTextLess's order, folding each text's case once instead of at every
+// comparison.
+void SortListTexts(std::vector<std::string>& texts);
 
 }  // namespace tembrix

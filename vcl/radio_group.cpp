@@ -24,16 +24,16 @@ class TRadioGroup::ItemList : public TStrings {
   void Insert(int index, const std::string& text) override {
     CheckListIndex(index, Count() + 1);
     texts_.insert(texts_.begin() + index, text);
-    group_.RebuildButtons();
+    group_.InsertButton(index, text);
   }
   void Delete(int index) override {
     CheckListIndex(index, Count());
     texts_.erase(texts_.begin() + index);
-    group_.RebuildButtons();
+    group_.DeleteButtons(index, index + 1);
   }
   void Clear() override {
     texts_.clear();
-    group_.RebuildButtons();
+    group_.DeleteButtons(0, static_cast<int>(group_.buttons_.size()));
   }
 
  private:
@@ -51,7 +51,7 @@ const TStrings& TRadioGroup::Items() const { return *items_; }
 
 void TRadioGroup::SetColumns(int columns) {
   columns_ = std::max(1, columns);
-  RebuildButtons();
+  ArrangeButtons();
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -68,19 +68,30 @@ void TRadioGroup::UserClickItem(int index) {
   }
 }
 
-void TRadioGroup::RebuildButtons() {
-  for (QRadioButton* button : buttons_) delete button;
-  buttons_.clear();
-  const int count = items_->Count();
-  for (int i = 0; i < count; ++i) {
-    auto* button = new QRadioButton(QString::fromStdString(items_->Get(i)), this);
-    // The choice is kept here, so "none" is possible and a click on the chosen item is no change.
-    button->setAutoExclusive(false);
-    connect(button, &QRadioButton::clicked, this, [this, i] { ButtonClicked(i); });
-    button->show();
-    buttons_.push_back(button);
-  }
-  itemIndex_ = std::min(itemIndex_, count - 1);
+// Only the new button is made, so filling a group item by item makes each button once.
+void TRadioGroup::InsertButton(int index, const std::string& text) {
+  auto* button = new QRadioButton(QString::fromStdString(text), this);
+  // The choice is kept here, so "none" is possible and a click on the chosen item is no change.
+  button->setAutoExclusive(false);
+  // The button asks for its place when clicked: items inserted before it move it.
+  connect(button, &QRadioButton::clicked, this, [this, button] {
+    const auto place = std::find(buttons_.begin(), buttons_.end(), button);
+    ButtonClicked(static_cast<int>(place - buttons_.begin()));
+  });
+  button->show();
+  buttons_.insert(buttons_.begin() + index, button);
+  ButtonsChanged();
+}
+
+void TRadioGroup::DeleteButtons(int first, int end) {
+  for (int i = first; i < end; ++i) delete buttons_[static_cast<size_t>(i)];
+  buttons_.erase(buttons_.begin() + first, buttons_.begin() + end);
+  ButtonsChanged();
+}
+
+// The choice stays at its index where the items still reach it.
+void TRadioGroup::ButtonsChanged() {
+  itemIndex_ = std::min(itemIndex_, static_cast<int>(buttons_.size()) - 1);
   ArrangeButtons();
   ShowChoice();
 }

@@ -45,7 +45,10 @@ class TRadioGroup : public QGroupBox, public TControl {
   class ItemList;
   friend class ItemList;
 
-  void RebuildButtons();
+  void InsertButton(int index, const std::string& text);
+  // Deletes the buttons first .. end - 1.
+  void DeleteButtons(int first, int end);
+  void ButtonsChanged();
   void ArrangeButtons();
   void ShowChoice();
   void ButtonClicked(int index);

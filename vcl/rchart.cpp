@@ -195,6 +195,17 @@ void TRChart::Polyline(std::vector<double> x, std::vector<double> y) {
   polylineOpen_ = true;
 }
 
+void TRChart::Trace(const TRChartSamples& samples) {
+  TRChartItem item = NewItem(TRChartItemKind::Trace);
+  item.X = {pen_.x()};
+  item.Y = {pen_.y()};
+  item.Samples = samples;
+  const size_t count = item.PointCount();
+  pen_ = QPointF(item.PointX(count - 1), item.PointY(count - 1));
+  items_.push_back(std::move(item));
+  polylineOpen_ = false;
+}
+
 void TRChart::Line(double x1, double y1, double x2, double y2) {
   TRChartItem item = NewItem(TRChartItemKind::Line);
   item.X = {x1, x2};

@@ -99,6 +99,12 @@ class TRChart : public QCustomPlot, public TControl {
   // A line through every point in turn, for a whole trace at once: MoveTo the first point, then
   // DrawTo each of the others. The pen ends at the last point.
   void Polyline(std::vector<double> x, std::vector<double> y);
+  // A line from the pen through samples.Values[First .. First + Count - 1], read where they lie
+  // whenever the chart is drawn, so a trace of millions of samples is neither copied nor drawn
+  // point by point: each repaint draws what the plot's pixel columns show of it. The array must
+  // stay until the chart is cleared (what it no longer holds is not drawn). The pen ends at the
+  // last sample.
+  void Trace(const TRChartSamples& samples);
   void Line(double x1, double y1, double x2, double y2);
   // Text of `size` points centred on (x, y), on a clear background.
   void Text(double x, double y, int size, const std::string& text);

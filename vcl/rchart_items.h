@@ -2,6 +2,8 @@
 // consecutive DrawTo calls extend one polyline item.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,25 @@ enum class TRChartItemKind {
   Text,       // Text: centred on (X[0], Y[0])
   Mark,       // MarkAt: a symbol at (X[0], Y[0])
   Rectangle,  // Rectangle: filled, corners (X[0], Y[0]) and (X[1], Y[1])
+  Trace,      // Trace: from the pen at (X[0], Y[0]) through the samples of Samples
+};
+
+// Samples at equal steps, read where they lie: Values[First .. First + Count - 1], sample i at
+// x = (i - OriginIndex) * Dx + X0. Only what Values holds when it is read counts.
+struct TRChartSamples {
+  const std::vector<float>* Values = nullptr;
+  int First = 1;
+  int Count = 0;
+  int OriginIndex = 0;
+  double X0 = 0.0;
+  double Dx = 0.0;
+
+  int64_t Held() const {
+    if (Values == nullptr || First < 0) return 0;
+    const int64_t available = static_cast<int64_t>(Values->size()) - First;
+    return std::clamp<int64_t>(Count, 0, std::max<int64_t>(available, 0));
+  }
+  double XOf(int64_t index) const { return static_cast<double>(index - OriginIndex) * Dx + X0; }
 };
 
 struct TRChartItem {
@@ -32,6 +53,17 @@ struct TRChartItem {
   TFontStyles TextStyle;
   // Mark items.
   int MarkStyle = 0;
+  // Trace items.
+  TRChartSamples Samples;
+
+  // The points of a polyline or a trace, in order.
+  size_t PointCount() const { return X.size() + static_cast<size_t>(Samples.Held()); }
+  double PointX(size_t i) const {
+    return i < X.size() ? X[i] : Samples.XOf(Samples.First + static_cast<int64_t>(i - X.size()));
+  }
+  double PointY(size_t i) const {
+    return i < Y.size() ? Y[i] : (*Samples.Values)[Samples.First + i - X.size()];
+  }
 };
 
 }  // namespace tembrix

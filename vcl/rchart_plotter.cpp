@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "vcl/rchart.h"
+#include "vcl/rchart_trace.h"
 
 namespace tembrix {
 
@@ -60,6 +61,9 @@ void RChartPlotter::Add(const TRChartItem& item, const QString& fontFamily) {
       break;
     case TRChartItemKind::Rectangle:
       AddRectangle(item);
+      break;
+    case TRChartItemKind::Trace:
+      (new RChartTrace(plot_.xAxis, plot_.yAxis, item))->setPen(ItemPen(item));
       break;
   }
 }

@@ -25,8 +25,8 @@ class TStrings {
   std::string operator[](int index) const { return Get(index); }
   // The index of the first item equal to `text`, or -1.
   int IndexOf(const std::string& text) const;
-  // Replaces all items.
-  void Assign(const std::vector<std::string>& texts);
+  // Replaces all items (a sorted list puts them in its order).
+  virtual void Assign(const std::vector<std::string>& texts);
   std::vector<std::string> ToVector() const;
   // The items, each followed by a line break.
   std::string Text() const;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "data/array_memory.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/core/text_file.h"
 
@@ -73,7 +74,7 @@ bool InputText::ReadBytes(const std::string& fileName) {
   keptBufferInUse = keptBufferInUse || holdsKeptBuffer_;
   bytes_ = holdsKeptBuffer_ ? &keptBuffer : &ownBytes_;
   std::string& bytes = *bytes_;
-  bytes.resize(static_cast<size_t>(status.st_size));
+  ResizeInHugePages(bytes, static_cast<size_t>(status.st_size));
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace tembrix {
 namespace {
@@ -47,47 +49,90 @@ float DecodeFloat64(const unsigned char* bytes) {
   return NarrowToFloat(std::bit_cast<double>(LoadWord<uint64_t, BigEndian>(bytes)));
 }
 
-float DecodeIbmFloat32(const unsigned char* bytes) { return NarrowToFloat(IBMFloatToReal(bytes)); }
+// The value of an IBM float is its 24-bit fraction times 2^(4 (exponent - 64) - 24). The
+// fraction converts to double exactly, and the power of two, between 2^-280 and 2^228, is put
+// together from its bits and scales a double without loss; so the one rounding is the final one
+// to float, as in IBMFloatToReal and NarrowToFloat, and no call per sample stops vectorising.
+float DecodeIbmFloat32(const unsigned char* bytes) {
+  const uint32_t word = LoadWord<uint32_t, true>(bytes);
+  const uint64_t exponent = (word >> 24) & 0x7F;
+  constexpr uint64_t kBiasedZeroPower = 1023 - 4 * 64 - 24;
+  const double power = std::bit_cast<double>((4 * exponent + kBiasedZeroPower) << 52);
+  const double magnitude = static_cast<double>(word & 0x00FFFFFF) * power;
+  const float narrowed = magnitude > std::numeric_limits<float>::max()
+                             ? std::numeric_limits<float>::infinity()
+                             : static_cast<float>(magnitude);
+  return (word & 0x80000000u) != 0 ? -narrowed : narrowed;
+}
+
+// Values that recorders write for samples they could not take (converters keep such marks).
+constexpr float kHugeSample = 1e20f;
+constexpr float kTinySample = 1e-20f;
+
+// Written as selects without branches, so that a decoding loop stays one vectorised loop.
+template <UnreadableSamples Unreadable>
+inline float Cleaned(float value) {
+  const float magnitude = std::fabs(value);
+  if constexpr (Unreadable == UnreadableSamples::kNone) {
+    return value;
+  } else if constexpr (Unreadable == UnreadableSamples::kNonFinite) {
+    return magnitude <= std::numeric_limits<float>::max() ? value : 0.0f;
+  } else {
+    return magnitude < kHugeSample && magnitude >= kTinySample ? value : 0.0f;
+  }
+}
 
 using Decoder = float (*)(const unsigned char*);
 
 // The raw samples stand in the first `whole` * Width bytes of `target`. Samples no wider than a
 // float are converted where they lie: four-byte ones in order, narrower ones from the last to the
 // first, so that no sample is overwritten before it has been decoded.
-template <Decoder Decode, int Width>
+template <Decoder Decode, int Width, UnreadableSamples Unreadable>
 void ConvertInPlace(float* target, int64_t whole, float scale) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(target);
   if constexpr (Width == 4) {
-    for (int64_t i = 0; i < whole; ++i) target[i] = Decode(bytes + 4 * i) * scale;
+    for (int64_t i = 0; i < whole; ++i) {
+      target[i] = Cleaned<Unreadable>(Decode(bytes + 4 * i) * scale);
+    }
   } else {
-    for (int64_t i = whole - 1; i >= 0; --i) target[i] = Decode(bytes + Width * i) * scale;
+    for (int64_t i = whole - 1; i >= 0; --i) {
+      target[i] = Cleaned<Unreadable>(Decode(bytes + Width * i) * scale);
+    }
   }
 }
 
-template <int Width, bool BigEndian>
+template <int Width, bool BigEndian, UnreadableSamples Unreadable>
 void ConvertIntegers(float* target, int64_t whole, float scale) {
-  if constexpr (Width == 2) ConvertInPlace<&DecodeInt16<BigEndian>, 2>(target, whole, scale);
-  if constexpr (Width == 4) ConvertInPlace<&DecodeInt32<BigEndian>, 4>(target, whole, scale);
+  if constexpr (Width == 2) {
+    ConvertInPlace<&DecodeInt16<BigEndian>, 2, Unreadable>(target, whole, scale);
+  } else {
+    ConvertInPlace<&DecodeInt32<BigEndian>, 4, Unreadable>(target, whole, scale);
+  }
 }
 
+template <UnreadableSamples Unreadable>
 void ConvertNarrowSamples(SampleEncoding encoding, bool bigEndian, float* target, int64_t whole,
                           float scale) {
   switch (encoding) {
     case SampleEncoding::kInt8:
-      return ConvertInPlace<&DecodeInt8, 1>(target, whole, scale);
+      return ConvertInPlace<&DecodeInt8, 1, Unreadable>(target, whole, scale);
     case SampleEncoding::kInt16:
-      return bigEndian ? ConvertIntegers<2, true>(target, whole, scale)
-                       : ConvertIntegers<2, false>(target, whole, scale);
+      return bigEndian ? ConvertIntegers<2, true, Unreadable>(target, whole, scale)
+                       : ConvertIntegers<2, false, Unreadable>(target, whole, scale);
     case SampleEncoding::kInt32:
-      return bigEndian ? ConvertIntegers<4, true>(target, whole, scale)
-                       : ConvertIntegers<4, false>(target, whole, scale);
+      return bigEndian ? ConvertIntegers<4, true, Unreadable>(target, whole, scale)
+                       : ConvertIntegers<4, false, Unreadable>(target, whole, scale);
     case SampleEncoding::kFloat32:
-      if (bigEndian) return ConvertInPlace<&DecodeFloat32<true>, 4>(target, whole, scale);
+      if (bigEndian) {
+        return ConvertInPlace<&DecodeFloat32<true>, 4, Unreadable>(target, whole, scale);
+      }
       // Little-endian IEEE floats already are what the array holds.
-      if (scale != 1.0f) ConvertInPlace<&DecodeFloat32<false>, 4>(target, whole, scale);
+      if (scale != 1.0f || Unreadable != UnreadableSamples::kNone) {
+        ConvertInPlace<&DecodeFloat32<false>, 4, Unreadable>(target, whole, scale);
+      }
       return;
     case SampleEncoding::kIbmFloat32:
-      return ConvertInPlace<&DecodeIbmFloat32, 4>(target, whole, scale);
+      return ConvertInPlace<&DecodeIbmFloat32, 4, Unreadable>(target, whole, scale);
     case SampleEncoding::kFloat64:
       return;
   }
@@ -95,6 +140,7 @@ void ConvertNarrowSamples(SampleEncoding encoding, bool bigEndian, float* target
 
 // Samples wider than a float do not fit into the array before conversion; they pass through a
 // small buffer instead.
+template <UnreadableSamples Unreadable>
 int64_t ReadThroughBuffer(BinaryInput& file, Decoder decode, int width, float* target,
                           int64_t count, float scale) {
   std::array<unsigned char, 64 * 1024> buffer;
@@ -104,11 +150,25 @@ int64_t ReadThroughBuffer(BinaryInput& file, Decoder decode, int width, float* t
     const int64_t wanted = std::min(perChunk, count - whole);
     const int64_t got = file.Read(buffer.data(), wanted * width) / width;
     for (int64_t i = 0; i < got; ++i) {
-      target[whole + i] = decode(buffer.data() + i * width) * scale;
+      target[whole + i] = Cleaned<Unreadable>(decode(buffer.data() + i * width) * scale);
     }
     whole += got;
     if (got < wanted) break;
   }
+  return whole;
+}
+
+template <UnreadableSamples Unreadable>
+int64_t ReadAndConvert(BinaryInput& file, SampleEncoding encoding, bool bigEndian, float* target,
+                       int64_t count, float scale) {
+  const int width = SampleWidth(encoding);
+  if (width > static_cast<int>(sizeof(float))) {
+    return ReadThroughBuffer<Unreadable>(file,
+                                         bigEndian ? &DecodeFloat64<true> : &DecodeFloat64<false>,
+                                         width, target, count, scale);
+  }
+  const int64_t whole = file.Read(target, count * width) / width;
+  ConvertNarrowSamples<Unreadable>(encoding, bigEndian, target, whole, scale);
   return whole;
 }
 
@@ -131,16 +191,22 @@ int SampleWidth(SampleEncoding encoding) {
 }
 
 int64_t ReadSampleBlock(BinaryInput& file, SampleEncoding encoding, bool bigEndian, float* target,
-                        int64_t count, float scale) {
+                        int64_t count, float scale, UnreadableSamples unreadable) {
   if (count <= 0) return 0;
-  const int width = SampleWidth(encoding);
   int64_t whole = 0;
-  if (width > static_cast<int>(sizeof(float))) {
-    whole = ReadThroughBuffer(file, bigEndian ? &DecodeFloat64<true> : &DecodeFloat64<false>, width,
-                              target, count, scale);
-  } else {
-    whole = file.Read(target, count * width) / width;
-    ConvertNarrowSamples(encoding, bigEndian, target, whole, scale);
+  switch (unreadable) {
+    case UnreadableSamples::kNone:
+      whole =
+          ReadAndConvert<UnreadableSamples::kNone>(file, encoding, bigEndian, target, count, scale);
+      break;
+    case UnreadableSamples::kNonFinite:
+      whole = ReadAndConvert<UnreadableSamples::kNonFinite>(file, encoding, bigEndian, target,
+                                                            count, scale);
+      break;
+    case UnreadableSamples::kNonFiniteOrExtreme:
+      whole = ReadAndConvert<UnreadableSamples::kNonFiniteOrExtreme>(file, encoding, bigEndian,
+                                                                     target, count, scale);
+      break;
   }
   std::fill(target + whole, target + count, 0.0f);
   return whole;

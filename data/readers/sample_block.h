@@ -23,9 +23,18 @@ enum class SampleEncoding {
 
 int SampleWidth(SampleEncoding encoding);
 
-// Reads `count` samples into target[0 .. count - 1] as floats multiplied by `scale`, in the same
-// pass. Samples that the file no longer holds are 0. Returns how many samples were read whole.
+// Which decoded values stand for a sample the recorder could not take, and become 0.
+enum class UnreadableSamples {
+  kNone,                // every value is kept
+  kNonFinite,           // NaN and the infinities
+  kNonFiniteOrExtreme,  // also magnitudes of 1e20 and more, or below 1e-20 (0 included)
+};
+
+// Reads `count` samples into target[0 .. count - 1] as floats multiplied by `scale`, with the
+// `unreadable` values zeroed, in the same pass. Samples that the file no longer holds are 0.
+// Returns how many samples were read whole.
 int64_t ReadSampleBlock(BinaryInput& file, SampleEncoding encoding, bool bigEndian, float* target,
-                        int64_t count, float scale = 1.0f);
+                        int64_t count, float scale = 1.0f,
+                        UnreadableSamples unreadable = UnreadableSamples::kNone);
 
 }  // namespace tembrix

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "data/date_helpers.h"
 #include "data/readers/sample_block.h"
@@ -32,11 +31,6 @@ constexpr int kHourOffset = 160;
 constexpr int kMinuteOffset = 162;
 constexpr int kSecondOffset = 164;
 
-// Sample-by-sample reading stores values this large or this small as 0, as the recorders'
-// converters do for unreadable samples.
-constexpr float kHugeSample = 1e20f;
-constexpr float kTinySample = 1e-20f;
-
 int16_t WordAt(const std::array<uint8_t, kTraceHeaderBytes>& bytes, int offset, bool swap) {
   const uint8_t first = bytes[offset];
   const uint8_t second = bytes[offset + 1];
@@ -62,7 +56,9 @@ void TakeRecordingStart(const std::array<uint8_t, kTraceHeaderBytes>& bytes, boo
 
 struct SegySampleReading {
   SampleEncoding encoding;
-  bool wholeTrace;  // one block read, no clamping of huge and tiny values
+  // Sample-by-sample reading stores values 1e20 or larger, or below 1e-20, as 0, as the
+  // recorders' converters do for unreadable samples; a trace read whole keeps them.
+  UnreadableSamples unreadable;
 };
 
 SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
@@ -73,7 +69,8 @@ SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
   if (code == 8) encoding = SampleEncoding::kInt8;
   const bool wholeTrace =
       samples <= kMaxTraceSamples && (code == 3 || ((code == 1 || code == 5) && !swap));
-  return {encoding, wholeTrace};
+  return {encoding,
+          wholeTrace ? UnreadableSamples::kNonFinite : UnreadableSamples::kNonFiniteOrExtreme};
 }
 
 // Traces that do not tile the file mean the headers miscount the samples (a count above the
@@ -81,17 +78,6 @@ SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
 void NoteSizeMismatch(int64_t tracesBytes, int64_t traceBytes) {
   if (traceBytes > 0 && tracesBytes % traceBytes != 0) {
     ShowInformationBox(kSegySizeMismatchMessage);
-  }
-}
-
-void ZeroUnreadableSamples(float* samples, int64_t count, bool clampExtremes) {
-  for (int64_t i = 0; i < count; ++i) {
-    const float value = samples[i];
-    const float magnitude = std::abs(value);
-    if (!std::isfinite(value) ||
-        (clampExtremes && (magnitude >= kHugeSample || magnitude < kTinySample))) {
-      samples[i] = 0.0f;
-    }
   }
 }
 
@@ -166,9 +152,8 @@ int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHea
                      kTraceHeaderBytes + samples * SampleWidth(reading.encoding));
   }
   if (stored > 0) {
-    float* target = data.data() + 1;
-    ReadSampleBlock(file, reading.encoding, SwapBytes, target, stored);
-    ZeroUnreadableSamples(target, stored, !reading.wholeTrace);
+    ReadSampleBlock(file, reading.encoding, SwapBytes, data.data() + 1, stored, 1.0f,
+                    reading.unreadable);
   }
   file.Skip((samples - stored) * SampleWidth(reading.encoding));
 

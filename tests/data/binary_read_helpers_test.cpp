@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -146,6 +147,63 @@ TEST_F(BinaryReadHelpers, SamplesPastTheEndOfTheFileAreZero) {
     EXPECT_EQ(ReadSampleBlock(in, encoding, false, target.data(), 6), 2);
     EXPECT_EQ(target, (std::vector<float>{5, -6, 0, 0, 0, 0}));
     file_.Close();
+  }
+}
+
+// The block decoder puts IBM floats together from their bits; every exponent with fractions from
+// the smallest to the largest, normalised or not, must give the very float of the sample-by-sample
+// decoder, also where the result overflows or falls below the normal floats.
+TEST_F(BinaryReadHelpers, IbmBlocksDecodeBitForBitAsSingleSamples) {
+  std::vector<uint32_t> fractions = {0, 1, 0x7, 0xFFF, 0x0FFFFF, 0x100000, 0x800000, 0xFFFFFF};
+  for (uint32_t f = 0x1234; fractions.size() < 40; f = f * 2654435761u + 12345u) {
+    fractions.push_back(f & 0xFFFFFF);
+  }
+  ByteWriter bytes(true);
+  std::vector<float> expected;
+  for (uint32_t sign = 0; sign <= 1; ++sign) {
+    for (uint32_t exponent = 0; exponent < 128; ++exponent) {
+      for (const uint32_t fraction : fractions) {
+        const uint32_t word = sign << 31 | exponent << 24 | fraction;
+        const uint8_t wordBytes[4] = {static_cast<uint8_t>(word >> 24),
+                                      static_cast<uint8_t>(word >> 16),
+                                      static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
+        for (const uint8_t b : wordBytes) bytes.U8(b);
+        expected.push_back(NarrowToFloat(IBMFloatToReal(wordBytes)));
+      }
+    }
+  }
+  BinaryInput& in = Open(bytes.Data());
+  std::vector<float> target(expected.size());
+  const auto count = static_cast<int64_t>(target.size());
+  ASSERT_EQ(ReadSampleBlock(in, SampleEncoding::kIbmFloat32, true, target.data(), count), count);
+  for (size_t i = 0; i < target.size(); ++i) {
+    ASSERT_EQ(std::bit_cast<uint32_t>(target[i]), std::bit_cast<uint32_t>(expected[i])) << i;
+  }
+}
+
+TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAsked) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const std::vector<float> values = {1.5f,   -kInf,  std::nanf(""), 2e20f,
+                                     -1e20f, 5e-21f, 0.0f,          -3.0f};
+  struct Case {
+    UnreadableSamples unreadable;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {UnreadableSamples::kNonFinite, {1.5f, 0, 0, 2e20f, -1e20f, 5e-21f, 0, -3.0f}},
+      {UnreadableSamples::kNonFiniteOrExtreme, {1.5f, 0, 0, 0, 0, 0, 0, -3.0f}},
+  };
+  for (const Case& c : cases) {
+    for (const bool bigEndian : {false, true}) {
+      ByteWriter bytes(bigEndian);
+      for (const float v : values) bytes.F32(v);
+      BinaryInput& in = Open(bytes.Data());
+      std::vector<float> target(values.size());
+      ReadSampleBlock(in, SampleEncoding::kFloat32, bigEndian, target.data(),
+                      static_cast<int64_t>(target.size()), 1.0f, c.unreadable);
+      EXPECT_EQ(target, c.expected) << static_cast<int>(c.unreadable) << " " << bigEndian;
+      file_.Close();
+    }
   }
 }
 

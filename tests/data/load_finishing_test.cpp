@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "data/vibration_funct.h"
 
@@ -56,6 +58,24 @@ TEST_F(FinishLoadTest, AShorterLoadKeepsNoSamplesOfTheLongerOne) {
   EXPECT_EQ(XTrace.TraceDataSingle.size(), 17u);
   EXPECT_EQ(ZTrace.TraceDataSingle[10], 2.0f);
   EXPECT_TRUE(ZeroFrom(ZTrace.TraceDataSingle, 11));
+}
+
+// A reload of the same length writes only the parts of the tail that the processing changed, and
+// those bit for bit: a -0.0 becomes 0.0 as well. A long record spans many blocks of the clearing.
+TEST_F(FinishLoadTest, AReloadClearsWhatTheProcessingLeftInTheTail) {
+  constexpr int kSamples = 70000;
+  Fill(kSamples, 3.0f);
+  FinishLoad();
+  std::vector<float>& samples = YTrace.TraceDataSingle;
+  samples[kSamples + 1] = -0.0f;
+  samples[100000] = 4.0f;
+  samples.back() = -1e-30f;
+  Fill(kSamples, 3.0f);
+  FinishLoad();
+  EXPECT_EQ(samples.size(), 131073u);
+  EXPECT_TRUE(std::all_of(samples.begin() + kSamples + 1, samples.end(),
+                          [](float v) { return std::bit_cast<uint32_t>(v) == 0; }));
+  EXPECT_EQ(samples[kSamples], 3.0f);
 }
 
 TEST_F(FinishLoadTest, ANegativeCountIsAnEmptyRecord) {

@@ -147,10 +147,10 @@ TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {
   TimeDelay = -0.25f;
   Draw(*form->VectorSumChart, "vector-sum", 4);
   const TRChartItem& line = form->VectorSumChart->Items().at(0);
-  EXPECT_EQ(line.X.size(), 8u);
-  EXPECT_DOUBLE_EQ(line.X.front(), -0.25);
-  EXPECT_DOUBLE_EQ(line.X.back(), -0.243);
-  EXPECT_EQ(line.Y[1], 2.0);
+  EXPECT_EQ(line.PointCount(), 8u);
+  EXPECT_DOUBLE_EQ(line.PointX(0), -0.25);
+  EXPECT_DOUBLE_EQ(line.PointX(7), -0.243);
+  EXPECT_EQ(line.PointY(1), 2.0);
   EXPECT_DOUBLE_EQ(form->VectorSumChart->Scale1X().RangeHigh(), -0.243);
   // The vector sum has no negative values: its axis starts at 0.
   EXPECT_EQ(form->VectorSumChart->Scale1Y().RangeLow(), 0.0);
@@ -225,9 +225,10 @@ TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
   EXPECT_EQ(SpectrumLastBin, 101);
   EXPECT_EQ(SpectrumBinCount, 81);
   const TRChartItem& line = form->XFFTChart->Items().at(0);
-  ASSERT_EQ(line.X.size(), 82u);  // from the origin, then the 81 values shown
-  EXPECT_EQ(line.X[1], 10.0);
-  EXPECT_EQ(line.X.back(), 50.0);
+  ASSERT_EQ(line.PointCount(), 82u);  // from the origin, then the 81 values shown
+  EXPECT_EQ(line.PointX(0), 0.0);
+  EXPECT_EQ(line.PointX(1), 10.0);
+  EXPECT_EQ(line.PointX(81), 50.0);
   EXPECT_EQ(DominantFrequencies[1], 30.0) << "the 9 at 2 Hz is not shown";
   EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum - dom. frequ.: 30.0 Hz - ampl.: 3.00");
   EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), 3.0);

@@ -129,8 +129,8 @@ TEST_F(Pipeline, SineRecordGivesItsPeakAndFrequenciesInValuesAndCaptions) {
   EXPECT_EQ(form->YFFTChart->Caption().substr(0, 34), "Y-spectrum - dom. frequ.: 31.3 Hz ");
   // The time-series chart draws every sample once, at its time.
   const TRChartItem& line = form->XComponentChart->Items().at(0);
-  ASSERT_EQ(line.X.size(), static_cast<size_t>(kSamples));
-  EXPECT_DOUBLE_EQ(line.X.back(), 1.023);
+  ASSERT_EQ(line.PointCount(), static_cast<size_t>(kSamples));
+  EXPECT_DOUBLE_EQ(line.PointX(kSamples - 1), 1.023);
   EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
 }
 
@@ -604,7 +604,7 @@ TEST_F(Pipeline, OverviewRoadComputesOnlyTheSpectra) {
   EXPECT_EQ(KBFMaxima, FourSlotValues{});
   // The vector-sum chart shows the sum of the last full run, as far as it goes.
   EXPECT_EQ(VectorSumTrace.TraceDataSingle.size(), 3u);
-  EXPECT_EQ(form->VectorSumChart->Items().at(0).X.size(), 2u);
+  EXPECT_EQ(form->VectorSumChart->Items().at(0).PointCount(), 2u);
 }
 
 }  // namespace

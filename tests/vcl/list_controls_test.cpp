@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "vcl/combo_box.h"
 #include "vcl/form.h"
 #include "vcl/list_box.h"
@@ -36,6 +39,46 @@ TEST(ListBox, SortedSelectionAndUserEvents) {
   list->SetItemIndex(-1);
   EXPECT_EQ(list->ItemIndex(), -1);
   EXPECT_EQ(clicks, 1);
+}
+
+// Filling a sorted list at once gives the order of adding the items one by one: names in every
+// case, with letters beyond ASCII, letters outside the 16-bit range (U+10400 and its small form
+// U+10428, against U+FF21 and U+FF41), digits, signs and bytes that are no UTF-8.
+TEST(ListBox, SortedFillAtOnceKeepsTheOrderOfAddingOneByOne) {
+  const std::vector<std::string> names = {"b.sg2",
+                                          "A.sg2",
+                                          "a.sg2",
+                                          "\xC3\x84rger.sg2",
+                                          "\xC3\xA4rger.sg2",
+                                          "Zebra.sg2",
+                                          "zebra.SG2",
+                                          "stra\xC3\x9F"
+                                          "e.sg2",
+                                          "STRASSE.sg2",
+                                          "\xF0\x90\x90\x80.sg2",
+                                          "\xF0\x90\x90\xA8.sg2",
+                                          "\xEF\xBC\xA1.sg2",
+                                          "\xEF\xBD\x81.sg2",
+                                          "10.sg2",
+                                          "9.sg2",
+                                          "_x.sg2",
+                                          "~x.sg2",
+                                          "\xFF\xFE.sg2",
+                                          "a",
+                                          "",
+                                          "\xC4\xB0.sg2",
+                                          "i.sg2",
+                                          "\xE1\xBA\x9E.sg2",
+                                          "\xCE\xA3.sg2",
+                                          "\xCF\x82.sg2"};
+  TForm form;
+  auto* oneByOne = new TListBox(&form);
+  oneByOne->SetSorted(true);
+  for (const std::string& name : names) oneByOne->Items().Add(name);
+  auto* atOnce = new TListBox(&form);
+  atOnce->SetSorted(true);
+  atOnce->Items().Assign(names);
+  EXPECT_EQ(atOnce->Items().ToVector(), oneByOne->Items().ToVector());
 }
 
 TEST(Memo, LinesKeepAnEmptyLastLine) {

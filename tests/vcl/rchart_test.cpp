@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "vcl/form.h"
 
 namespace tembrix {
@@ -80,6 +87,118 @@ TEST_F(RChartTest, WholePolylineDrawsLikeMoveToThenDrawTo) {
   EXPECT_EQ(chart_->Items()[0].X, (std::vector<double>{0, 1, 2, 3}));
   EXPECT_EQ(chart_->Items()[0].Y, (std::vector<double>{5, 6, 7, 8}));
   EXPECT_EQ(chart_->graph(0)->dataCount(), 4);
+}
+
+// Per pixel column of the plot area, the highest and the lowest row of a dark pixel.
+std::vector<std::pair<int, int>> Envelope(const QImage& image, const QRect& plot) {
+  std::vector<std::pair<int, int>> columns;
+  for (int x = plot.left() + 2; x < plot.right() - 1; ++x) {
+    int top = -1, bottom = -1;
+    for (int y = plot.top() + 2; y < plot.bottom() - 1; ++y) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    columns.emplace_back(top, bottom);
+  }
+  return columns;
+}
+
+// A million samples of noise with a spike each way, drawn once as a trace read from its array and
+// once as a polyline of all its points: the pictures show the same envelope with the same
+// extremes, over the whole record and zoomed into a stretch of it.
+TEST_F(RChartTest, TraceShowsWhatAPolylineOfAllItsSamplesShows) {
+  constexpr int kSamples = 1'000'000;
+  constexpr double kDt = 0.001;
+  std::vector<float> samples(kSamples + 1);
+  std::mt19937 generator(11);
+  std::normal_distribution<float> noise(0.0f, 1.0f);
+  for (int i = 1; i <= kSamples; ++i) {
+    samples[i] = noise(generator) * static_cast<float>(1 + i % 200000 / 50000);
+  }
+  samples[123457] = 9.0f;
+  samples[777777] = -8.5f;
+  std::vector<double> x(kSamples), y(kSamples);
+  for (int i = 1; i <= kSamples; ++i) {
+    x[i - 1] = (i - 1) * kDt;
+    y[i - 1] = samples[i];
+  }
+  auto* reference = new TRChart(&form_);
+  reference->SetBounds(0, 0, 400, 300);
+  for (TRChart* chart : {chart_, reference}) {
+    chart->Scale1X().SetRange(0, (kSamples - 1) * kDt);
+    chart->Scale1Y().SetRange(-10, 10);
+    chart->ClearGraf();
+  }
+  chart_->MoveTo(0, samples[1]);
+  chart_->Trace(
+      {.Values = &samples, .First = 2, .Count = kSamples - 1, .OriginIndex = 1, .Dx = kDt});
+  reference->Polyline(x, y);
+  chart_->ShowGraf();
+  reference->ShowGraf();
+  // Every point drawn, so the reference is the exact picture; without smoothing, which would thin
+  // out the tips of the reference's spikes, a pixel is either on the line or not.
+  reference->graph(0)->setAdaptiveSampling(false);
+  for (TRChart* chart : {chart_, reference}) chart->setNotAntialiasedElements(QCP::aeAll);
+
+  ASSERT_EQ(chart_->Items().size(), 1u);
+  const TRChartItem& trace = chart_->Items()[0];
+  EXPECT_EQ(trace.Kind, TRChartItemKind::Trace);
+  ASSERT_EQ(trace.PointCount(), static_cast<size_t>(kSamples));
+  EXPECT_EQ(trace.PointX(kSamples - 1), x.back());
+  EXPECT_EQ(trace.PointY(123456), 9.0);
+
+  // Where the line jumps between two columns, the two drawings may put the jump into either of
+  // them: each column's top and bottom match within a pixel, here or in a neighbouring column.
+  // The highest and the lowest row of all, the spikes, match exactly.
+  const auto compare = [&](const char* view) {
+    const std::vector<std::pair<int, int>> shown =
+        Envelope(chart_->CopyToBitmap(), chart_->PlotRect());
+    const std::vector<std::pair<int, int>> expected =
+        Envelope(reference->CopyToBitmap(), reference->PlotRect());
+    ASSERT_EQ(shown.size(), expected.size());
+    const auto matches = [](const std::vector<std::pair<int, int>>& a,
+                            const std::vector<std::pair<int, int>>& b, size_t column) {
+      const auto near = [&](auto end) {
+        for (size_t c = std::max<size_t>(column, 1) - 1; c <= column + 1 && c < b.size(); ++c) {
+          if (std::abs(a[column].*end - b[c].*end) <= 1) return true;
+        }
+        return false;
+      };
+      return near(&std::pair<int, int>::first) && near(&std::pair<int, int>::second);
+    };
+    for (size_t column = 0; column < shown.size(); ++column) {
+      EXPECT_TRUE(matches(shown, expected, column) && matches(expected, shown, column))
+          << view << " column " << column << ": " << shown[column].first << ".."
+          << shown[column].second << " against " << expected[column].first << ".."
+          << expected[column].second;
+    }
+    const auto extremes = [](const std::vector<std::pair<int, int>>& columns) {
+      std::pair<int, int> all{INT_MAX, INT_MIN};
+      for (const auto& [top, bottom] : columns) {
+        if (top >= 0) all = {std::min(all.first, top), std::max(all.second, bottom)};
+      }
+      return all;
+    };
+    EXPECT_EQ(extremes(shown), extremes(expected)) << view;
+  };
+  compare("whole record");
+  for (TRChart* chart : {chart_, reference}) chart->Scale1X().SetRange(123.40, 123.47);
+  compare("zoomed in");
+}
+
+// The chart reads the samples where they lie: an array that shrank after the drawing is read only
+// as far as it goes.
+TEST_F(RChartTest, TraceReadsNoSampleItsArrayNoLongerHolds) {
+  std::vector<float> samples(1000, 1.0f);
+  chart_->ClearGraf();
+  chart_->Trace({.Values = &samples, .First = 1, .Count = 999, .Dx = 1.0});
+  chart_->ShowGraf();
+  EXPECT_EQ(chart_->Items()[0].PointCount(), 1000u);  // the pen's point, then the samples
+  samples.resize(10);
+  samples.shrink_to_fit();
+  EXPECT_EQ(chart_->Items()[0].PointCount(), 10u);
+  EXPECT_FALSE(chart_->CopyToBitmap().isNull());
 }
 
 TEST_F(RChartTest, ShortStrokesWithRisingXShareOneGraph) {

@@ -2,6 +2,8 @@
 // change; these are what the settings reader and the mode switches rely on.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
 #include "vcl/check_box.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
@@ -50,6 +52,30 @@ TEST(RadioGroup, IndexIsLimitedToItemsAndItemsAreReplaceable) {
   group->Items().Delete(1);
   EXPECT_EQ(group->ItemIndex(), 0);
   EXPECT_THROW(group->Items().Get(3), std::out_of_range);
+}
+
+// Filling a group item by item makes each button once; a button keeps working for the item it
+// shows while items are inserted before it or deleted.
+TEST(RadioGroup, ButtonsAreMadeOnceAndClickTheirOwnItem) {
+  TForm form;
+  auto* group = new TRadioGroup(&form);
+  group->Items().Add("b");
+  QRadioButton* const first = group->findChild<QRadioButton*>();
+  group->Items().Add("d");
+  group->Items().Insert(0, "a");
+  group->Items().Insert(2, "c");
+  const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+  ASSERT_EQ(buttons.size(), 4);
+  EXPECT_TRUE(buttons.contains(first));
+  EXPECT_EQ(first->text(), "b");
+
+  std::vector<std::string> clicked;
+  group->OnClick = [&](QObject*) { clicked.push_back(group->Items()[group->ItemIndex()]); };
+  first->click();
+  group->Items().Delete(0);
+  group->UserClickItem(2);  // "d", now third
+  first->click();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"b", "d", "b"}));
 }
 
 TEST(CheckBoxAndEdits, CodeChangesRunTheirHandlerOnlyWhenTheValueChanges) {
