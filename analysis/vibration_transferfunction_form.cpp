@@ -1,13 +1,206 @@
 #include "analysis/vibration_transferfunction_form.h"
 
+#include <algorithm>
+
+#include "data/fft.h"
+#include "data/file_helpers.h"
+#include "mainwindow/result_values.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/transfer_function.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/message_sink.h"
+
 namespace tembrix {
 
 Tvibration_transferfunction_form* vibration_transferfunction_form = nullptr;
 
+namespace {
+
+constexpr int kAuxItem = 3;
+constexpr int kCosineTaperItem = 1;
+constexpr int kFirstChannelOfSecondGroup = 6;
+
+const MeasureSingle& ComponentTrace(int item) {
+  switch (item) {
+    case 1:
+      return YTrace;
+    case 2:
+      return ZTrace;
+    case kAuxItem:
+      return AuxTrace;
+    default:
+      return XTrace;
+  }
+}
+
+bool HasAuxChannel() { return NumberOfChannels == 4 || NumberOfChannels == 8; }
+
+// A run presses the second-channel button for records of two channel groups; whatever way the
+// run ends, the main window is left showing channel group 1 again.
+class SecondChannelsRelease {
+ public:
+  SecondChannelsRelease() = default;
+  SecondChannelsRelease(const SecondChannelsRelease&) = delete;
+  SecondChannelsRelease& operator=(const SecondChannelsRelease&) = delete;
+  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SecondChannels->SetDown(false); }
+};
+
+}  // namespace
+
+// One side of the quotient: the files, their component and the list that names them.
+struct TransferFunctionSide {
+  const std::vector<std::string>& files;
+  int component;
+  TListBox& names;
+  const char* caption;
+  const char* mismatchMessage;
+};
+
 Tvibration_transferfunction_form::Tvibration_transferfunction_form() {
   SetCaption("calculate transfer function");
-  SetClientWidth(420);
-  SetClientHeight(320);
+  CreateControls();
+  StartButton->OnClick = [this](QObject* Sender) { StartButtonClick(Sender); };
+  reset->OnClick = [this](QObject* Sender) { resetClick(Sender); };
+  OnClose = [this](QObject* Sender) { FormClose(Sender); };
+}
+
+void Tvibration_transferfunction_form::PrepareDialogs() {
+  const TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
+  const std::string filter = main.SelectedFormatCaption();
+  for (TOpenDialog* dialog : {&OpenDialog1, &OpenDialog2}) {
+    dialog->MultiSelect = true;
+    dialog->InitialDir = main.FolderTree1->Directory();
+    dialog->Filter = filter;
+  }
+  OpenDialog1.Title = "choose filenames for generating ground spectrum";
+  OpenDialog2.Title = "choose filenames for generating structure spectrum";
+}
+
+bool Tvibration_transferfunction_form::ReuseFiles() const {
+  return GroundSpectraFileNames->Items().Count() > 0 &&
+         StructureSpectraFileNames->Items().Count() > 0 && !OpenDialog1.Files.empty() &&
+         !OpenDialog2.Files.empty();
+}
+
+void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
+  PrepareDialogs();
+  // Read before any file is loaded: a text that is no number ends the run with nothing changed.
+  const double minFrequency = StrToFloat(MinFrequency->Text());
+  const double maxFrequency = StrToFloat(MaxFrequency->Text());
+  const double noisePercent = StrToFloat(NoisePercentage->Text());
+  band_ = {};
+  bandFrequencies_ = {minFrequency, maxFrequency};
+  const SecondChannelsRelease release;
+
+  // Without the files of either side there is no quotient: the run ends with nothing changed.
+  if (!ReuseFiles() && !(OpenDialog1.Execute() && !OpenDialog1.Files.empty())) return;
+  SpectrumAverage ground;
+  if (!AverageFiles(
+          {OpenDialog1.Files, std::max(Component_file1->ItemIndex(), 0), *GroundSpectraFileNames,
+           "ground spectra", "number of samples of the different files must be identicalted"},
+          ground)) {
+    return;
+  }
+  const std::string tableBaseName = Vibration_Monitoring_Form->FolderTree1->Directory() +
+                                    ExtractFileNameUpper(OpenDialog1.Files.back());
+
+  // A record of two channel groups holds the structure in its second group.
+  if (NumberOfChannels >= kFirstChannelOfSecondGroup) {
+    StructureSpectraFileNames->Items().Clear();
+    StructureSpectraFileNames->Items().Add("structure spectra");
+    for (const std::string& file : OpenDialog1.Files) {
+      StructureSpectraFileNames->Items().Add(ExtractFileNameUpper(file));
+    }
+    OpenDialog2.Files = OpenDialog1.Files;
+    OpenDialog2.FileName = OpenDialog1.FileName;
+    Vibration_Monitoring_Form->SecondChannels->SetDown(true);
+  }
+  if (!ReuseFiles() && !(OpenDialog2.Execute() && !OpenDialog2.Files.empty())) return;
+  SpectrumAverage structure(ground.PaddedLength());
+  if (!AverageFiles(
+          {OpenDialog2.Files, std::max(Component_file2->ItemIndex(), 0), *StructureSpectraFileNames,
+           "structure spectra", "number of samples of the different files must be identical"},
+          structure)) {
+    return;
+  }
+  const std::string component = Component_file1->Items()[std::max(Component_file1->ItemIndex(), 0)];
+  ShowTransferFunction(ground, structure, noisePercent,
+                       tableBaseName + "_transfunct_" + component + ".tab");
+}
+
+bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& side,
+                                                    SpectrumAverage& average) {
+  side.names.Items().Clear();
+  side.names.Items().Add(side.caption);
+  const bool taper =
+      Vibration_Display_Filtering_Form->TaperTimeSeries->ItemIndex() == kCosineTaperItem;
+  for (const std::string& file : side.files) {
+    side.names.Items().Add(ExtractFileNameUpper(file));
+    // A file that does not load must not lend the previous file's samples to the average.
+    if (!Vibration_Monitoring_Form->LoadMeasurementFile(file, false)) {
+      ShowErrorBox("error during assigning file " + file);
+      return false;
+    }
+    if (side.component == kAuxItem && !HasAuxChannel()) {
+      ShowErrorBox("no Aux-channel available");
+      return false;
+    }
+    // The whole record is used, also by the charts that show the traces with the spectra.
+    FirstSelectedSample = 1;
+    LastSelectedSample = NumberOfSamples;
+    NumberOfSelectedSamples = NumberOfSamples;
+    PaddedLength = NextPowerOfTwo(NumberOfSelectedSamples);
+    NumberOfSpectrumValues = PaddedLength / 2;
+    TSingleDynArray spectrum;
+    AmplitudeSpectrum(ComponentTrace(side.component).TraceDataSingle, spectrum, PaddedLength,
+                      TimeIncrement, FrequencyIncrement, taper);
+    band_ = BandBins(bandFrequencies_[0], bandFrequencies_[1], FrequencyIncrement,
+                     NumberOfSpectrumValues);
+    LimitToBand(spectrum, band_, NumberOfSpectrumValues);
+    if (!average.Add(spectrum, PaddedLength)) {
+      ShowErrorBox(side.mismatchMessage);
+      EndMode();
+      return false;
+    }
+  }
+  return true;
+}
+
+void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverage& ground,
+                                                            const SpectrumAverage& structure,
+                                                            double noisePercent,
+                                                            const std::string& tableName) {
+  TransferFunctionSpectra spectra = TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_,
+                                                             noisePercent, ground.PaddedLength());
+  XFrequencyValues = std::move(spectra.ground);
+  YFrequencyValues = std::move(spectra.structure);
+  ZFrequencyValues = std::move(spectra.quotient);
+  SpectrumBinCount = ground.PaddedLength() / 2;
+  // Written before the charts are drawn: the table holds every bin whatever range they show.
+  if (!WriteTransferFunctionTable(tableName, ZFrequencyValues, SpectrumBinCount,
+                                  FrequencyIncrement)) {
+    ShowErrorBox("error during writing file " + tableName);
+  }
+  Vibration_Monitoring_Form->DrawTransferFunctionSpectra();
+}
+
+void Tvibration_transferfunction_form::EndMode() {
+  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
+  Vibration_Monitoring_Form->TransferfunctionClick(StartButton);
+}
+
+void Tvibration_transferfunction_form::resetClick(QObject*) {
+  GroundSpectraFileNames->Items().Clear();
+  StructureSpectraFileNames->Items().Clear();
+}
+
+void Tvibration_transferfunction_form::FormClose(QObject*) {
+  resetClick(this);
+  // Closed by the main window, the mode has ended already.
+  if (!Vibration_Monitoring_Form->Transferfunction->Down()) return;
+  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
+  Vibration_Monitoring_Form->TransferfunctionClick(this);
 }
 
 }  // namespace tembrix

@@ -16,4 +16,22 @@ FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& 
                static_cast<int>(FrequencySpectrumArt::kThirdOctaveRMS)));
 }
 
+// Both corner edits are read, so a corner that is no number ends the run even with its filter
+// off.
+KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog) {
+  KBOptions options;
+  options.highPassFrequency = EditSingle(*dialog.KBHighPass);
+  options.highCutFrequency = EditSingle(*dialog.KBHighCut);
+  options.highPass = dialog.KBHighPassCheck->Checked();
+  options.highCut = dialog.KBHighCutCheck->Checked();
+  options.timeRange =
+      ChosenItem(*dialog.KBTimeRange) == 1 ? KBTimeRange::kWindow125ms : KBTimeRange::kTotalTime;
+  return options;
+}
+
+RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog) {
+  return static_cast<RMSTimeRange>(
+      std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
+}
+
 }  // namespace tembrix

@@ -2,6 +2,7 @@
 // 32-bit values the steps compute with.
 #pragma once
 
+#include "mainwindow/kb_rms.h"
 #include "mainwindow/peak_wave_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 
@@ -12,5 +13,7 @@ int ChosenItem(const TRadioGroup& group);
 // The edit's number; a text that is no number raises EConvertError.
 float EditSingle(const TLabeledEdit& edit);
 FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& dialog);
+KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog);
+RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog);
 
 }  // namespace tembrix

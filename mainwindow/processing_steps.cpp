@@ -8,8 +8,8 @@
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "mainwindow/component_traces.h"
-#include "processing/notch_weights.h"
 #include "mainwindow/result_values.h"
+#include "processing/notch_weights.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 

@@ -8,7 +8,7 @@ namespace tembrix {
 void TVibration_Monitoring_Form::EndToolModes(QObject* Sender) {
   if (Transferfunction->Down()) {
     Transferfunction->SetDown(false);
-    // TransferfunctionClick(Sender) ends the transfer-function mode here once that tool exists.
+    TransferfunctionClick(Sender);
   }
   if (TestSignal->Down()) {
     TestSignal->SetDown(false);

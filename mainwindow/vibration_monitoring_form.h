@@ -104,6 +104,16 @@ class TVibration_Monitoring_Form : public TForm {
   void TestSignalClick(QObject* Sender);
   // Ends the transfer-function and test-signal modes, as every load must before it reads.
   void EndToolModes(QObject* Sender);
+  // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
+  std::string SelectedFormatCaption() const;
+  // The text of the item chosen in ListBox1; empty when none is chosen.
+  std::string SelectedListItem() const;
+  // Transfer-function mode while Transferfunction is down; the eigenfrequency window while
+  // EigenFrequencyAnalysis is down. A Sender that is the tool's own window has closed already.
+  void TransferfunctionClick(QObject* Sender);
+  void EigenFrequencyAnalysisClick(QObject* Sender);
+  // The transfer-function tool's spectra into the visible spectrum charts.
+  void DrawTransferFunctionSpectra();
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
@@ -244,10 +254,6 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
-  // The caption of the chosen DataFormat item; empty for a format the data kind does not have.
-  std::string SelectedFormatCaption() const;
-  // The text of the item chosen in ListBox1; empty when none is chosen.
-  std::string SelectedListItem() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   bool PeakDataChosen() const;
@@ -262,7 +268,6 @@ class TVibration_Monitoring_Form : public TForm {
   // The scale maxima and the display dialog's fields that show them.
   void RefreshScaleMaxima();
   void ShowRunHeaderValues(QObject* Sender);
-  void DrawTransferFunctionSpectra();
 
   // The newest cursor time of the mouse moves that wait for one re-plot of the hodogram.
   double pendingCursorTime_ = 0.0;

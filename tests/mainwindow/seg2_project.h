@@ -4,7 +4,9 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,27 @@ class Seg2ProjectTest : public ProgramWindowsTest {
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
   }
   void Load(const std::string& name) { form->ListBox1->UserDblClickItem(ListIndex(name)); }
+  static std::string Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
+    return texts;
+  }
+  // The files of the project folder that this process holds open, to see that a tool closed all
+  // of its own.
+  size_t OpenProjectFiles() const {
+    const std::string folder = project.path().toStdString();
+    size_t open = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (!error && target.rfind(folder, 0) == 0) ++open;
+    }
+    return open;
+  }
 
   QTemporaryDir project;
 };

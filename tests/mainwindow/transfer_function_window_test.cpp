@@ -1,0 +1,205 @@
+// The transfer-function tool as the user drives it: the mode through its button, the files of
+// each side chosen in the open dialogs, the spectra in the main window's charts and the table in
+// the project folder.
+#include <cmath>
+#include <random>
+
+#include "analysis/vibration_eigenfrequencyanalysis_form.h"
+#include "analysis/vibration_transferfunction_form.h"
+#include "mainwindow/result_values.h"
+#include "tests/mainwindow/seg2_project.h"
+#include "vcl/scripted_dialogs.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kSamples = 1000;  // padded to 1024: bins of 1000 / 1024 Hz
+
+std::vector<double> Noise(unsigned seed, double gain = 1.0, int count = kSamples) {
+  std::mt19937 generator(seed);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  std::vector<double> samples(count);
+  for (double& sample : samples) sample = gain * normal(generator);
+  return samples;
+}
+
+class TransferFunctionWindow : public testing::Seg2ProjectTest {
+ protected:
+  void SetUp() override {
+    Seg2ProjectTest::SetUp();
+    tool = vibration_transferfunction_form;
+  }
+  // Ground records g1, g2 and structure records s1, s2 that move as the ground times `gain`.
+  void WriteGroundAndStructure(double gain) {
+    const char* ground[] = {"g1.sg2", "g2.sg2"};
+    const char* structure[] = {"s1.sg2", "s2.sg2"};
+    for (unsigned i = 0; i < 2; ++i) {
+      WriteSeg2(ground[i], {Noise(i + 1), Noise(11 + i), Noise(21 + i)});
+      WriteSeg2(structure[i], {Noise(i + 1, gain), Noise(31 + i), Noise(41 + i)});
+    }
+  }
+  void StartWith(const std::vector<std::string>& ground,
+                 const std::vector<std::string>& structure) {
+    std::vector<std::string> groundPaths, structurePaths;
+    for (const std::string& name : ground) groundPaths.push_back(Path(name));
+    for (const std::string& name : structure) structurePaths.push_back(Path(name));
+    dialogs.AnswerOpen(groundPaths);
+    if (!structure.empty()) dialogs.AnswerOpen(structurePaths);
+    tool->StartButton->UserClick();
+  }
+  void EnterMode() {
+    OpenProject();
+    form->Transferfunction->UserClick();
+  }
+
+  Tvibration_transferfunction_form* tool = nullptr;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(TransferFunctionWindow, ItsButtonEntersAndEndsTheModeAndClosingTheWindowEndsItToo) {
+  WriteGroundAndStructure(2.0);
+  OpenProject();
+  form->ListBox1->UserClickItem(0);
+  form->Transferfunction->UserClick();
+  EXPECT_TRUE(tool->Visible());
+  EXPECT_TRUE(form->FFT->Down());
+  EXPECT_FALSE(form->TimeSeries->Down());
+  EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+
+  tool->GroundSpectraFileNames->Items().Add("ground spectra");
+  form->Transferfunction->UserClick();
+  EXPECT_FALSE(tool->Visible());
+  EXPECT_EQ(tool->GroundSpectraFileNames->Items().Count(), 0);
+  EXPECT_TRUE(form->TimeSeries->Down());
+  EXPECT_TRUE(form->FFT->Down());
+
+  form->Transferfunction->UserClick();
+  tool->UserClose();
+  EXPECT_FALSE(form->Transferfunction->Down());
+  EXPECT_TRUE(form->TimeSeries->Down());
+
+  // The eigenfrequency button of the same group ends the mode as it takes over.
+  form->Transferfunction->UserClick();
+  form->EigenFrequencyAnalysis->UserClick();
+  EXPECT_FALSE(form->Transferfunction->Down());
+  EXPECT_FALSE(tool->Visible());
+  EXPECT_TRUE(vibration_EigenFrequencyAnalysis_form->Visible());
+  form->EigenFrequencyAnalysis->UserClick();
+  EXPECT_FALSE(vibration_EigenFrequencyAnalysis_form->Visible());
+}
+
+TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGainInTheBand) {
+  WriteGroundAndStructure(2.0);
+  EnterMode();
+  tool->MinFrequency->SetText("20");
+  tool->MaxFrequency->SetText("200");
+  tool->Component_file2->SetItemIndex(0);
+  StartWith({"g1.sg2", "g2.sg2"}, {"s1.sg2", "s2.sg2"});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  const int lo = 21, hi = 206;  // Round(20 / df) + 1 and Round(200 / df) + 1 at df = 0.9765625
+  for (int k = lo + 1; k < hi; ++k) {
+    ASSERT_NEAR(ZFrequencyValues[k], 2.0, 1e-4) << k;  // float transforms
+    ASSERT_NEAR(YFrequencyValues[k], 2.0 * XFrequencyValues[k], 1e-4 * XFrequencyValues[k]);
+  }
+  EXPECT_EQ(ZFrequencyValues[lo - 1], 0.0f);
+  EXPECT_EQ(XFrequencyValues[lo], 0.0f);
+  EXPECT_EQ(SpectrumBinCount, 512);
+  EXPECT_EQ(tool->GroundSpectraFileNames->Items().ToVector(),
+            (std::vector<std::string>{"ground spectra", "G1.SG2", "G2.SG2"}));
+  EXPECT_EQ(tool->StructureSpectraFileNames->Items().ToVector(),
+            (std::vector<std::string>{"structure spectra", "S1.SG2", "S2.SG2"}));
+  EXPECT_EQ(form->ZFFTChart->Caption().substr(0, 17), "transfer function");
+  EXPECT_EQ(form->XFFTChart->Caption().substr(0, 15), "ground-spectrum");
+  EXPECT_FALSE(form->SecondChannels->Down());
+
+  const std::string table = Read(Path("G2.SG2_transfunct_x.tab"));
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 512);
+  EXPECT_EQ(table.substr(0, 32), "         0.0000         0.0000\r\n");
+  EXPECT_EQ(table.substr(30 * 32, 32), "        29.2969         2.0000\r\n");
+
+  // Started again without reset: the same files, without asking.
+  const size_t shown = dialogs.ShownDialogs().size();
+  tool->NoisePercentage->SetText("0");
+  tool->StartButton->UserClick();
+  EXPECT_EQ(dialogs.ShownDialogs().size(), shown);
+  EXPECT_NEAR(ZFrequencyValues[100], 2.0, 1e-4);
+  EXPECT_EQ(ZFrequencyValues[lo], 0.0f);  // without noise terms the bound's quotient is 0
+}
+
+TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromItsSecondGroup) {
+  const std::vector<double> ground = Noise(1);
+  WriteSeg2("six.sg2", {ground, Noise(2), Noise(3), Noise(1, 3.0), Noise(5), Noise(6)});
+  EnterMode();
+  StartWith({"six.sg2"}, {});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);  // the structure dialog is not shown
+  EXPECT_NEAR(ZFrequencyValues[100], 3.0, 1e-4);
+  EXPECT_EQ(tool->StructureSpectraFileNames->Items().ToVector(),
+            (std::vector<std::string>{"structure spectra", "SIX.SG2"}));
+  EXPECT_FALSE(form->SecondChannels->Down());
+}
+
+TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneShown) {
+  WriteGroundAndStructure(2.0);
+  WriteSeg2("long.sg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)});
+  WriteSeg2("short.sg2", {Noise(1, 1.0, 600), Noise(2, 1.0, 600), Noise(3, 1.0, 600)});
+  struct Case {
+    std::vector<std::string> ground, structure;
+    int component;
+    std::string message;
+    bool modeEnds;
+  };
+  const std::vector<Case> cases = {
+      {{"g1.sg2", "long.sg2"},
+       {},
+       0,
+       "number of samples of the different files must be identicalted",
+       true},
+      {{"g1.sg2"},
+       {"long.sg2"},
+       0,
+       "number of samples of the different files must be identical",
+       true},
+      {{"g1.sg2", "missing.sg2"},
+       {},
+       0,
+       "error during assigning file " + Path("missing.sg2"),
+       false},
+      {{"g1.sg2"}, {}, 3, "no Aux-channel available", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    messages.Clear();
+    ZFrequencyValues = {0, 7};
+    if (!form->Transferfunction->Down()) EnterMode();
+    tool->resetClick(nullptr);
+    tool->Component_file1->SetItemIndex(c.component);
+    StartWith(c.ground, c.structure);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ZFrequencyValues, (TSingleDynArray{0, 7}));
+    EXPECT_EQ(form->Transferfunction->Down(), !c.modeEnds);
+    EXPECT_EQ(tool->Visible(), !c.modeEnds);
+    EXPECT_FALSE(form->SecondChannels->Down());
+  }
+  // Files that pad to the same length are averaged: 600 and 1000 samples both take 1024.
+  messages.Clear();
+  tool->Component_file1->SetItemIndex(0);
+  StartWith({"g1.sg2", "short.sg2"}, {"s1.sg2"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  // A cancelled dialog ends the run with nothing changed.
+  ZFrequencyValues = {0, 7};
+  tool->resetClick(nullptr);
+  tool->StartButton->UserClick();
+  EXPECT_EQ(ZFrequencyValues, (TSingleDynArray{0, 7}));
+  // A band edge that is no number ends the run before any file is read.
+  tool->MinFrequency->SetText("2,5");
+  dialogs.AnswerOpen({Path("g1.sg2")});
+  tool->StartButton->UserClick();
+  EXPECT_EQ(MessageTexts().back(), "'2,5' is not a valid floating point value.");
+  EXPECT_EQ(tool->GroundSpectraFileNames->Items().Count(), 0);
+}
+
+}  // namespace
+}  // namespace tembrix
