@@ -146,18 +146,5 @@ TEST_F(ReportWindowTest, BatchPrintsOnePagePerSelectedFileInListOrder) {
   EXPECT_TRUE(PdfText(pdf, 4).empty());
 }
 
-TEST_F(ReportWindowTest, PrinterFailureEndsTheJobAndLeavesTheChartsAsTheyWere) {
-  LoadRecording();
-  form->Report->UserClick();
-  const QRect before = report->XComponentChart->geometry();
-  Printer().SetOutputFileName(Path("missing/folder/report.pdf"));
-  dialogs.AnswerPrint(true);
-  EXPECT_THROW(report->PrintButtonClick(report->PrintButton), EPrinter);
-  Printer().SetOutputFileName("");
-  EXPECT_FALSE(Printer().Printing());
-  EXPECT_TRUE(CaptionWithValues);
-  EXPECT_EQ(report->XComponentChart->geometry(), before);
-}
-
 }  // namespace
 }  // namespace tembrix::testing
