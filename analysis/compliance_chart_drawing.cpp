@@ -1,10 +1,10 @@
 #include "analysis/compliance_chart_drawing.h"
 
 #include "analysis/vibration_reportoptions_form.h"
-#include "mainwindow/peak_wave_values.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/compliance_chart.h"
+#include "processing/peak_wave_values.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 namespace {

@@ -7,11 +7,11 @@
 #include "analysis/report_page.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/report_captions.h"
 #include "processing/report_layout.h"
+#include "processing/result_values.h"
 #include "vcl/printer.h"
 
 namespace tembrix {
@@ -221,8 +221,13 @@ void Tvibration_report_form::ComposeScreenPage() {
   }
   TCanvas& canvas = ReportImage->Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  const ReportPageGeometry geometry{.width = layout.pageWidth, .height = layout.pageHeight};
-  DrawReportPage(canvas, CurrentReportPageContent(captions_, geometry));
+  ReportPageRequest request{.geometry = {.width = layout.pageWidth, .height = layout.pageHeight},
+                            .landscape = Landscape->Checked(),
+                            .withEvent = ReportWithEvent,
+                            .withFFT = ReportWithFFT,
+                            .batch = GenerateBatchReport->Down(),
+                            .pageIndex = ReportPageIndex};
+  DrawReportPage(canvas, request, captions_, run_);
 }
 
 void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
@@ -294,15 +299,20 @@ void Tvibration_report_form::PrintCurrentPage() {
   }
   TCanvas& canvas = Printer().Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  const ReportPageGeometry geometry{.width = metrics.width,
-                                    .height = metrics.height,
-                                    .leftMargin = layout.leftMargin,
-                                    .verticalUnit = layout.verticalUnit};
-  const std::vector<std::string> lines =
-      DrawReportPage(canvas, CurrentReportPageContent(captions_, geometry));
-  if (summaryFile_.is_open()) {
-    for (const std::string& line : lines) summaryFile_ << line << "\r\n";
-  }
+  ReportPageRequest request{.printing = true,
+                            .geometry = {.width = metrics.width,
+                                         .height = metrics.height,
+                                         .leftMargin = layout.leftMargin,
+                                         .verticalUnit = layout.verticalUnit},
+                            .chartScale = enlargement.fonts,
+                            .printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX),
+                            .landscape = Landscape->Checked(),
+                            .withEvent = ReportWithEvent,
+                            .withFFT = ReportWithFFT,
+                            .batch = GenerateBatchReport->Down(),
+                            .pageIndex = ReportPageIndex,
+                            .summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr};
+  DrawReportPage(canvas, request, captions_, run_);
 }
 
 }  // namespace tembrix

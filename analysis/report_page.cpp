@@ -1,12 +1,16 @@
 #include "analysis/report_page.h"
 
 #include <QDate>
+#include <QImage>
+#include <QLocale>
 
-#include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
+#include "vcl/core/message_sink.h"
+#include "vcl/core/number_format.h"
+#include "vcl/jpeg.h"
 
 namespace tembrix {
 namespace {
@@ -14,17 +18,16 @@ namespace {
 constexpr int kPeakDataItem = 1;
 constexpr int kPartRangeItem = 1;
 constexpr int kVelocityItem = 1;
-constexpr int kFirstChannelGroup = 2;
+constexpr int kUpperLeftItem = 0;
+// The logo's size in percent is meant at this resolution on paper.
+constexpr double kLogoReferenceDpi = 600.0;
 
+// A canvas as a report surface: text is measured and drawn in the canvas's own font.
 class CanvasSurface : public ReportSurface {
  public:
   explicit CanvasSurface(TCanvas& canvas) : canvas_(canvas) {}
   bool Bold() const override { return canvas_.Font().Style().Bold; }
-  void SetBold(bool bold) override {
-    TFontStyles style = canvas_.Font().Style();
-    style.Bold = bold;
-    canvas_.Font().SetStyle(style);
-  }
+  void SetBold(bool bold) override { canvas_.Font().SetStyle({.Bold = bold}); }
   int FontSize() const override { return canvas_.Font().Size(); }
   void SetFontSize(int size) override { canvas_.Font().SetSize(size); }
   int TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
@@ -35,12 +38,7 @@ class CanvasSurface : public ReportSurface {
   TCanvas& canvas_;
 };
 
-template <size_t N>
-std::array<double, 3> XYZ(const std::array<double, N>& perSlot) {
-  return {perSlot[1], perSlot[2], perSlot[3]};
-}
-
-// 0 while the first channel group is shown, else the number of the group shown.
+// The group whose traces the charts show: 2 to 8, or 0 for the first.
 int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
   const std::vector<TSpeedButton*> buttons = form.ChannelGroupButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -52,42 +50,39 @@ int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
 }
 
 ReportResults CurrentResults() {
-  ReportResults r;
-  r.peakValues = XYZ(PeakValues);
-  r.peakTimes = XYZ(PeakTimes);
-  r.dominantFrequencies = XYZ(DominantFrequencies);
-  r.zeroCrossingFrequencies = XYZ(ZeroCrossingFrequencies);
-  r.maxDisplacements = XYZ(MaxDisplacements);
-  r.maxAccelerations = XYZ(MaxAccelerations);
-  r.kbMaxima = XYZ(KBFMaxima);
-  r.rmsMaxima = XYZ(RMSMaxima);
-  for (size_t i = 0; i < r.bandMaxima.size(); ++i) r.bandMaxima[i] = BandMaxima[i + 1];
-  r.vectorSumPeak = PeakValues[5];
-  r.vectorSumPeakTime = PeakTimes[5];
-  return r;
+  ReportResults results;
+  for (int c = 0; c < 3; ++c) {
+    results.peakValues[c] = PeakValues[c + 1];
+    results.peakTimes[c] = PeakTimes[c + 1];
+    results.dominantFrequencies[c] = DominantFrequencies[c + 1];
+    results.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
+    results.maxDisplacements[c] = MaxDisplacements[c + 1];
+    results.maxAccelerations[c] = MaxAccelerations[c + 1];
+    results.kbMaxima[c] = KBFMaxima[c + 1];
+    results.rmsMaxima[c] = RMSMaxima[c + 1];
+  }
+  std::copy(BandMaxima.begin() + 1, BandMaxima.end(), results.bandMaxima.begin());
+  results.vectorSumPeak = PeakValues[5];
+  results.vectorSumPeakTime = PeakTimes[5];
+  return results;
 }
 
-int PageNumber(const TVibration_Monitoring_Form& form, const Tvibration_report_form& report) {
-  if (form.AutoReport->Down()) return AutoReportCounter;
-  if (report.GenerateBatchReport->Down()) return ReportPageIndex;
-  return 1;
+int PageNumber(const ReportPageRequest& request) {
+  if (Vibration_Monitoring_Form->AutoReport->Down()) return AutoReportCounter;
+  return request.batch ? request.pageIndex : 1;
 }
 
-}  // namespace
-
-ReportPageContent CurrentReportPageContent(const ReportCaptions& captions,
-                                           const ReportPageGeometry& geometry) {
-  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCaptions& captions) {
   const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   const TVibration_Display_Filtering_Form& display = *Vibration_Display_Filtering_Form;
-  const Tvibration_report_form& report = *vibration_report_form;
   ReportPageContent page;
   page.captions = captions;
-  page.geometry = geometry;
-  page.landscape = report.Landscape->Checked();
+  page.geometry = request.geometry;
+  page.landscape = request.landscape;
   page.transferFunctionPage = form.Transferfunction->Down();
-  page.withEvent = ReportWithEvent;
-  page.withFFT = ReportWithFFT;
+  page.withEvent = request.withEvent;
+  page.withFFT = request.withFFT;
   page.reportTitle = options.ReportTitle->Text();
   page.eventReportTitle = options.EventReportTitle->Text();
   page.fftReportTitle = options.FFTReportTitle->Text();
@@ -102,8 +97,7 @@ ReportPageContent CurrentReportPageContent(const ReportCaptions& captions,
   page.rmsValues = display.RMSValues->Checked();
   page.velocityDimension = display.VelocityGroupBox->ItemIndex() == kVelocityItem;
   page.partRange = display.DataRange->ItemIndex() == kPartRangeItem;
-  const int chosen = form.ListBox1->ItemIndex();
-  if (chosen >= 0) page.fileName = form.ListBox1->Items()[chosen];
+  page.fileName = form.SelectedListItem();
   page.peakData = form.FileType->ItemIndex() == kPeakDataItem;
   page.channelGroup = ShownChannelGroup(form);
   page.headerDate = HeaderDate;
@@ -114,7 +108,7 @@ ReportPageContent CurrentReportPageContent(const ReportCaptions& captions,
   page.headerObserver = HeaderObserver;
   page.headerDeviceName = HeaderDeviceName;
   page.headerDeviceSerialNo = HeaderDeviceSerialNo;
-  for (size_t i = 0; i < page.notes.size(); ++i) page.notes[i] = HeaderNotes[i + 1];
+  std::copy(HeaderNotes.begin() + 1, HeaderNotes.end(), page.notes.begin());
   page.sampleTimes = SampleTimes;
   page.numberOfSamples = NumberOfSamples;
   page.firstSelectedSample = FirstSelectedSample;
@@ -125,14 +119,52 @@ ReportPageContent CurrentReportPageContent(const ReportCaptions& captions,
   page.amplitudeUnit = AmplitudeUnit;
   page.peakValueLabel = PeakValueLabel;
   page.results = CurrentResults();
-  page.printDate = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
-  page.pageNumber = PageNumber(form, report);
+  page.groundFiles = request.groundFiles;
+  page.structureFiles = request.structureFiles;
+  page.printDate =
+      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  page.pageNumber = PageNumber(request);
   return page;
 }
 
-std::vector<std::string> DrawReportPage(TCanvas& canvas, const ReportPageContent& page) {
+// The logo from the program directory in the upper left or right corner, at its size in percent
+// times the chart scale (and, on paper, at the resolution the percent is meant for).
+QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run) {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  if (!options.LogoCheckBox->Checked()) return {};
+  QImage logo;
+  if (!LoadJpegFile(ProgramDirectory + kLogoFileName, logo)) {
+    if (!run.logoErrorShown) {
+      run.logoErrorShown = true;
+      Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+    return {};
+  }
+  double factor = options.LogoSize->Value() / 100.0 * request.chartScale;
+  if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
+  const int w = static_cast<int>(Round(logo.width() * factor));
+  const int h = static_cast<int>(Round(logo.height() * factor));
+  const int left =
+      options.LogoPosition->ItemIndex() == kUpperLeftItem ? 0 : request.geometry.width - w;
+  const QRect target(left, 0, w, h);
+  canvas.StretchDraw(target, logo);
+  return target;
+}
+
+}  // namespace
+
+ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
+                                const ReportCaptions& captions, ReportRun& run) {
+  const ReportPageContent page = CurrentPage(request, captions);
   CanvasSurface surface(canvas);
-  return DrawReportPageText(surface, page).summaryLines;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  ReportPageResult result;
+  result.lineHeight = text.lineHeight;
+  if (request.printing && request.summaryFile != nullptr) {
+    for (const std::string& line : text.summaryLines) request.summaryFile->WriteLine(line);
+  }
+  if (!page.transferFunctionPage) result.logo = DrawLogo(canvas, request, run);
+  return result;
 }
 
 }  // namespace tembrix

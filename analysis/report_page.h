@@ -1,21 +1,57 @@
-// The text of the current measurement's report page, drawn on a canvas: the page as the
-// program's windows and result values describe it at the moment of drawing.
+// The text and the logo of one report page, drawn onto the canvas of the screen page or of a
+// printer page, with the page's lines of the summary text report. The charts are placed by the
+// report composition before this runs.
 #pragma once
 
+#include <QRect>
 #include <string>
 #include <vector>
 
+#include "data/vibration_funct.h"
 #include "processing/report_page_text.h"
 #include "vcl/canvas.h"
+#include "vcl/core/text_file.h"
 
 namespace tembrix {
 
-// What the report page shows, read from the main window, the report window, the report options,
-// the display dialog and the result values of the charts just drawn.
-ReportPageContent CurrentReportPageContent(const ReportCaptions& captions,
-                                           const ReportPageGeometry& geometry);
+inline constexpr const char* kLogoFileName = "logo.jpg";
+inline constexpr const char* kLogoErrorMessage =
+    "picture could not be loaded - please check format";
 
-// Draws the page text in the canvas's current font and returns the summary lines.
-std::vector<std::string> DrawReportPage(TCanvas& canvas, const ReportPageContent& page);
+// What one report run shares between its pages: a logo that cannot be loaded is reported once
+// per run, not once per page.
+struct ReportRun {
+  bool logoErrorShown = false;
+};
+
+// What the report window knows of the page being drawn.
+struct ReportPageRequest {
+  bool printing = false;
+  ReportPageGeometry geometry;  // the screen page, or the printable area in printer pixels
+  double chartScale = 1.0;      // the first chart scale factor: 1 on screen
+  // The printer's pixels per inch while printing; the logo keeps its printed size on every
+  // printer. 0 on screen.
+  int printerDpi = 0;
+  bool landscape = false;
+  bool withEvent = true;
+  bool withFFT = false;
+  bool batch = false;  // GenerateBatchReport down: the page number is pageIndex
+  int pageIndex = 1;
+  // Transfer-function page: the dialog's two file lists, each with its heading as item 0.
+  std::vector<std::string> groundFiles;
+  std::vector<std::string> structureFiles;
+  // Set while printing with the summary option: the page's lines are appended to it.
+  TextFileWriter* summaryFile = nullptr;
+};
+
+struct ReportPageResult {
+  int lineHeight = 0;
+  QRect logo;  // where the logo was drawn; empty when none was
+};
+
+// Draws the page's text in the canvas's font (the report header font) and the logo when the
+// report options ask for it.
+ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
+                                const ReportCaptions& captions, ReportRun& run);
 
 }  // namespace tembrix

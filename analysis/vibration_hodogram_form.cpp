@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/vibration_funct.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/pixel_mask.h"
+#include "processing/result_values.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"

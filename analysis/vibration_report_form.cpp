@@ -165,13 +165,12 @@ void Tvibration_report_form::SpeedButton5Click(QObject*) {
 
 void Tvibration_report_form::OpenSummaryFile(const std::string& path) {
   CloseSummaryFile();
-  // Binary, so that the lines end in CR LF as written and nothing else.
-  if (!path.empty()) summaryFile_.open(path, std::ios::binary | std::ios::trunc);
+  if (!path.empty()) summaryFile_.Open(path);
 }
 
 void Tvibration_report_form::CloseSummaryFile() {
-  if (summaryFile_.is_open()) summaryFile_.close();
-  summaryFile_.clear();
+  // A summary that could not be written leaves no trace: the print itself went through.
+  if (summaryFile_.IsOpen()) summaryFile_.Close();
 }
 
 void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/report_page.h"
 #include "data/vibration_funct.h"
 #include "vcl/check_box.h"
+#include "vcl/core/text_file.h"
 #include "vcl/dialogs.h"
 #include "vcl/form.h"
 #include "vcl/image.h"
@@ -105,7 +106,8 @@ class Tvibration_report_form : public TForm {
   void CloseSummaryFile();
 
   ReportCaptions captions_;
-  std::ofstream summaryFile_;
+  TextFileWriter summaryFile_;
+  ReportRun run_;
 };
 
 extern Tvibration_report_form* vibration_report_form;

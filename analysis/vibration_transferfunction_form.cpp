@@ -4,9 +4,9 @@
 
 #include "data/fft.h"
 #include "data/file_helpers.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
 #include "processing/transfer_function.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/message_sink.h"

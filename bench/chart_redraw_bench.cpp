@@ -10,9 +10,9 @@
 #include "bench/bench_windows.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/processing_steps.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/processing_steps.h"
+#include "processing/result_values.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bench/bench_windows.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "data/fft.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/kb_rms.h"
-#include "mainwindow/processing_steps.h"
-#include "mainwindow/result_values.h"
+#include "processing/kb_rms.h"
+#include "processing/processing_steps.h"
+#include "processing/result_values.h"
 
 namespace {
 

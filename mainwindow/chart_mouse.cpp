@@ -6,9 +6,9 @@
 #include <array>
 
 #include "analysis/vibration_hodogram_form.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/cursor_readout.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 namespace {

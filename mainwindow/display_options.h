@@ -2,9 +2,9 @@
 // 32-bit values the steps compute with.
 #pragma once
 
-#include "mainwindow/kb_rms.h"
-#include "mainwindow/peak_wave_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "processing/kb_rms.h"
+#include "processing/peak_wave_values.h"
 
 namespace tembrix {
 

@@ -10,10 +10,10 @@
 
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/file_matching.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/file_matching.h"
+#include "processing/result_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 

@@ -4,9 +4,9 @@
 
 #include "data/file_helpers.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/header_side_file.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/header_side_file.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/core/text_file.h"
 

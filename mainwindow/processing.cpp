@@ -5,11 +5,11 @@
 
 #include "data/vibration_funct.h"
 #include "mainwindow/display_options.h"
-#include "mainwindow/kb_rms.h"
-#include "mainwindow/processing_steps.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/kb_rms.h"
+#include "processing/processing_steps.h"
+#include "processing/result_values.h"
 #include "vcl/core/conversions.h"
 
 namespace tembrix {

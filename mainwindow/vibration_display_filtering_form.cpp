@@ -3,9 +3,9 @@
 #include "analysis/vibration_report_form.h"
 #include "data/date_helpers.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 

@@ -1,9 +1,9 @@
 #include "mainwindow/vibration_monitoring_form.h"
 
 #include "data/vibration_funct.h"
-#include "mainwindow/chart_area.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/settings.h"
+#include "processing/chart_layout.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/chart_captions.h"
-#include "mainwindow/peak_wave_memo.h"
+#include "processing/chart_captions.h"
+#include "processing/peak_wave_memo.h"
 #include "tests/mainwindow/program_windows.h"
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/core/date_time.h"
 
 namespace tembrix {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analysis/vibration_reportoptions_form.h"
-#include "mainwindow/result_values.h"
 #include "processing/report_captions.h"
+#include "processing/result_values.h"
 #include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {

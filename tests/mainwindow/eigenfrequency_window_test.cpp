@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/scripted_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/timeseries_file.h"
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"

@@ -9,7 +9,7 @@
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_testsignal_form.h"
 #include "tests/mainwindow/program_windows.h"
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
 

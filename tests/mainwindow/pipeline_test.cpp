@@ -14,7 +14,7 @@
 
 #include "tests/fixtures/seg2_builder.h"
 #include "tests/mainwindow/program_windows.h"
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/application.h"
 #include "vcl/core/date_time.h"
 #include "vcl/core/number_format.h"

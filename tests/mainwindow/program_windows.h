@@ -7,10 +7,10 @@
 
 #include "data/vibration_funct.h"
 #include "mainwindow/program_main.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix::testing {

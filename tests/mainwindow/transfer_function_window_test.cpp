@@ -6,7 +6,7 @@
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_transferfunction_form.h"
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/scripted_dialogs.h"
 

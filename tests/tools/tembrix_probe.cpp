@@ -13,8 +13,8 @@
 
 #include "data/vibration_funct.h"
 #include "mainwindow/program_main.h"
-#include "mainwindow/result_values.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
 #include "tests/tools/probe_answers.h"
 #include "tests/tools/probe_controls.h"
 #include "vcl/clipboard.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/processing_steps.h"
+#include "processing/processing_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/fft_filter.h"
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
 

@@ -1,9 +1,9 @@
-#include "mainwindow/spectrum_rows.h"
+#include "processing/spectrum_rows.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 namespace {

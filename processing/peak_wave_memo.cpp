@@ -1,4 +1,4 @@
-#include "mainwindow/peak_wave_memo.h"
+#include "processing/peak_wave_memo.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 namespace {

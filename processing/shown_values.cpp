@@ -1,11 +1,11 @@
-#include "mainwindow/shown_values.h"
+#include "processing/shown_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "mainwindow/component_traces.h"
-#include "mainwindow/result_values.h"
+#include "processing/component_traces.h"
+#include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

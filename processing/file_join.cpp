@@ -1,10 +1,10 @@
-#include "mainwindow/file_join.h"
+#include "processing/file_join.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "data/fft.h"
-#include "mainwindow/component_traces.h"
+#include "processing/component_traces.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

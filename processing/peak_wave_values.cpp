@@ -1,4 +1,4 @@
-#include "mainwindow/peak_wave_values.h"
+#include "processing/peak_wave_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "data/fft.h"
 #include "data/fft_filter.h"
-#include "mainwindow/component_traces.h"
-#include "mainwindow/result_values.h"
+#include "processing/component_traces.h"
+#include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

@@ -1,6 +1,6 @@
-#include "mainwindow/chart_captions.h"
+#include "processing/chart_captions.h"
 
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

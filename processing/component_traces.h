@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "data/vibration_funct.h"
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 

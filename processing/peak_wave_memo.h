@@ -4,7 +4,7 @@
 // run once for both charts.
 #pragma once
 
-#include "mainwindow/peak_wave_values.h"
+#include "processing/peak_wave_values.h"
 
 namespace tembrix {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/chart_area.h"
+#include "processing/chart_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/processing_steps.h"
+#include "processing/processing_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "data/fft.h"
 #include "data/fft_filter.h"
-#include "mainwindow/component_traces.h"
-#include "mainwindow/result_values.h"
+#include "processing/component_traces.h"
 #include "processing/notch_weights.h"
+#include "processing/result_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 

@@ -1,10 +1,10 @@
-#include "mainwindow/file_join.h"
+#include "processing/file_join.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/core/date_time.h"
 #include "vcl/core/message_sink.h"
 

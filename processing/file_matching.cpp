@@ -1,4 +1,4 @@
-#include "mainwindow/file_matching.h"
+#include "processing/file_matching.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/peak_wave_values.h"
+#include "processing/peak_wave_values.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "mainwindow/processing_steps.h"
-#include "mainwindow/shown_values.h"
-#include "tests/mainwindow/test_record.h"
+#include "processing/processing_steps.h"
+#include "processing/shown_values.h"
+#include "tests/processing/test_record.h"
 
 namespace tembrix {
 namespace {

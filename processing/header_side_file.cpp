@@ -1,4 +1,4 @@
-#include "mainwindow/header_side_file.h"
+#include "processing/header_side_file.h"
 
 #include "data/file_helpers.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/spectrum_file.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/peak_wave_values.h"
+#include "processing/peak_wave_values.h"
 
 namespace tembrix {
 

@@ -1,8 +1,8 @@
-#include "mainwindow/shown_values.h"
+#include "processing/shown_values.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 
 namespace tembrix {
 namespace {

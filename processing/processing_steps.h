@@ -12,7 +12,7 @@
 
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/peak_wave_values.h"
+#include "processing/peak_wave_values.h"
 
 namespace tembrix {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/kb_rms.h"
+#include "processing/kb_rms.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/mainwindow/test_record.h"
+#include "tests/processing/test_record.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

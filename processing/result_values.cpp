@@ -1,4 +1,4 @@
-#include "mainwindow/result_values.h"
+#include "processing/result_values.h"
 
 namespace tembrix {
 
