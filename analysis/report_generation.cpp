@@ -226,7 +226,9 @@ void Tvibration_report_form::ComposeScreenPage() {
                             .withEvent = ReportWithEvent,
                             .withFFT = ReportWithFFT,
                             .batch = GenerateBatchReport->Down(),
-                            .pageIndex = ReportPageIndex};
+                            .pageIndex = ReportPageIndex,
+                            .groundFiles = {},
+                            .structureFiles = {}};
   DrawReportPage(canvas, request, captions_, run_);
 }
 
@@ -311,6 +313,8 @@ void Tvibration_report_form::PrintCurrentPage() {
                             .withFFT = ReportWithFFT,
                             .batch = GenerateBatchReport->Down(),
                             .pageIndex = ReportPageIndex,
+                            .groundFiles = {},
+                            .structureFiles = {},
                             .summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr};
   DrawReportPage(canvas, request, captions_, run_);
 }
