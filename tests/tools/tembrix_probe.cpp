@@ -3,6 +3,7 @@
 // the main window is shown), applies the options in the order given, and prints the result values,
 // the chart captions, the controls asked for, and every message box and dialog with its answer.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <array>
@@ -217,6 +218,8 @@ bool WriteOutputs(const std::vector<Option>& options) {
       const auto [window, file] = SplitAssignment(option.value);
       QWidget* shown = FindWindow(named ? window : "Vibration_Monitoring_Form");
       const std::string& path = named ? file : option.value;
+      // Charts replot on the next turn of the event loop; the picture shows them as a user would.
+      QCoreApplication::sendPostedEvents();
       if (shown == nullptr || !shown->grab().save(QString::fromStdString(path))) {
         std::cerr << "tembrix-probe: cannot write " << path << "\n";
         written = false;
