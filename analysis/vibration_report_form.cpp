@@ -1,13 +1,207 @@
 #include "analysis/vibration_report_form.h"
 
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/vibration_display_filtering_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/clipboard.h"
+#include "vcl/graphics.h"
+
 namespace tembrix {
 
 Tvibration_report_form* vibration_report_form = nullptr;
+bool ReportWithEvent = true;
+bool ReportWithFFT = true;
+int32_t ReportPageCount = 0;
+int32_t ReportPageIndex = 0;
+
+namespace {
+
+constexpr int kFullRangeItem = 0;
+constexpr const char* kPageCountLabel = "number from ";
+
+}  // namespace
 
 Tvibration_report_form::Tvibration_report_form() {
   SetCaption("Event/FFT Report");
   SetClientWidth(779);
   SetClientHeight(518);
+  CreateControls();
+  BindHandlers();
+}
+
+void Tvibration_report_form::BindHandlers() {
+  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  OnClose = [this](QObject* Sender) { FormClose(Sender); };
+  GenerateBatchReport->OnClick = [this](QObject* Sender) { GenerateBatchReportClick(Sender); };
+  ListBox1->OnDblClick = [this](QObject* Sender) { ListBox1DblClick(Sender); };
+  LoadButton->OnClick = [this](QObject* Sender) { ListBox1DblClick(Sender); };
+  NextButton->OnClick = [this](QObject* Sender) { NextButtonClick(Sender); };
+  PreviousButton->OnClick = [this](QObject* Sender) { PreviousButtonClick(Sender); };
+  Landscape->OnClick = [this](QObject* Sender) { LandscapeClick(Sender); };
+  PrintAllButton->OnClick = [this](QObject* Sender) { PrintAllButtonClick(Sender); };
+  PrintButton->OnClick = [this](QObject* Sender) { PrintButtonClick(Sender); };
+  SpeedButton5->OnClick = [this](QObject* Sender) { SpeedButton5Click(Sender); };
+}
+
+std::array<TRChart*, 3> Tvibration_report_form::TimeSeriesCharts() const {
+  return {XComponentChart, YComponentChart, ZComponentChart};
+}
+
+std::array<TRChart*, 3> Tvibration_report_form::SpectrumCharts() const {
+  return {XFFTChart, YFFTChart, ZFFTChart};
+}
+
+std::vector<int> Tvibration_report_form::BatchPageFiles() const {
+  // By name: the main window's list may have been refilled since the batch list was.
+  const TStrings& files = Vibration_Monitoring_Form->ListBox1->Items();
+  std::vector<int> pages;
+  for (int line = 0; line < ListBox1->Items().Count(); ++line) {
+    if (!ListBox1->Selected(line)) continue;
+    const int index = files.IndexOf(ListBox1->Items()[line]);
+    if (index >= 0) pages.push_back(index);
+  }
+  return pages;
+}
+
+void Tvibration_report_form::FormShow(QObject* Sender) {
+  Vibration_Monitoring_Form->Report->SetDown(true);
+  const bool compliance = vibration_reportoptions_form->ShowComplianceGraph->Checked();
+  for (TRChart* chart : TimeSeriesCharts()) chart->SetVisible(ReportWithEvent);
+  ComplianceChart->SetVisible(ReportWithEvent && compliance);
+  for (TRChart* chart : SpectrumCharts()) chart->SetVisible(ReportWithFFT);
+  if (GenerateBatchReport->Down() && Sender != GenerateBatchReport && Sender != PrintAllButton) {
+    GenerateBatchReport->SetDown(false);
+    GenerateBatchReportClick(Sender);
+  }
+  GenerateReport(false, false, true);
+  if (GenerateBatchReport->Down()) ShowPageNumber();
+  ReportScrollBox->update();
+}
+
+void Tvibration_report_form::FormClose(QObject*) {
+  GenerateBatchReport->SetDown(false);
+  ListBox1->Items().Clear();
+  ListBox1->Hide();
+  Splitter1->Hide();
+  for (TControl* control :
+       std::initializer_list<TControl*>{PageNumber, PreviousButton, NextButton, PrintAllButton}) {
+    control->SetEnabled(false);
+  }
+  Vibration_Monitoring_Form->Report->SetDown(false);
+}
+
+void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
+  const bool batch = GenerateBatchReport->Down();
+  ListBox1->SetVisible(batch);
+  for (TControl* control :
+       std::initializer_list<TControl*>{PageNumber, PreviousButton, NextButton, PrintAllButton}) {
+    control->SetEnabled(batch);
+  }
+  ListBox1->Items().Clear();
+  Splitter1->SetVisible(batch);
+  if (!batch) return;
+  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  ListBox1->SetSorted(true);
+  ListBox1->SetMultiSelect(true);
+  form.ListBox1->SetMultiSelect(false);
+  form.MultiSelectData->SetChecked(false);
+  Vibration_Display_Filtering_Form->DataRange->SetItemIndex(kFullRangeItem);
+  for (int i = 0; i < form.ListBox1->Items().Count(); ++i) {
+    ListBox1->Items().Add(form.ListBox1->Items()[i]);
+  }
+}
+
+void Tvibration_report_form::ShowPageNumber() {
+  PageNumber->EditLabel().SetCaption(kPageCountLabel + std::to_string(ReportPageCount));
+  PageNumber->SetText(std::to_string(ReportPageIndex));
+}
+
+void Tvibration_report_form::ListBox1DblClick(QObject* Sender) {
+  if (!ListBox1->Visible()) return;
+  const std::vector<int> pages = BatchPageFiles();
+  ReportPageCount = static_cast<int32_t>(pages.size());
+  if (!pages.empty()) {
+    TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+    form.ListBox1->SetItemIndex(pages.front());
+    ListBox1->SetItemIndex(ListBox1->Items().IndexOf(form.ListBox1->Items()[pages.front()]));
+    ReportPageIndex = 1;
+    form.ReadAndShowAllData(Sender, true);
+    GenerateReport(false, false, true);
+  }
+  ShowPageNumber();
+}
+
+void Tvibration_report_form::ShowBatchPage(QObject* Sender, int page) {
+  const std::vector<int> pages = BatchPageFiles();
+  if (!GenerateBatchReport->Down() || page < 1 || page > static_cast<int>(pages.size())) return;
+  ReportPageIndex = page;
+  Vibration_Monitoring_Form->ListBox1->SetItemIndex(pages[page - 1]);
+  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, true);
+  PageNumber->SetText(std::to_string(ReportPageIndex));
+  FormShow(GenerateBatchReport);
+}
+
+void Tvibration_report_form::NextButtonClick(QObject* Sender) {
+  if (ReportPageIndex < ReportPageCount) ShowBatchPage(Sender, ReportPageIndex + 1);
+}
+
+void Tvibration_report_form::PreviousButtonClick(QObject* Sender) {
+  if (ReportPageIndex > 1) ShowBatchPage(Sender, ReportPageIndex - 1);
+}
+
+void Tvibration_report_form::LandscapeClick(QObject* Sender) { FormShow(Sender); }
+
+void Tvibration_report_form::SpeedButton5Click(QObject*) {
+  QImage page = NewBitmap(ReportPageWidth, ReportPageHeight);
+  TCanvas canvas;
+  canvas.SetDevice(&page);
+  canvas.Draw(0, 0, ReportImage->Picture());
+  for (TRChart* chart : {ComplianceChart, XComponentChart, YComponentChart, ZComponentChart,
+                         XFFTChart, YFFTChart, ZFFTChart}) {
+    if (chart->Visible()) canvas.Draw(chart->Left(), chart->Top(), chart->CopyToBitmap());
+  }
+  SetClipboardImage(page);
+}
+
+void Tvibration_report_form::OpenSummaryFile(const std::string& path) {
+  CloseSummaryFile();
+  if (!path.empty()) summaryFile_.Open(path);
+}
+
+void Tvibration_report_form::CloseSummaryFile() {
+  // A summary that could not be written leaves no trace: the print itself went through.
+  if (summaryFile_.IsOpen()) summaryFile_.Close();
+}
+
+void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
+  if (ListBox1->Visible()) ListBox1DblClick(Sender);
+  if (GenerateSummaryTextReport->Checked() && SaveTextFileDialog1.Execute()) {
+    OpenSummaryFile(SaveTextFileDialog1.FileName);
+  }
+  {
+    const SummaryFileScope summary(*this);
+    GenerateReport(true, true, true);
+  }
+  FormShow(PrintAllButton);
+}
+
+void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
+  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  const bool autoRun = Sender == form.AutoReport;
+  if (GenerateSummaryTextReport->Checked()) {
+    if (autoRun) {
+      OpenSummaryFile(form.FolderTree1->Directory() +
+                      form.ListBox1->Items()[form.ListBox1->ItemIndex()] + ".txt");
+    } else {
+      SaveTextFileDialog1.InitialDir = form.FolderTree1->Directory();
+      if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
+    }
+  }
+  {
+    const SummaryFileScope summary(*this);
+    GenerateReport(true, false, !autoRun);
+  }
+  if (!autoRun) FormShow(Sender);
 }
 
 }  // namespace tembrix

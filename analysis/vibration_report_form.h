@@ -1,13 +1,113 @@
-// The report window: one page per measurement on screen and on the printer.
+// The report window: one page per measurement on screen and on the printer. The page picture
+// holds the page text; the seven charts lie over it at their page positions. In batch mode a list
+// beside the page holds the project folder's files, whose selected names are the batch pages.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/report_page.h"
+#include "data/vibration_funct.h"
+#include "vcl/check_box.h"
+#include "vcl/core/text_file.h"
+#include "vcl/dialogs.h"
 #include "vcl/form.h"
+#include "vcl/image.h"
+#include "vcl/labeled_edit.h"
+#include "vcl/list_box.h"
+#include "vcl/panel.h"
+#include "vcl/rchart.h"
+#include "vcl/scroll_box.h"
+#include "vcl/speed_button.h"
+#include "vcl/splitter.h"
 
 namespace tembrix {
+
+// Which charts the report shows: the time series with the compliance chart, the spectra, or both.
+extern bool ReportWithEvent;
+extern bool ReportWithFFT;
+// Batch pages: the number selected when the batch was last loaded, and the current one (from 1).
+extern int32_t ReportPageCount;
+extern int32_t ReportPageIndex;
 
 class Tvibration_report_form : public TForm {
  public:
   Tvibration_report_form();
+
+  void FormShow(QObject* Sender);
+  void FormClose(QObject* Sender);
+  void GenerateBatchReportClick(QObject* Sender);
+  void ListBox1DblClick(QObject* Sender);
+  void NextButtonClick(QObject* Sender);
+  void PreviousButtonClick(QObject* Sender);
+  void LandscapeClick(QObject* Sender);
+  void PrintAllButtonClick(QObject* Sender);
+  void PrintButtonClick(QObject* Sender);
+  void SpeedButton5Click(QObject* Sender);
+
+  // Composes the current page on screen (Print false), or prints it: with All in batch mode every
+  // selected batch file as one page of one job; AskPrinter shows the print dialog first.
+  void GenerateReport(bool Print, bool All, bool AskPrinter);
+
+  std::array<TRChart*, 3> TimeSeriesCharts() const;
+  std::array<TRChart*, 3> SpectrumCharts() const;
+  // The main window's list indices of the batch pages, in page order.
+  std::vector<int> BatchPageFiles() const;
+
+  TPanel* Panel1;
+  TSpeedButton* PrintButton;
+  TSpeedButton* PrintAllButton;
+  TSpeedButton* GenerateBatchReport;
+  TSpeedButton* PreviousButton;
+  TSpeedButton* NextButton;
+  TSpeedButton* SpeedButton5;
+  TSpeedButton* LoadButton;
+  TLabeledEdit* PageNumber;
+  TCheckBox* GenerateSummaryTextReport;
+  TCheckBox* Landscape;
+  TScrollBox* ReportScrollBox;
+  TImage* ReportImage;
+  TRChart* XComponentChart;
+  TRChart* YComponentChart;
+  TRChart* ZComponentChart;
+  TRChart* ComplianceChart;
+  TRChart* XFFTChart;
+  TRChart* YFFTChart;
+  TRChart* ZFFTChart;
+  TListBox* ListBox1;
+  TSplitter* Splitter1;
+  TPrintDialog PrintDialog1;
+  TSaveTextFileDialog SaveTextFileDialog1;
+
+ private:
+  // Closes the summary file when a print ends, however it ends.
+  class SummaryFileScope {
+   public:
+    explicit SummaryFileScope(Tvibration_report_form& form) : form_(form) {}
+    SummaryFileScope(const SummaryFileScope&) = delete;
+    SummaryFileScope& operator=(const SummaryFileScope&) = delete;
+    ~SummaryFileScope() { form_.CloseSummaryFile(); }
+
+   private:
+    Tvibration_report_form& form_;
+  };
+
+  void CreateControls();
+  void BindHandlers();
+  void StartReport();
+  void ComposeScreenPage();
+  void PrintReport(bool All, bool AskPrinter);
+  void PrintCurrentPage();
+  void ShowBatchPage(QObject* Sender, int page);
+  void ShowPageNumber();
+  // Creates or empties the summary text file `path`; an empty path leaves it closed.
+  void OpenSummaryFile(const std::string& path);
+  void CloseSummaryFile();
+
+  ReportCaptions captions_;
+  TextFileWriter summaryFile_;
+  ReportRun run_;
 };
 
 extern Tvibration_report_form* vibration_report_form;

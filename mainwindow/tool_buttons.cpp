@@ -25,13 +25,14 @@ void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   AboutButton->OnClick = [this](QObject* Sender) { AboutButtonClick(Sender); };
   Hodogram->OnClick = [this](QObject* Sender) { HodogramClick(Sender); };
   TestSignal->OnClick = [this](QObject* Sender) { TestSignalClick(Sender); };
+  Report->OnClick = [this](QObject* Sender) { ReportClick(Sender); };
   Transferfunction->OnClick = [this](QObject* Sender) { TransferfunctionClick(Sender); };
   EigenFrequencyAnalysis->OnClick = [this](QObject* Sender) {
     EigenFrequencyAnalysisClick(Sender);
   };
   // The controls of windows still to come spring back at a click, so that no mode they stand for
   // (a report run) changes what a run does. Wiring a window up takes its control out of this list.
-  for (TSpeedButton* button : {Report, AutoReport}) {
+  for (TSpeedButton* button : {AutoReport}) {
     button->OnClick = [button](QObject*) { button->SetDown(false); };
   }
   FilesOverView->OnClick = [this](QObject*) { FilesOverView->SetChecked(false); };

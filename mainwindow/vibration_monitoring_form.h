@@ -76,6 +76,9 @@ class TVibration_Monitoring_Form : public TForm {
   // The top bar's buttons that open windows or end the program.
   void DataOptionsClick(QObject* Sender);
   void ReportOptionsClick(QObject* Sender);
+  // Makes every component's result values current and opens the report window with the content
+  // ReportGroupBox chooses; a click that releases the button closes the window.
+  void ReportClick(QObject* Sender);
   void ExitButtonClick(QObject* Sender);
   void AboutButtonClick(QObject* Sender);
   // The exports of the current measurement, offered exactly while it holds a record.

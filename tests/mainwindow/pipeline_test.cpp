@@ -524,7 +524,7 @@ TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
   Load("tones.seg2");
   const FiveSlotValues peaks = PeakValues;
   ASSERT_GT(peaks[1], 0.0);
-  for (TSpeedButton* button : {form->Report, form->AutoReport}) {
+  for (TSpeedButton* button : {form->AutoReport}) {
     SCOPED_TRACE(button->Caption());
     button->UserClick();
     EXPECT_FALSE(button->Down());

@@ -1,0 +1,322 @@
+// The report page composed on screen and printed: the charts drawn from the current measurement
+// at their page positions, the page text over the page picture or on the printer page.
+#include <QPicture>
+#include <memory>
+
+#include "analysis/compliance_chart_drawing.h"
+#include "analysis/report_page.h"
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/shared_fonts.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/report_captions.h"
+#include "processing/report_layout.h"
+#include "processing/result_values.h"
+#include "vcl/printer.h"
+
+namespace tembrix {
+namespace {
+
+constexpr int kPeakDataItem = 1;
+constexpr int kChartMarginLeft = 50;
+constexpr double kComplianceChartPrintScale = 1.1;
+
+// What one chart of the page shows.
+struct ChartContent {
+  const MeasureSingle* trace;
+  const TSingleDynArray* spectrum;
+  std::string caption;
+  int index;
+};
+
+std::array<ChartContent, 3> TimeSeriesContents(const ReportCaptions& captions) {
+  return {{{&XTrace, &XFrequencyValues, "X-" + captions.component, 1},
+           {&YTrace, &YFrequencyValues, "Y-" + captions.component, 2},
+           {&ZTrace, &ZFrequencyValues, "Z-" + captions.component, 3}}};
+}
+
+std::array<ChartContent, 3> SpectrumContents(const ReportCaptions& captions) {
+  if (Vibration_Monitoring_Form->Transferfunction->Down()) {
+    return {{{&XTrace, &XFrequencyValues, captions.groundspectrum, 1},
+             {&YTrace, &YFrequencyValues, captions.structurespectrum, 2},
+             {&ZTrace, &ZFrequencyValues, captions.transferfunction, 3}}};
+  }
+  return {{{&XTrace, &XFrequencyValues, "X-" + captions.spectrum, 1},
+           {&YTrace, &YFrequencyValues, "Y-" + captions.spectrum, 2},
+           {&ZTrace, &ZFrequencyValues, "Z-" + captions.spectrum, 3}}};
+}
+
+void Draw(TRChart& chart, const ChartContent& content, bool asSpectrum) {
+  Vibration_Monitoring_Form->ShowData(*content.trace, *content.spectrum, chart, asSpectrum,
+                                      content.caption, content.index);
+}
+
+// The vector sum goes into the main window's chart, shown or not: its peak is on the page.
+void DrawVectorSum() {
+  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  form.ShowData(VectorSumTrace, ZFrequencyValues, *form.VectorSumChart, false, "vector-sum", 4);
+}
+
+std::string TimeAxisCaption(const ReportCaptions& captions) {
+  return Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem ? "" : captions.timeaxis;
+}
+
+void PlaceChart(TRChart& chart, const ChartPlace& place) {
+  chart.SetBounds(place.left, place.top, place.width, place.height);
+}
+
+int ScaledSize(int size, double factor) { return RoundHalfEven(size * factor); }
+
+// A copy of `chart` enlarged for the printer, for the page's drawing to fill with the printer's
+// detail; the chart on screen keeps its size.
+std::unique_ptr<TRChart> EnlargedCopy(TRChart& chart, const ChartEnlargement& by) {
+  auto copy = std::make_unique<TRChart>(nullptr);
+  copy->SetChartColor(chart.ChartColor());
+  copy->SetGridStyle(chart.GridStyle());
+  copy->SetCaptionAlignment(chart.CaptionAlignment());
+  copy->SetCaptionPosY(ScaledSize(chart.CaptionPosY(), by.fonts));
+  copy->SetMarginLeft(ScaledSize(chart.MarginLeft(), by.fonts));
+  copy->SetMarginBottom(ScaledSize(chart.MarginBottom(), by.fonts));
+  copy->SetMarginTop(chart.MarginTop());
+  copy->SetMarginRight(chart.MarginRight());
+  copy->Font().Assign(chart.Font());
+  copy->Font().SetSize(ScaledSize(chart.Font().Size(), by.fonts));
+  for (auto [from, to] : {std::pair{&chart.Scale1X(), &copy->Scale1X()},
+                          std::pair{&chart.Scale1Y(), &copy->Scale1Y()}}) {
+    to->SetVisible(from->Visible());
+    to->SetLabelType(from->LabelType());
+    to->SetCaption(from->Caption());
+    to->SetCaptionAlignment(from->CaptionAlignment());
+    to->SetCaptionPosY(ScaledSize(from->CaptionPosY(), by.fonts));
+    to->Font().Assign(from->Font());
+    to->Font().SetSize(ScaledSize(from->Font().Size(), by.fonts));
+  }
+  copy->SetBounds(0, 0, ScaledSize(chart.Width(), by.width), ScaledSize(chart.Height(), by.height));
+  return copy;
+}
+
+// The chart as vectors with its top left corner at printer pixel `at`; each chart pixel becomes
+// `scale` x (printer pixels per inch) / (screen pixels per inch) printer pixels.
+void PrintChart(TRChart& chart, const ChartPlace& at, double scale) {
+  TPrinter& printer = Printer();
+  const double pixelScale =
+      scale * printer.DeviceCaps(TDeviceCap::LOGPIXELSX) / std::max(1, chart.logicalDpiX());
+  QPicture picture;
+  {
+    QCPPainter painter(&picture);
+    chart.toPainter(&painter, chart.Width(), chart.Height());
+  }
+  QPainter& page = printer.Painter();
+  page.save();
+  page.translate(at.left, at.top);
+  page.scale(pixelScale, pixelScale);
+  page.drawPicture(0, 0, picture);
+  page.restore();
+}
+
+PrinterPageMetrics GetPrinterPageMetrics() {
+  const TPrinter& printer = Printer();
+  ReportPageWidth = printer.DeviceCaps(TDeviceCap::HORZRES);
+  ReportPageHeight = printer.DeviceCaps(TDeviceCap::VERTRES);
+  PrinterOffsetX = printer.DeviceCaps(TDeviceCap::PHYSICALOFFSETX);
+  PrinterPixelsPerCmX = static_cast<float>(printer.DeviceCaps(TDeviceCap::LOGPIXELSX) / 2.54);
+  PrinterPixelsPerCmY = static_cast<float>(printer.DeviceCaps(TDeviceCap::LOGPIXELSY) / 2.54);
+  return {ReportPageWidth, ReportPageHeight, PrinterOffsetX, PrinterPixelsPerCmX,
+          PrinterPixelsPerCmY};
+}
+
+ReportPageChoice CurrentPageChoice(const Tvibration_report_form& report) {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  return {.landscape = report.Landscape->Checked(),
+          .withEvent = ReportWithEvent,
+          .withFFT = ReportWithFFT,
+          .complianceChart = options.ShowComplianceGraph->Checked(),
+          .timeSeriesSpectrumRatio = options.ScaleTimeSeriesFFT->ItemIndex()};
+}
+
+std::string JobTitle() {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  if (ReportWithEvent && ReportWithFFT) return options.ReportTitle->Text();
+  return ReportWithEvent ? options.EventReportTitle->Text() : options.FFTReportTitle->Text();
+}
+
+// Chart captions carry result values only while a report is built.
+class CaptionValuesDuringReport {
+ public:
+  CaptionValuesDuringReport() = default;
+  CaptionValuesDuringReport(const CaptionValuesDuringReport&) = delete;
+  CaptionValuesDuringReport& operator=(const CaptionValuesDuringReport&) = delete;
+  ~CaptionValuesDuringReport() { CaptionWithValues = true; }
+};
+
+}  // namespace
+
+void Tvibration_report_form::GenerateReport(bool Print, bool All, bool AskPrinter) {
+  const CaptionValuesDuringReport captionValues;
+  StartReport();
+  if (Print) {
+    PrintReport(All, AskPrinter);
+  } else {
+    ComposeScreenPage();
+  }
+}
+
+void Tvibration_report_form::StartReport() {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  for (TRChart* chart :
+       {XComponentChart, YComponentChart, ZComponentChart, XFFTChart, YFFTChart, ZFFTChart}) {
+    chart->Font().Assign(ReportCaptionFont);
+    chart->Scale1X().Font().Assign(ReportAxisFont);
+    chart->Scale1Y().Font().Assign(ReportAxisFont);
+  }
+  ComplianceChart->Font().Assign(ReportComplianceFont);
+  if (ReportWithEvent) {
+    CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
+    for (TRChart* chart : TimeSeriesCharts()) {
+      chart->Scale1Y().SetCaption(CaptionWithValues ? "" : AmplitudeUnit);
+    }
+  }
+  LoadReportCaptions(captions_, options.ReadReportLanguageFile->Checked());
+}
+
+void Tvibration_report_form::ComposeScreenPage() {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const ReportScreenLayout layout = ScreenReportLayout(CurrentPageChoice(*this));
+  ReportPageWidth = layout.pageWidth;
+  ReportPageHeight = layout.pageHeight;
+  ReportScrollBox->HorzScrollBar().SetPosition(0);
+  ReportScrollBox->VertScrollBar().SetPosition(0);
+  ReportScrollBox->HorzScrollBar().SetRange(layout.pageWidth);
+  ReportScrollBox->VertScrollBar().SetRange(layout.pageHeight);
+  ReportImage->SetPicture(NewBitmap(layout.pageWidth, layout.pageHeight));
+  for (TRChart* chart :
+       {XComponentChart, YComponentChart, ZComponentChart, XFFTChart, YFFTChart, ZFFTChart}) {
+    chart->Scale1Y().SetVisible(true);
+    chart->Scale1Y().SetLabelType(TLabelType::ftNum);
+    chart->SetMarginLeft(kChartMarginLeft);
+  }
+  if (ReportWithEvent) {
+    const std::array<ChartContent, 3> contents = TimeSeriesContents(captions_);
+    for (int i = 0; i < 3; ++i) {
+      PlaceChart(*TimeSeriesCharts()[i], layout.timeSeries[i]);
+      Draw(*TimeSeriesCharts()[i], contents[i], false);
+    }
+    DrawVectorSum();
+    for (TRChart* chart : TimeSeriesCharts()) {
+      chart->Scale1X().SetCaption(TimeAxisCaption(captions_));
+    }
+    if (layout.compliance.placed) {
+      PlaceChart(*ComplianceChart, layout.compliance);
+      DrawComplianceChart(*ComplianceChart, captions_);
+    }
+  }
+  if (ReportWithFFT) {
+    CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
+    const std::array<ChartContent, 3> contents = SpectrumContents(captions_);
+    for (int i = 0; i < 3; ++i) {
+      PlaceChart(*SpectrumCharts()[i], layout.spectra[i]);
+      Draw(*SpectrumCharts()[i], contents[i], true);
+      SpectrumCharts()[i]->Scale1X().SetCaption(captions_.frequencyaxis);
+    }
+  }
+  TCanvas& canvas = ReportImage->Canvas();
+  canvas.Font().Assign(ReportHeaderFont);
+  ReportPageRequest request{.geometry = {.width = layout.pageWidth, .height = layout.pageHeight},
+                            .landscape = Landscape->Checked(),
+                            .withEvent = ReportWithEvent,
+                            .withFFT = ReportWithFFT,
+                            .batch = GenerateBatchReport->Down(),
+                            .pageIndex = ReportPageIndex,
+                            .groundFiles = {},
+                            .structureFiles = {}};
+  DrawReportPage(canvas, request, captions_, run_);
+}
+
+void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
+  if (AskPrinter && !PrintDialog1.Execute()) return;
+  TPrinter& printer = Printer();
+  const bool autoRun = Vibration_Monitoring_Form->AutoReport->Down();
+  if (AutoReportFirstPage || !autoRun) {
+    printer.SetTitle(JobTitle());
+    printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
+                                                : TPrinterOrientation::poPortrait);
+    printer.BeginDoc();
+  } else {
+    PageNumber->SetText(std::to_string(AutoReportCounter));
+    printer.NewPage();
+  }
+  try {
+    if (All && GenerateBatchReport->Down()) {
+      const std::vector<int> pages = BatchPageFiles();
+      for (size_t n = 1; n <= pages.size(); ++n) {
+        PageNumber->SetText(std::to_string(n));
+        Vibration_Monitoring_Form->ListBox1->SetItemIndex(pages[n - 1]);
+        Vibration_Monitoring_Form->ReadAndShowAllData(PrintAllButton, true);
+        ReportPageIndex = static_cast<int32_t>(n);
+        PrintCurrentPage();
+        if (n < pages.size()) printer.NewPage();
+      }
+    } else {
+      PrintCurrentPage();
+    }
+  } catch (...) {
+    // A job that cannot be finished is given up, so that no half job stays open.
+    if (printer.Printing()) printer.Abort();
+    throw;
+  }
+  if (!autoRun) printer.EndDoc();
+}
+
+void Tvibration_report_form::PrintCurrentPage() {
+  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const ReportPageChoice choice = CurrentPageChoice(*this);
+  const PrinterPageMetrics metrics = GetPrinterPageMetrics();
+  const ReportPrintLayout layout = PrintReportLayout(choice, metrics);
+  const ChartEnlargement enlargement = PrintChartEnlargement(choice);
+  const double chartScale = layout.chartPrintScale * ScreenScale;
+  if (ReportWithEvent) {
+    CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
+    const std::array<ChartContent, 3> contents = TimeSeriesContents(captions_);
+    for (int i = 0; i < 3; ++i) {
+      TRChart& chart = *TimeSeriesCharts()[i];
+      chart.Scale1X().SetCaption(TimeAxisCaption(captions_));
+      const std::unique_ptr<TRChart> copy = EnlargedCopy(chart, enlargement);
+      Draw(*copy, contents[i], false);
+      PrintChart(*copy, layout.timeSeries[i], chartScale);
+    }
+    DrawVectorSum();
+    if (layout.compliance.placed) {
+      DrawComplianceChart(*ComplianceChart, captions_);
+      PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);
+    }
+  }
+  if (ReportWithFFT) {
+    CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
+    const std::array<ChartContent, 3> contents = SpectrumContents(captions_);
+    for (int i = 0; i < 3; ++i) {
+      const std::unique_ptr<TRChart> copy = EnlargedCopy(*SpectrumCharts()[i], enlargement);
+      Draw(*copy, contents[i], true);
+      PrintChart(*copy, layout.spectra[i], chartScale);
+    }
+  }
+  TCanvas& canvas = Printer().Canvas();
+  canvas.Font().Assign(ReportHeaderFont);
+  ReportPageRequest request{.printing = true,
+                            .geometry = {.width = metrics.width,
+                                         .height = metrics.height,
+                                         .leftMargin = layout.leftMargin,
+                                         .verticalUnit = layout.verticalUnit},
+                            .chartScale = enlargement.fonts,
+                            .printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX),
+                            .landscape = Landscape->Checked(),
+                            .withEvent = ReportWithEvent,
+                            .withFFT = ReportWithFFT,
+                            .batch = GenerateBatchReport->Down(),
+                            .pageIndex = ReportPageIndex,
+                            .groundFiles = {},
+                            .structureFiles = {},
+                            .summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr};
+  DrawReportPage(canvas, request, captions_, run_);
+}
+
+}  // namespace tembrix

@@ -1,0 +1,150 @@
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "processing/result_values.h"
+#include "processing/report_page_text.h"
+#include "tests/mainwindow/seg2_project.h"
+#include "vcl/printer.h"
+#include "vcl/scripted_dialogs.h"
+
+namespace tembrix::testing {
+namespace {
+
+const std::filesystem::path kRecording =
+    std::filesystem::path(TEMBRIX_TEST_RECORDINGS) / "seg2" / "monitor-3c.seg2";
+
+std::string PdfText(const std::string& pdf, int page = 0) {
+  QStringList arguments;
+  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+  arguments << "-layout" << QString::fromStdString(pdf) << "-";
+  QProcess process;
+  process.start("pdftotext", arguments);
+  process.waitForFinished();
+  return process.readAllStandardOutput().toStdString();
+}
+
+class ReportWindowTest : public Seg2ProjectTest {
+ protected:
+  void SetUp() override {
+    Seg2ProjectTest::SetUp();
+    report = vibration_report_form;
+    pdf = Path("report.pdf");
+  }
+  void TearDown() override {
+    PrintEveryJobToPdf("");
+    Seg2ProjectTest::TearDown();
+  }
+  void LoadRecording() {
+    std::filesystem::copy_file(kRecording, Path("monitor-3c.seg2"));
+    OpenProject();
+    Load("monitor-3c.seg2");
+  }
+
+  Tvibration_report_form* report = nullptr;
+  std::string pdf;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(ReportWindowTest, ReportButtonWithoutSelectionSpringsBack) {
+  form->Report->UserClick();
+  EXPECT_FALSE(form->Report->Down());
+  EXPECT_FALSE(report->Visible());
+}
+
+TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
+  LoadRecording();
+  form->YComponentChart->Hide();
+  form->Report->UserClick();
+  ASSERT_TRUE(report->Visible());
+  EXPECT_TRUE(form->Report->Down());
+  EXPECT_EQ(report->ReportImage->Picture().size(), QSize(667, 935));
+  EXPECT_EQ(report->XComponentChart->geometry(), QRect(10, 407, 334, 169));
+  EXPECT_EQ(report->ZFFTChart->geometry(), QRect(334, 745, 333, 169));
+  EXPECT_EQ(report->ComplianceChart->geometry(), QRect(381, 100, 275, 291));
+  EXPECT_FALSE(report->YComponentChart->Items().empty());
+  EXPECT_GT(PeakValues[2], 0.0);
+  EXPECT_TRUE(CaptionWithValues);
+
+  report->Landscape->SetChecked(true);
+  EXPECT_EQ(report->ReportImage->Picture().size(), QSize(935, 667));
+
+  form->Report->UserClick();
+  EXPECT_FALSE(report->Visible());
+  EXPECT_FALSE(form->Report->Down());
+
+  form->ReportGroupBox->SetItemIndex(1);  // event only
+  form->Report->UserClick();
+  EXPECT_TRUE(report->XComponentChart->Visible());
+  EXPECT_FALSE(report->XFFTChart->Visible());
+}
+
+TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
+  LoadRecording();
+  vibration_reportoptions_form->PeakNumberOfDecimals->SetValue(5);
+  form->Report->UserClick();
+  PrintEveryJobToPdf(pdf);
+  const std::string summary = Path("summary.txt");
+  dialogs.AnswerSaveText(summary);
+  report->GenerateSummaryTextReport->SetChecked(true);
+  report->PrintButton->UserClick();
+
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Report"), std::string::npos) << text;
+  EXPECT_NE(text.find("monitor-3c.seg2"), std::string::npos) << text;
+  EXPECT_NE(text.find("VIPA 15"), std::string::npos) << text;
+  EXPECT_NE(text.find("07.01.2013"), std::string::npos) << text;
+  EXPECT_NE(text.find("10:30:41"), std::string::npos) << text;
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NE(text.find(ReportFixed(PeakValues[i], 5)), std::string::npos) << i << text;
+  }
+  std::ifstream file(summary, std::ios::binary);
+  const std::string lines((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lines.find("monitor-3c.seg2"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("\r\n"), std::string::npos);
+  EXPECT_TRUE(report->Visible());
+  EXPECT_EQ(report->XComponentChart->geometry(), QRect(10, 407, 334, 169));
+}
+
+TEST_F(ReportWindowTest, CancelledPrintDialogPrintsNothing) {
+  LoadRecording();
+  form->Report->UserClick();
+  Printer().SetOutputFileName(pdf);
+  dialogs.AnswerPrint(false);
+  report->PrintButton->UserClick();
+  Printer().SetOutputFileName("");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_TRUE(CaptionWithValues);
+}
+
+TEST_F(ReportWindowTest, BatchPrintsOnePagePerSelectedFileInListOrder) {
+  for (const char* name : {"a.seg2", "b.seg2", "c.seg2"}) {
+    WriteSeg2(name, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  }
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  report->GenerateBatchReport->UserClick();
+  ASSERT_TRUE(report->ListBox1->Visible());
+  for (int i = 0; i < 3; ++i) report->ListBox1->SetSelected(i, true);
+  report->LoadButton->UserClick();
+  EXPECT_EQ(report->PageNumber->EditLabel().Caption(), "number from 3");
+  report->NextButton->UserClick();
+  EXPECT_EQ(form->ListBox1->Items()[form->ListBox1->ItemIndex()], "b.seg2");
+  PrintEveryJobToPdf(pdf);
+  report->PrintAllButton->UserClick();
+  const char* names[] = {"a.seg2", "b.seg2", "c.seg2"};
+  for (int page = 1; page <= 3; ++page) {
+    const std::string text = PdfText(pdf, page);
+    for (int other = 0; other < 3; ++other) {
+      EXPECT_EQ(text.find(names[other]) != std::string::npos, other == page - 1) << page << text;
+    }
+  }
+  EXPECT_TRUE(PdfText(pdf, 4).empty());
+}
+
+}  // namespace
+}  // namespace tembrix::testing
