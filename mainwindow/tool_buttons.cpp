@@ -30,12 +30,9 @@ void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   EigenFrequencyAnalysis->OnClick = [this](QObject* Sender) {
     EigenFrequencyAnalysisClick(Sender);
   };
-  // The controls of windows still to come spring back at a click, so that no mode they stand for
-  // (a report run) changes what a run does. Wiring a window up takes its control out of this list.
-  for (TSpeedButton* button : {AutoReport}) {
-    button->OnClick = [button](QObject*) { button->SetDown(false); };
-  }
-  FilesOverView->OnClick = [this](QObject*) { FilesOverView->SetChecked(false); };
+  // The automatic report is still to come: its button springs back at a click, so that no report
+  // run changes what a run does.
+  AutoReport->OnClick = [this](QObject*) { AutoReport->SetDown(false); };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {

@@ -115,7 +115,7 @@ TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
   EXPECT_TRUE(form->FilesOverviewList->RowSelected(ListIndex("b.seg2")));
   EXPECT_EQ(XTrace.TraceDataSingle, bSamples);
   ASSERT_FALSE(form->XComponentChart->Items().empty());
-  EXPECT_EQ(form->XComponentChart->Items().front().X.size(), 2048u);
+  EXPECT_EQ(form->XComponentChart->Items().front().PointCount(), 2048u);
 }
 
 TEST_F(FileOverview, RowDoubleClickLoadsItsFile) {

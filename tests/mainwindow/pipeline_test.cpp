@@ -524,15 +524,8 @@ TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
   Load("tones.seg2");
   const FiveSlotValues peaks = PeakValues;
   ASSERT_GT(peaks[1], 0.0);
-  for (TSpeedButton* button : {form->AutoReport}) {
-    SCOPED_TRACE(button->Caption());
-    button->UserClick();
-    EXPECT_FALSE(button->Down());
-    dialog->UpdateDataDisplay->UserClick();
-    EXPECT_EQ(PeakValues, peaks);
-  }
-  form->FilesOverView->UserClick();
-  EXPECT_FALSE(form->FilesOverView->Checked());
+  form->AutoReport->UserClick();
+  EXPECT_FALSE(form->AutoReport->Down());
   dialog->UpdateDataDisplay->UserClick();
   EXPECT_EQ(PeakValues, peaks);
   EXPECT_TRUE(messages.Entries().empty());

@@ -4,8 +4,8 @@
 
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
-#include "processing/result_values.h"
 #include "processing/report_page_text.h"
+#include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
