@@ -3,15 +3,14 @@
 // BM_FileOverview200 costs at most 1.3 times BM_LoadAndProcessEach200.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 #include <string>
 
+#include "bench/bench_windows.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/program_main.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
@@ -24,19 +23,6 @@ using namespace tembrix;
 
 constexpr int kFiles = 200;
 constexpr int kSamples = 10000;
-
-TVibration_Monitoring_Form& Windows() {
-  static QApplication* application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tembrix_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  benchmark::DoNotOptimize(application);
-  if (Vibration_Monitoring_Form == nullptr) CreateAllWindows();
-  return *Vibration_Monitoring_Form;
-}
 
 // kFiles SEG-2 records of three tones each, in a folder that lives for the whole run.
 const QTemporaryDir& ProjectFolder() {
