@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/load_dispatcher.h"
+#include "processing/chart_list.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/dialogs.h"
@@ -66,6 +67,9 @@ class TVibration_Monitoring_Form : public TForm {
   // The load request and the pipeline run it starts.
   void ListBox1DblClick(QObject* Sender);
   void ReadAndShowAllData(QObject* Sender, bool NewFile);
+  // The data kind FileType has chosen.
+  bool PeakDataChosen() const;
+  DataKind ChosenDataKind() const;
 
   // The component, view and dimension buttons.
   void TimeSeriesClick(QObject* Sender);
@@ -128,6 +132,10 @@ class TVibration_Monitoring_Form : public TForm {
                 bool AsSpectrum, const std::string& Caption, int Index);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
+  // The chart at `slot` of the chart list.
+  TRChart* Chart(ChartSlot slot) const;
+  // Gives every chart the shared caption and axis fonts.
+  void ApplyChartFonts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
   void DrawVisibleCharts();
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
@@ -270,7 +278,6 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
-  bool PeakDataChosen() const;
   // Reads the chosen file or files; false when the run ends there.
   bool ReadChosenData(QObject* Sender, bool NewFile);
   bool JoinSelectedFiles(QObject* Sender);
