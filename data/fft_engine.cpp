@@ -84,38 +84,53 @@ void Radix4Steps(float* z, size_t count, size_t length) {
   });
 }
 
-// The steps below length 16, one block at a time: a step of length 8 followed by one of
-// length 2, or a single step of length 4 (every twiddle 1), or a single one of length 2.
+// The steps of length 4 and 2 on four neighbouring values held in one vector: a radix-2 step on
+// the lanes two apart (the second difference turned by a quarter), then one on neighbouring
+// lanes. Like every step here it leaves the results in bit-reversed order.
+using Floats4 = Lanes<4>::Values;
+
+template <int Sign>
+inline Lanes<4> FourPointSteps(const Lanes<4>& x) {
+  const auto pairStep = [](const Floats4& low, const Floats4& high, auto& sum, auto& difference) {
+    sum = low + high;
+    difference = low - high;
+  };
+  Floats4 sumRe, sumIm, differenceRe, differenceIm;
+  pairStep(__builtin_shufflevector(x.re, x.re, 0, 1, 0, 1),
+           __builtin_shufflevector(x.re, x.re, 2, 3, 2, 3), sumRe, differenceRe);
+  pairStep(__builtin_shufflevector(x.im, x.im, 0, 1, 0, 1),
+           __builtin_shufflevector(x.im, x.im, 2, 3, 2, 3), sumIm, differenceIm);
+  const Lanes<4> turned = QuarterTurn<Sign>(Lanes<4>{differenceRe, differenceIm});
+  const Floats4 uRe = __builtin_shufflevector(sumRe, differenceRe, 0, 1, 6, 6);
+  const Floats4 uIm = __builtin_shufflevector(sumIm, differenceIm, 0, 1, 6, 6);
+  const Lanes<4> u{__builtin_shufflevector(uRe, turned.re, 0, 1, 2, 7),
+                   __builtin_shufflevector(uIm, turned.im, 0, 1, 2, 7)};
+  pairStep(__builtin_shufflevector(u.re, u.re, 0, 0, 2, 2),
+           __builtin_shufflevector(u.re, u.re, 1, 1, 3, 3), sumRe, differenceRe);
+  pairStep(__builtin_shufflevector(u.im, u.im, 0, 0, 2, 2),
+           __builtin_shufflevector(u.im, u.im, 1, 1, 3, 3), sumIm, differenceIm);
+  return {__builtin_shufflevector(sumRe, differenceRe, 0, 5, 2, 7),
+          __builtin_shufflevector(sumIm, differenceIm, 0, 5, 2, 7)};
+}
+
+// The steps below length 16, one block at a time in vector registers: a radix-2 step of length
+// 8 followed by the four-point steps on either half, or the four-point steps alone, or a single
+// step of length 2.
 template <int Sign>
 void LastSteps(float* z, size_t count, size_t length) {
   if (length == 8) {
     const float half = std::numbers::sqrt2_v<float> / 2;
-    const Complex eighth = Oriented<Sign>(Complex{half, half});
-    const Complex quarter = Oriented<Sign>(Complex{0, 1});
-    const Complex threeEighths = Oriented<Sign>(Complex{-half, half});
+    const Lanes<4> eighths = Oriented<Sign>(Lanes<4>{{1, half, 0, -half}, {0, half, 1, half}});
     for (size_t block = 0; block < count; block += 8) {
       float* const p = z + 2 * block;
-      Complex v[8];
-      for (int i = 0; i < 8; ++i) v[i] = Load(p + 2 * i);
-      Butterfly<Sign>(v[0], v[2], v[4], v[6]);
-      Butterfly<Sign>(v[1], v[3], v[5], v[7]);
-      v[3] = v[3] * quarter;
-      v[5] = v[5] * eighth;
-      v[7] = v[7] * threeEighths;
-      for (int i = 0; i < 8; i += 2) {
-        Store(p + 2 * i, v[i] + v[i + 1]);
-        Store(p + 2 * i + 2, v[i] - v[i + 1]);
-      }
+      const Lanes<4> low = LoadLanes<4>(p), high = LoadLanes<4>(p + 8);
+      StoreLanes<4>(p, FourPointSteps<Sign>(low + high));
+      StoreLanes<4>(p + 8, FourPointSteps<Sign>((low - high) * eighths));
     }
   } else if (length == 4) {
     for (size_t block = 0; block < count; block += 4) {
       float* const p = z + 2 * block;
-      Complex va = Load(p), vb = Load(p + 2), vc = Load(p + 4), vd = Load(p + 6);
-      Butterfly<Sign>(va, vb, vc, vd);
-      Store(p, va);
-      Store(p + 2, vb);
-      Store(p + 4, vc);
-      Store(p + 6, vd);
+      StoreLanes<4>(p, FourPointSteps<Sign>(LoadLanes<4>(p)));
     }
   } else if (length == 2) {
     const Complex va = Load(z), vb = Load(z + 2);
