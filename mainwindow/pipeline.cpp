@@ -32,16 +32,6 @@ constexpr int kChannelsOfTwoGroups = 6;
 // The file overview's first column holds the file names.
 constexpr int kOverviewFileNameColumn = 0;
 
-// The hourglass while the run works; the default cursor again on every way out of it, errors
-// included.
-class HourglassCursor {
- public:
-  HourglassCursor() { SetScreenCursor(TCursor::crHourGlass); }
-  ~HourglassCursor() { SetScreenCursor(TCursor::crDefault); }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
-
 TSingleDynArray FirstSamples(const TSingleDynArray& samples, int count) {
   const int held = HeldCount(samples, count);
   return TSingleDynArray(samples.begin(), samples.begin() + held + 1);

@@ -134,11 +134,16 @@ class LayoutGeometry : public ::testing::Test {
   }
   void TearDown() override {
     DestroyAllWindows();
-    qApp->setStyleSheet("");
-    QApplication::setFont(QFont());
+    qApp->setStyleSheet(styleSheet_);
+    QApplication::setFont(font_);
   }
 
   MessageRecorder messages;
+
+ private:
+  // The look that the other tests run with, restored afterwards.
+  const QFont font_ = QApplication::font();
+  const QString styleSheet_ = qApp->styleSheet();
 };
 
 TEST_F(LayoutGeometry, NothingIsCutOrOverlapped) {
