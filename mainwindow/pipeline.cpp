@@ -18,6 +18,7 @@
 #include "processing/file_join.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/application.h"
 #include "vcl/core/message_sink.h"
 
@@ -29,16 +30,6 @@ namespace {
 constexpr int kChannelsOfTwoGroups = 6;
 // The file overview's first column holds the file names.
 constexpr int kOverviewFileNameColumn = 0;
-
-// The hourglass while the run works; the default cursor again on every way out of it, errors
-// included.
-class HourglassCursor {
- public:
-  HourglassCursor() { SetScreenCursor(TCursor::crHourGlass); }
-  ~HourglassCursor() { SetScreenCursor(TCursor::crDefault); }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
 
 TSingleDynArray FirstSamples(const TSingleDynArray& samples, int count) {
   const int held = HeldCount(samples, count);
@@ -82,6 +73,8 @@ struct ChartDrawing {
 }  // namespace
 
 void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
+  // Whatever this run leaves, the results of the one before are not its results.
+  ClearRunResults();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
     if (Transferfunction->Down()) DrawTransferFunctionSpectra();
     RefreshScaleMaxima();
@@ -104,11 +97,13 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   ProcessMeasurement(Sender);
   RefreshScaleMaxima();
   ShowRunHeaderValues(Sender);
+  ComputeRunResults(ChosenResultsOptions());
   DrawVisibleCharts();
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
+  ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
   const DataFormatEntry& format = DataFormatAt(ChosenDataKind(), DataFormat->ItemIndex());
   try {

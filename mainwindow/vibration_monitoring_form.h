@@ -7,6 +7,7 @@
 
 #include "data/load_dispatcher.h"
 #include "processing/chart_list.h"
+#include "processing/run_results.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/dialogs.h"
@@ -130,6 +131,9 @@ class TVibration_Monitoring_Form : public TForm {
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, int Index);
+  // Records the run's result values of `Trace` into the slot of chart index `Index`, as its
+  // drawing does; false when the selected range holds none of its samples.
+  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
   // The chart at `slot` of the chart list.
@@ -278,6 +282,8 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
+  // What the result values of a trace are computed with, as the windows stand.
+  TraceResultsOptions ChosenResultsOptions() const;
   // Reads the chosen file or files; false when the run ends there.
   bool ReadChosenData(QObject* Sender, bool NewFile);
   bool JoinSelectedFiles(QObject* Sender);

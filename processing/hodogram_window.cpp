@@ -1,6 +1,7 @@
 #include "processing/hodogram_window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -77,18 +78,24 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
   // Independent lanes of one vector, so the comparisons run side by side; the largest value is
   // the same in any order.
-  constexpr int kLanes = 8;
+  constexpr int kLanes = 4;  // one vector of the baseline instruction set
   using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
-  Lanes largest{};
+  using Bits = int32_t __attribute__((vector_size(kLanes * sizeof(float))));
+  constexpr int32_t kMagnitudeBits = 0x7fffffff;
+  Bits largest{};
   int32_t i = 1;
   for (; i + kLanes - 1 <= count; i += kLanes) {
-    Lanes values;
-    std::memcpy(&values, samples.data() + i, sizeof values);
-    values = values < 0 ? -values : values;
-    largest = largest < values ? values : largest;
+    Bits magnitude;
+    std::memcpy(&magnitude, samples.data() + i, sizeof magnitude);
+    magnitude &= kMagnitudeBits;
+    // All lanes where the new magnitude is larger (never where it is not a number).
+    const Bits larger = std::bit_cast<Lanes>(largest) < std::bit_cast<Lanes>(magnitude);
+    largest = (larger & magnitude) | (~larger & largest);
   }
   float result = 0.0f;
-  for (int lane = 0; lane < kLanes; ++lane) result = std::max(result, largest[lane]);
+  for (int lane = 0; lane < kLanes; ++lane) {
+    result = std::max(result, std::bit_cast<float>(largest[lane]));
+  }
   for (; i <= count; ++i) result = std::max(result, std::fabs(samples[i]));
   return result;
 }
