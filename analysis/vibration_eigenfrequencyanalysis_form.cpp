@@ -79,7 +79,7 @@ Tvibration_EigenFrequencyAnalysis_form::Tvibration_EigenFrequencyAnalysis_form()
 
 void Tvibration_EigenFrequencyAnalysis_form::LoadTransferFunctionClick(QObject*) {
   OpenDialog1.MultiSelect = false;
-  OpenDialog1.InitialDir = Vibration_Monitoring_Form->FolderTree1->Directory();
+  OpenDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
   OpenDialog1.Filter = Vibration_Monitoring_Form->SelectedFormatCaption();
   OpenDialog1.Title = "choose the file containing the eigen frequency transfer function";
   if (!OpenDialog1.Execute()) return;
@@ -225,7 +225,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   result_.date = HeaderDate;
   result_.time = HeaderTime;
 
-  const std::string folder = main.FolderTree1->Directory();
+  const std::string folder = main.ProjectFolder();
   const bool firstOfRun = !runBegun_;
   runBegun_ = true;
   if (firstOfRun) {
@@ -303,7 +303,7 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteInfo(bool firstOfRun) {
     result_.rmsMaxima[c - 1] = RMSMaxima[c];
   }
   const int decimals = ResultDecimals();
-  const std::string folder = Vibration_Monitoring_Form->FolderTree1->Directory();
+  const std::string folder = Vibration_Monitoring_Form->ProjectFolder();
   if (!CsvChosen()) {
     if (firstOfRun) files_.OpenInfo(JoinPath(folder, kEigenTextInfoFileName));
     WriteLines(files_.Info(), EigenTextInfoBlock(result_, decimals));

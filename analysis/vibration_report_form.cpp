@@ -191,10 +191,10 @@ void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
   const bool autoRun = Sender == form.AutoReport;
   if (GenerateSummaryTextReport->Checked()) {
     if (autoRun) {
-      OpenSummaryFile(JoinPath(form.FolderTree1->Directory(),
+      OpenSummaryFile(JoinPath(form.ProjectFolder(),
                                form.ListBox1->Items()[form.ListBox1->ItemIndex()] + ".txt"));
     } else {
-      SaveTextFileDialog1.InitialDir = form.FolderTree1->Directory();
+      SaveTextFileDialog1.InitialDir = form.ProjectFolder();
       if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
     }
   }

@@ -69,7 +69,7 @@ void Tvibration_transferfunction_form::PrepareDialogs() {
   const std::string filter = main.SelectedFormatCaption();
   for (TOpenDialog* dialog : {&OpenDialog1, &OpenDialog2}) {
     dialog->MultiSelect = true;
-    dialog->InitialDir = main.FolderTree1->Directory();
+    dialog->InitialDir = main.ProjectFolder();
     dialog->Filter = filter;
   }
   OpenDialog1.Title = "choose filenames for generating ground spectrum";
@@ -101,7 +101,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
           ground)) {
     return;
   }
-  const std::string tableBaseName = JoinPath(Vibration_Monitoring_Form->FolderTree1->Directory(),
+  const std::string tableBaseName = JoinPath(Vibration_Monitoring_Form->ProjectFolder(),
                                              ExtractFileNameUpper(OpenDialog1.Files.back()));
 
   // A record of two channel groups holds the structure in its second group.

@@ -19,7 +19,7 @@ void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
     ListBox1->SetItemIndex(-1);
     FileType->SetItemIndex(kWaveDataItem);
     FormResize(Sender);
-    Vibration_Display_Filtering_Form->SpectrumDisplayScale->SetItemIndex(kAutomaticScaleItem);
+    Vibration_Display_Filtering_Form->ChooseAutomaticSpectrumScale();
     vibration_transferfunction_form->Show();
     return;
   }

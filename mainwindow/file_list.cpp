@@ -78,6 +78,8 @@ std::string TVibration_Monitoring_Form::SelectedFormatCaption() const {
   return format < 0 ? std::string() : DataFormat->Items()[format];
 }
 
+std::string TVibration_Monitoring_Form::ProjectFolder() const { return FolderTree1->Directory(); }
+
 std::string TVibration_Monitoring_Form::SelectedDataFile() const {
   const int index = ListBox1->ItemIndex();
   return index < 0 ? std::string() : JoinPath(FolderTree1->Directory(), ListBox1->Items()[index]);

@@ -130,7 +130,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
   }
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
-  if (PeakDataChosen() && Vibration_Display_Filtering_Form->PeakApplyCalibrationFactor->Checked()) {
+  if (PeakDataChosen() && Vibration_Display_Filtering_Form->PeakCalibrationChosen()) {
     ApplyPeakCalibration();
   }
   return true;

@@ -88,8 +88,7 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
 void TVibration_Monitoring_Form::RefreshScaleMaxima() {
   TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   ComputeScaleMaxima(ChosenSpectrumArt(dialog));
-  dialog.DisplayScaleClick(this);
-  dialog.SpectrumDisplayScaleClick(this);
+  dialog.RefreshScaleLimits();
 }
 
 }  // namespace tembrix

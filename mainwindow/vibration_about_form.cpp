@@ -37,7 +37,7 @@ void TVibration_about_form::FormCreate(QObject*) {
 
   // The window is created before the settings are read: the folder is the tree's first one.
   const AboutFigureTexts texts =
-      AboutTexts(ReadSystemFigures(Vibration_Monitoring_Form->FolderTree1->Directory()));
+      AboutTexts(ReadSystemFigures(Vibration_Monitoring_Form->ProjectFolder()));
   PhysMem->SetCaption(texts.PhysMem);
   FreeRes->SetCaption(texts.FreeRes);
   AvailMem->SetCaption(texts.AvailMem);

@@ -227,6 +227,19 @@ void TVibration_Display_Filtering_Form::ShowOptionGroups(bool waveData) {
   DataRangePeakData->SetVisible(!waveData);
 }
 
+void TVibration_Display_Filtering_Form::RefreshScaleLimits() {
+  DisplayScaleClick(this);
+  SpectrumDisplayScaleClick(this);
+}
+
+void TVibration_Display_Filtering_Form::ChooseAutomaticSpectrumScale() {
+  SpectrumDisplayScale->SetItemIndex(kAutomaticScaleItem);
+}
+
+bool TVibration_Display_Filtering_Form::PeakCalibrationChosen() const {
+  return PeakApplyCalibrationFactor->Checked();
+}
+
 bool TVibration_Display_Filtering_Form::PartRangeChosen() const {
   return DataRange->ItemIndex() == kPartRangeItem;
 }

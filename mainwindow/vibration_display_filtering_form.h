@@ -47,6 +47,12 @@ class TVibration_Display_Filtering_Form : public TForm {
   // Shows the option groups of wave data or of peak data.
   void ShowOptionGroups(bool waveData);
 
+  // Both amplitude scales' limits as their choices and the current maxima make them.
+  void RefreshScaleLimits();
+  // The spectra are scaled automatically (the transfer function's spectra ask for it).
+  void ChooseAutomaticSpectrumScale();
+  bool PeakCalibrationChosen() const;
+
   // The choices of the radio groups that the computations ask about.
   bool PartRangeChosen() const;
   bool PartSpectrumRangeChosen() const;

@@ -71,6 +71,8 @@ class TVibration_Monitoring_Form : public TForm {
   // The data kind FileType has chosen.
   bool PeakDataChosen() const;
   DataKind ChosenDataKind() const;
+  // The folder whose files ListBox1 lists.
+  std::string ProjectFolder() const;
 
   // The component, view and dimension buttons.
   void TimeSeriesClick(QObject* Sender);
