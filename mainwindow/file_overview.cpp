@@ -12,6 +12,7 @@
 #include "processing/file_overview_table.h"
 #include "processing/kb_rms.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "processing/shown_values.h"
 #include "vcl/application.h"
 
@@ -39,18 +40,12 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
                                             &ZFrequencyValues};
   const auto traces = ComponentTraces();
   for (int c = 1; c <= kComponentCount; ++c) {
-    const TSingleDynArray& samples = traces[c]->TraceDataSingle;
-    const int first = FirstSelectedSample;
-    const int last = HeldCount(samples, LastSelectedSample);
+    const TraceResults results =
+        ComputeTraceResults(c, traces[c]->TraceDataSingle, FirstSelectedSample, LastSelectedSample,
+                            {.waveData = !peakData, .wave = {}});
     const size_t slot = static_cast<size_t>(c - 1);
-    if (first >= 1 && last >= first) {
-      const RangePeak peak = FindRangePeak(samples, first, last);
-      values.maxima[slot] = std::fabs(peak.value);
-      const size_t peakSample = static_cast<size_t>(first - 1 + peak.position);
-      values.peakTimes[slot] =
-          !peakData ? WavePeakTime(first, peak.position)
-                    : (peakSample < SampleTimes.size() ? SampleTimes[peakSample] : 0.0);
-    }
+    values.maxima[slot] = std::fabs(results.peak.value);
+    values.peakTimes[slot] = results.peakTime;
     if (!peakData) {
       const std::optional<DominantValue> dominant = FindDominantValue(*spectra[slot]);
       if (dominant) values.dominantFrequencies[slot] = dominant->frequency;

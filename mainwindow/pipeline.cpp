@@ -17,6 +17,7 @@
 #include "processing/file_join.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/application.h"
 #include "vcl/core/message_sink.h"
 
@@ -85,6 +86,8 @@ std::array<ChartDrawing, 9> RunChartDrawings(const TVibration_Monitoring_Form& f
 }  // namespace
 
 void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
+  // Whatever this run leaves, the results of the one before are not its results.
+  ClearRunResults();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
     if (Transferfunction->Down()) DrawTransferFunctionSpectra();
     RefreshScaleMaxima();
@@ -107,11 +110,13 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   ProcessMeasurement(Sender);
   RefreshScaleMaxima();
   ShowRunHeaderValues(Sender);
+  ComputeRunResults(ChosenResultsOptions());
   DrawVisibleCharts();
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
+  ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
   const int format = DataFormat->ItemIndex();
   try {
