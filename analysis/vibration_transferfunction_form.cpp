@@ -171,8 +171,10 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
                                                             const SpectrumAverage& structure,
                                                             double noisePercent,
                                                             const std::string& tableName) {
-  TransferFunctionSpectra spectra = TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_,
-                                                             noisePercent, ground.PaddedLength());
+  TransferFunctionSpectra spectra{std::move(XFrequencyValues), std::move(YFrequencyValues),
+                                  std::move(ZFrequencyValues)};
+  TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_, noisePercent,
+                           ground.PaddedLength(), spectra);
   XFrequencyValues = std::move(spectra.ground);
   YFrequencyValues = std::move(spectra.structure);
   ZFrequencyValues = std::move(spectra.quotient);
