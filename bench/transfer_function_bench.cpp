@@ -62,7 +62,7 @@ const RecordFolder& Records() {
 
 void Load(const std::string& path) {
   LoadOptions options;
-  options.dataFormat = 0;
+  options.dataFormat = kSeg2Item;
   LoadMeasurementFile(path, false, options, FileChoice::kGivenFile);
 }
 
