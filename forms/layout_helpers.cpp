@@ -2,6 +2,14 @@
 
 namespace tembrix::layout {
 
+void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight) {
+  form->SetCaption(caption);
+  form->SetClientWidth(clientWidth);
+  form->SetClientHeight(clientHeight);
+  form->Font().SetName("Tahoma");
+  form->Font().SetHeight(11);
+}
+
 TGroupBox* GroupBox(QWidget* parent, const std::string& caption) {
   auto* group = new TGroupBox(parent);
   group->SetCaption(caption);
@@ -33,6 +41,13 @@ TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosit
   edit->SetLabelPosition(position);
   edit->EditLabel().SetCaption(label);
   edit->SetHint(hint);
+  return edit;
+}
+
+TLabeledEdit* PresetEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                         const std::string& text) {
+  TLabeledEdit* edit = LabeledEdit(parent, label, position);
+  edit->SetText(text);
   return edit;
 }
 

@@ -7,6 +7,7 @@
 
 #include "vcl/button.h"
 #include "vcl/check_box.h"
+#include "vcl/form.h"
 #include "vcl/group_box.h"
 #include "vcl/label.h"
 #include "vcl/labeled_edit.h"
@@ -14,6 +15,9 @@
 #include "vcl/spin_edit.h"
 
 namespace tembrix::layout {
+
+// A window at its design client size with its caption and the font its controls inherit.
+void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight);
 
 template <typename Control>
 Control* Place(Control* control, int left, int top, int width, int height) {
@@ -28,6 +32,9 @@ TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
                     const std::string& hint = "");
 TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
                           const std::string& hint = "");
+// A labelled edit that starts with `text`.
+TLabeledEdit* PresetEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                         const std::string& text);
 TButton* Button(QWidget* parent, const std::string& caption);
 // A label sized to its caption, with its top left corner at (left, top).
 TLabel* Label(QWidget* parent, const std::string& caption, int left, int top);
