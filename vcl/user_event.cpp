@@ -3,6 +3,7 @@
 #include "vcl/core/conversions.h"
 #include "vcl/core/ini_file.h"
 #include "vcl/core/message_sink.h"
+#include "vcl/printer.h"
 
 namespace tembrix {
 
@@ -19,6 +20,8 @@ bool RunUserEvent(const std::function<void()>& handler) {
   } catch (const EConvertError& error) {
     ShowExceptionBox(error);
   } catch (const EIniFileException& error) {
+    ShowExceptionBox(error);
+  } catch (const EPrinter& error) {
     ShowExceptionBox(error);
   }
   return false;

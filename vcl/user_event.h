@@ -14,9 +14,10 @@ namespace tembrix {
 // The VCL's notify event: the handler receives the control that raised it.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
-// Runs `handler` for an event the user caused (a click, a key, a close request). EConvertError
-// and EIniFileException are caught and shown as an error box with one OK button; false then
-// tells the caller the chain was ended by an error. Every other exception propagates.
+// Runs `handler` for an event the user caused (a click, a key, a close request, a timer the user
+// started). EConvertError, EIniFileException and EPrinter are caught and shown as an error box
+// with one OK button; false then tells the caller the chain was ended by an error. Every other
+// exception propagates.
 bool RunUserEvent(const std::function<void()>& handler);
 
 // Runs a handler from code: the exception, if any, propagates to the caller.

@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <filesystem>
 #include <fstream>
 
@@ -6,6 +5,7 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "processing/report_page_text.h"
 #include "processing/result_values.h"
+#include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
@@ -15,16 +15,6 @@ namespace {
 
 const std::filesystem::path kRecording =
     std::filesystem::path(TEMBRIX_TEST_RECORDINGS) / "seg2" / "monitor-3c.seg2";
-
-std::string PdfText(const std::string& pdf, int page = 0) {
-  QStringList arguments;
-  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-  arguments << "-layout" << QString::fromStdString(pdf) << "-";
-  QProcess process;
-  process.start("pdftotext", arguments);
-  process.waitForFinished();
-  return process.readAllStandardOutput().toStdString();
-}
 
 class ReportWindowTest : public Seg2ProjectTest {
  protected:

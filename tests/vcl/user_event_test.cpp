@@ -7,6 +7,7 @@
 #include "vcl/core/ini_file.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/form.h"
+#include "vcl/printer.h"
 #include "vcl/radio_group.h"
 
 namespace tembrix {
@@ -51,13 +52,15 @@ TEST_F(FailingChain, CodeStartedChainPassesTheErrorOn) {
   EXPECT_TRUE(boxes_.Entries().empty());
 }
 
-TEST(RunUserEvent, CatchesOnlyConversionAndSettingsErrors) {
+TEST(RunUserEvent, CatchesOnlyConversionSettingsAndPrinterErrors) {
   MessageRecorder boxes;
   EXPECT_FALSE(RunUserEvent([] { throw EIniFileException("Unable to write to /x/y.fil"); }));
+  EXPECT_FALSE(RunUserEvent([] { throw EPrinter("Printer is not available"); }));
   EXPECT_TRUE(RunUserEvent([] {}));
   EXPECT_THROW(RunUserEvent([] { throw std::logic_error("bug"); }), std::logic_error);
-  ASSERT_EQ(boxes.Entries().size(), 1u);
+  ASSERT_EQ(boxes.Entries().size(), 2u);
   EXPECT_EQ(boxes.Entries()[0].text, "Unable to write to /x/y.fil.");
+  EXPECT_EQ(boxes.Entries()[1].text, "Printer is not available.");
 }
 
 TEST(Form, CloseErrorKeepsTheWindowOpen) {
