@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "data/vibration_funct.h"
@@ -48,7 +49,7 @@ std::string GeneralNumber(double value) {
 // A diagonal cross of 2 m + 1 pixels each way: each line ends one step past the far corner, which
 // a line does not draw. A cross drawn again on the same pixel changes nothing, and the pixels far
 // enough outside the picture cannot reach it: each pixel gets its cross once.
-void DrawCrosses(PixelMask& mask, const std::vector<PixelPoint>& points, int m) {
+void DrawCrosses(PixelMask& mask, std::span<const PixelPoint> points, int m) {
   const int reach = m + 1;
   const int spanX = mask.Width() + 2 * reach;
   const int spanY = mask.Height() + 2 * reach;
@@ -65,7 +66,7 @@ void DrawCrosses(PixelMask& mask, const std::vector<PixelPoint>& points, int m) 
   }
 }
 
-void DrawJoiningLines(PixelMask& mask, const std::vector<PixelPoint>& points) {
+void DrawJoiningLines(PixelMask& mask, std::span<const PixelPoint> points) {
   for (size_t i = 1; i < points.size(); ++i) mask.Line(points[i - 1], points[i]);
 }
 
@@ -222,7 +223,8 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
   }
   const Polarisation polarisation = Polarisation2D(windowX_, windowY_, 1, window->Count);
   const double scale = largest > 0 ? r / largest : 0.0;
-  const std::vector<PixelPoint> points = PlanePixels(windowX_, windowY_, *window, cx, cy, scale);
+  const std::span<const PixelPoint> points =
+      PlanePixels(windowX_, windowY_, *window, cx, cy, scale, planePoints_);
   lastDrawing_ = {*window, polarisation, scale, points.size(), lastDrawing_.Serial + 1};
   // Half a million lines over each other show only their union: drawn into a mask, painted once.
   PixelMask mask(width, height);

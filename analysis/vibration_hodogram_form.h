@@ -73,6 +73,7 @@ class TVibration_Hodogram_form : public TForm {
 
   // Work arrays of one drawing, kept between drawings so that a re-plot allocates nothing.
   std::vector<float> windowX_, windowY_, windowZ_;
+  std::vector<PixelPoint> planePoints_;
   HodogramDrawing lastDrawing_;
 };
 

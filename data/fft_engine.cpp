@@ -48,17 +48,18 @@ inline void Butterfly(Value& a, Value& b, Value& c, Value& d) {
 
 // Butterflies r = begin .. end - 1 of a block of 4q values, W at a time.
 template <size_t W, int Sign, bool Scaled>
-void Radix4Step(float* z, size_t q, size_t begin, size_t end, const double* fine, Complex base) {
+void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
   float* const a = z;
   float* const b = z + 2 * q;
   float* const c = z + 4 * q;
   float* const d = z + 6 * q;
-  for (size_t r = begin; r < end; r += W) {
-    Lanes<W> w1 = QuarterTwiddles::FineLanes<W>(fine, r - begin);
-    if constexpr (Scaled) w1 = w1 * base;
-    w1 = Oriented<Sign>(w1);
-    const Lanes<W> w2 = w1 * w1;
-    const Lanes<W> w3 = w2 * w1;
+  const TwiddlePowers& base = chunk.basePowers;
+  for (size_t r = chunk.begin; r < chunk.end; r += W) {
+    PowerLanes<W> w = QuarterTwiddles::FinePowers<W>(chunk.finePowers, r - chunk.begin);
+    if constexpr (Scaled) w = {w.first * base.first, w.second * base.second, w.third * base.third};
+    const Lanes<W> w1 = Oriented<Sign>(w.first);
+    const Lanes<W> w2 = Oriented<Sign>(w.second);
+    const Lanes<W> w3 = Oriented<Sign>(w.third);
     Lanes<W> va = LoadLanes<W>(a + 2 * r), vb = LoadLanes<W>(b + 2 * r);
     Lanes<W> vc = LoadLanes<W>(c + 2 * r), vd = LoadLanes<W>(d + 2 * r);
     Butterfly<Sign>(va, vb, vc, vd);
@@ -73,12 +74,14 @@ void Radix4Step(float* z, size_t q, size_t begin, size_t end, const double* fine
 template <size_t W, int Sign>
 void Radix4Steps(float* z, size_t count, size_t length) {
   const size_t q = length / 4;
-  TwiddlesFor(length).ForEachChunk(
-      q, [&](size_t begin, size_t end, const double* fine, Complex base, auto scaled) {
-        for (size_t block = 0; block < count; block += length) {
-          Radix4Step<W, Sign, decltype(scaled)::value>(z + 2 * block, q, begin, end, fine, base);
-        }
-      });
+  if constexpr (W > 4) {
+    if (q < W) return Radix4Steps<4, Sign>(z, count, length);
+  }
+  TwiddlesFor(length).ForEachChunk(q, [&](const TwiddleChunk& chunk, auto scaled) {
+    for (size_t block = 0; block < count; block += length) {
+      Radix4Step<W, Sign, decltype(scaled)::value>(z + 2 * block, q, chunk);
+    }
+  });
 }
 
 // The steps below length 16, one block at a time: a step of length 8 followed by one of
@@ -86,7 +89,7 @@ void Radix4Steps(float* z, size_t count, size_t length) {
 template <int Sign>
 void LastSteps(float* z, size_t count, size_t length) {
   if (length == 8) {
-    const double half = std::numbers::sqrt2 / 2;
+    const float half = std::numbers::sqrt2_v<float> / 2;
     const Complex eighth = Oriented<Sign>(Complex{half, half});
     const Complex quarter = Oriented<Sign>(Complex{0, 1});
     const Complex threeEighths = Oriented<Sign>(Complex{-half, half});
@@ -211,26 +214,27 @@ void ConvertHalves(float* x, size_t n) {
   x[0] = static_cast<float>(scale * (first + second));
   x[1] = static_cast<float>(scale * (first - second));
 
-  const auto convert = [&](auto lanes, size_t k, size_t begin, const double* fine, Complex base) {
+  const auto convert = [&](auto lanes, size_t k, const TwiddleChunk& chunk, auto scaled) {
     constexpr size_t V = decltype(lanes)::value;
+    using Values = Lanes<V, double>;
     float* const high = x + 2 * (half - k - (V - 1));
-    const Lanes<V> low = LoadLanes<V>(x + 2 * k);
-    const Lanes<V> highConj = Conj(LoadLanes<V, true>(high));
-    const Lanes<V> even = 0.5 * (low + highConj), oddPart = 0.5 * (low - highConj);
-    const Lanes<V> w = QuarterTwiddles::FineLanes<V>(fine, k - begin) * base;
-    const Lanes<V> odd = Forward ? w * QuarterTurn<-1>(oddPart) : QuarterTurn<1>(Conj(w) * oddPart);
+    const Values low = LoadLanes<V, false, double>(x + 2 * k);
+    const Values highConj = Conj(LoadLanes<V, true, double>(high));
+    const Values even = 0.5 * (low + highConj), oddPart = 0.5 * (low - highConj);
+    Values w = QuarterTwiddles::FineLanes<V>(chunk.fine, k - chunk.begin);
+    if constexpr (decltype(scaled)::value) w = w * chunk.base;
+    const Values odd = Forward ? w * QuarterTurn<-1>(oddPart) : QuarterTurn<1>(Conj(w) * oddPart);
     StoreLanes<V, true>(high, Conj(even - odd));
     StoreLanes<V>(x + 2 * k, even + odd);
   };
   using One = std::integral_constant<size_t, 1>;
   using Many = std::integral_constant<size_t, W>;
-  TwiddlesFor(n).ForEachChunk(
-      half / 2 + 1, [&](size_t begin, size_t end, const double* fine, Complex base, auto) {
-        size_t k = std::max<size_t>(begin, 1);
-        for (; k < end && k % W != 0; ++k) convert(One{}, k, begin, fine, base);
-        for (; k + W <= end && 2 * (k + W) <= half; k += W) convert(Many{}, k, begin, fine, base);
-        for (; k < end; ++k) convert(One{}, k, begin, fine, base);
-      });
+  TwiddlesFor(n).ForEachChunk(half / 2 + 1, [&](const TwiddleChunk& chunk, auto scaled) {
+    size_t k = std::max<size_t>(chunk.begin, 1);
+    for (; k < chunk.end && k % W != 0; ++k) convert(One{}, k, chunk, scaled);
+    for (; k + W <= chunk.end && 2 * (k + W) <= half; k += W) convert(Many{}, k, chunk, scaled);
+    for (; k < chunk.end; ++k) convert(One{}, k, chunk, scaled);
+  });
 }
 
 // The engine compiled for one lane width; every helper is inlined into these entries so that
@@ -241,9 +245,9 @@ struct Kernels {
   void (*split)(float* x, size_t n);
 };
 
-// Two lanes fit the 128-bit registers that every x86-64 processor has (and most others).
+// Four lanes fit the 128-bit registers that every x86-64 processor has (and most others).
 [[gnu::flatten]] void TransformNarrow(float* z, size_t count, int sign) {
-  Transform<2>(z, count, sign);
+  Transform<4>(z, count, sign);
 }
 [[gnu::flatten]] void JoinNarrow(float* x, size_t n) { ConvertHalves<true, 2>(x, n); }
 [[gnu::flatten]] void SplitNarrow(float* x, size_t n) { ConvertHalves<false, 2>(x, n); }
@@ -251,9 +255,9 @@ struct Kernels {
 const Kernels kNarrow{TransformNarrow, JoinNarrow, SplitNarrow};
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Four lanes in the 256-bit registers of processors with AVX2 and FMA: about twice as fast.
+// Eight lanes in the 256-bit registers of processors with AVX2 and FMA.
 [[gnu::target("avx2,fma"), gnu::flatten]] void TransformWide(float* z, size_t count, int sign) {
-  Transform<4>(z, count, sign);
+  Transform<8>(z, count, sign);
 }
 [[gnu::target("avx2,fma"), gnu::flatten]] void JoinWide(float* x, size_t n) {
   ConvertHalves<true, 4>(x, n);
@@ -298,11 +302,11 @@ void RealInverse(float* x, size_t n) {
 }
 
 bool UseLaneWidth(size_t lanes) {
-  const Kernels* const kernels = lanes == 2 ? &kNarrow : lanes == 4 ? WideKernels() : nullptr;
+  const Kernels* const kernels = lanes == 4 ? &kNarrow : lanes == 8 ? WideKernels() : nullptr;
   if (kernels) Chosen().store(kernels);
   return kernels != nullptr;
 }
 
-size_t LaneWidth() { return &ChosenKernels() == &kNarrow ? 2 : 4; }
+size_t LaneWidth() { return &ChosenKernels() == &kNarrow ? 4 : 8; }
 
 }  // namespace tembrix::fft_engine

@@ -1,6 +1,6 @@
 // The transform engine behind ComplexFFT and RealFFT: 0-based float arrays, sizes already checked
-// by the callers (powers of two). Twiddles come from tables in double that are computed once per
-// size and kept for the whole run; a transform allocates nothing.
+// by the callers (powers of two). The arithmetic is in float; twiddles come from tables computed in
+// double once per size and kept for the whole run; a transform allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ void RealForward(float* x, size_t n);
 // The inverse of RealForward's packing, giving n/2 times the samples.
 void RealInverse(float* x, size_t n);
 
-// The engine is built for two lane widths: two doubles, which every processor runs, and four,
+// The engine is built for two lane widths: four floats, which every processor runs, and eight,
 // for x86-64 processors with AVX2 and FMA. The widest the processor has is used; tests switch
 // (false when the processor lacks the width, which then stays as it was).
 bool UseLaneWidth(size_t lanes);

@@ -1,141 +1,150 @@
-// Value types of the transform engine: complex numbers in double, one at a time or W at a time
-// with real and imaginary parts in separate vector lanes (the compiler maps the lanes onto the
-// vector unit of the target), and their loads from and stores to interleaved float arrays.
+// Value types of the transform engine: complex numbers one at a time or W at a time with real and
+// imaginary parts in separate vector lanes (the compiler maps the lanes onto the vector unit of
+// the target), and their loads from and stores to interleaved float arrays. The passes of the
+// complex transform compute in float, as the arrays are; the join of the halves of a real
+// transform computes in double, where float would lose most.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace tembrix::fft_engine {
 
-struct Complex {
-  double re;
-  double im;
+template <class T>
+struct BasicComplex {
+  T re;
+  T im;
 };
+using Complex = BasicComplex<float>;
+using Complex64 = BasicComplex<double>;
 
-inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
-inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
-inline Complex operator*(Complex a, Complex b) {
-  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-inline Complex operator*(double s, Complex a) { return {s * a.re, s * a.im}; }
-inline Complex Conj(Complex a) { return {a.re, -a.im}; }
-
-inline Complex Load(const float* p) { return {p[0], p[1]}; }
-inline void Store(float* p, Complex a) {
-  p[0] = static_cast<float>(a.re);
-  p[1] = static_cast<float>(a.im);
-}
-
-using Doubles2 = double __attribute__((vector_size(2 * sizeof(double))));
-using Doubles4 = double __attribute__((vector_size(4 * sizeof(double))));
-using Floats2 = float __attribute__((vector_size(2 * sizeof(float))));
-using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
-
-template <size_t W>
-struct LaneTypes;
-template <>
-struct LaneTypes<1> {
-  using Doubles = double;
-  using Floats = float;
-};
-template <>
-struct LaneTypes<2> {
-  using Doubles = Doubles2;
-  using Floats = Floats2;
-};
-template <>
-struct LaneTypes<4> {
-  using Doubles = Doubles4;
-  using Floats = Floats4;
-};
-
-// W complex values (one value: plain doubles, for the few values handled one at a time).
-template <size_t W>
-struct Lanes {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Floats = typename LaneTypes<W>::Floats;
-  Doubles re;
-  Doubles im;
-};
-
-template <size_t W>
-inline Lanes<W> operator+(const Lanes<W>& a, const Lanes<W>& b) {
+template <class T>
+inline BasicComplex<T> operator+(BasicComplex<T> a, BasicComplex<T> b) {
   return {a.re + b.re, a.im + b.im};
 }
-template <size_t W>
-inline Lanes<W> operator-(const Lanes<W>& a, const Lanes<W>& b) {
+template <class T>
+inline BasicComplex<T> operator-(BasicComplex<T> a, BasicComplex<T> b) {
   return {a.re - b.re, a.im - b.im};
 }
-template <size_t W>
-inline Lanes<W> operator*(const Lanes<W>& a, const Lanes<W>& b) {
+template <class T>
+inline BasicComplex<T> operator*(BasicComplex<T> a, BasicComplex<T> b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
-template <size_t W>
-inline Lanes<W> operator*(const Lanes<W>& a, Complex b) {
-  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-template <size_t W>
-inline Lanes<W> operator*(double s, const Lanes<W>& a) {
-  return {s * a.re, s * a.im};
-}
-template <size_t W>
-inline Lanes<W> Conj(const Lanes<W>& a) {
+template <class T>
+inline BasicComplex<T> Conj(BasicComplex<T> a) {
   return {a.re, -a.im};
 }
 
-// W interleaved complex floats at p (no alignment needed), split with shuffles of four-float
-// halves, which every vector unit has. `Reverse` puts the value at p + 2 (W - 1 - i) in lane i.
-template <size_t W, bool Reverse = false>
-inline Lanes<W> LoadLanes(const float* p) {
-  using Doubles = typename Lanes<W>::Doubles;
+inline Complex Load(const float* p) { return {p[0], p[1]}; }
+inline void Store(float* p, Complex a) {
+  p[0] = a.re;
+  p[1] = a.im;
+}
+
+// W values of T in one vector (W = 1: the plain T).
+template <class T, size_t W>
+struct VectorOf {
+  typedef T type __attribute__((vector_size(W * sizeof(T))));
+};
+template <class T>
+struct VectorOf<T, 1> {
+  using type = T;
+};
+
+// W complex values.
+template <size_t W, class T = float>
+struct Lanes {
+  using Values = typename VectorOf<T, W>::type;
+  Values re;
+  Values im;
+};
+
+template <size_t W, class T>
+inline Lanes<W, T> operator+(const Lanes<W, T>& a, const Lanes<W, T>& b) {
+  return {a.re + b.re, a.im + b.im};
+}
+template <size_t W, class T>
+inline Lanes<W, T> operator-(const Lanes<W, T>& a, const Lanes<W, T>& b) {
+  return {a.re - b.re, a.im - b.im};
+}
+template <size_t W, class T>
+inline Lanes<W, T> operator*(const Lanes<W, T>& a, const Lanes<W, T>& b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+template <size_t W, class T>
+inline Lanes<W, T> operator*(const Lanes<W, T>& a, BasicComplex<T> b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+template <size_t W, class T>
+inline Lanes<W, T> operator*(T s, const Lanes<W, T>& a) {
+  return {s * a.re, s * a.im};
+}
+template <size_t W, class T>
+inline Lanes<W, T> Conj(const Lanes<W, T>& a) {
+  return {a.re, -a.im};
+}
+
+// Where the part (0 real, 1 imaginary) of lane `lane` stands among the 2W floats of W interleaved
+// complex values; `Reverse` puts the last value in lane 0.
+template <bool Reverse, size_t W>
+constexpr int FloatOfLane(size_t lane, size_t part) {
+  return static_cast<int>(2 * (Reverse ? W - 1 - lane : lane) + part);
+}
+// Where float j of W interleaved complex values stands among W real parts followed by W
+// imaginary parts.
+template <bool Reverse, size_t W>
+constexpr int LaneOfFloat(size_t j) {
+  return static_cast<int>(j % 2 * W + (Reverse ? W - 1 - j / 2 : j / 2));
+}
+
+// Splits the 2W floats of two vectors of W (W interleaved complex values) into real and
+// imaginary parts, and back.
+template <bool Reverse, class Floats, size_t... I>
+inline void Deinterleave(const Floats& first, const Floats& second, Floats& re, Floats& im,
+                         std::index_sequence<I...>) {
+  constexpr size_t W = sizeof...(I);
+  re = __builtin_shufflevector(first, second, FloatOfLane<Reverse, W>(I, 0)...);
+  im = __builtin_shufflevector(first, second, FloatOfLane<Reverse, W>(I, 1)...);
+}
+template <bool Reverse, class Floats, size_t... I>
+inline void Interleave(const Floats& re, const Floats& im, Floats& first, Floats& second,
+                       std::index_sequence<I...>) {
+  constexpr size_t W = sizeof...(I);
+  first = __builtin_shufflevector(re, im, LaneOfFloat<Reverse, W>(I)...);
+  second = __builtin_shufflevector(re, im, LaneOfFloat<Reverse, W>(W + I)...);
+}
+
+// W interleaved complex floats at p (no alignment needed), as W lanes of T. `Reverse` puts the
+// value at p + 2 (W - 1 - i) in lane i.
+template <size_t W, bool Reverse = false, class T = float>
+inline Lanes<W, T> LoadLanes(const float* p) {
   if constexpr (W == 1) {
     return {p[0], p[1]};
-  } else if constexpr (W == 2) {
-    Floats4 v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (Reverse) {
-      return {__builtin_convertvector(__builtin_shufflevector(v, v, 2, 0), Doubles),
-              __builtin_convertvector(__builtin_shufflevector(v, v, 3, 1), Doubles)};
-    } else {
-      return {__builtin_convertvector(__builtin_shufflevector(v, v, 0, 2), Doubles),
-              __builtin_convertvector(__builtin_shufflevector(v, v, 1, 3), Doubles)};
-    }
   } else {
-    Floats4 first, second;
+    using Floats = typename VectorOf<float, W>::type;
+    Floats first, second, re, im;
     std::memcpy(&first, p, sizeof first);
-    std::memcpy(&second, p + 4, sizeof second);
-    if constexpr (Reverse) {
-      return {__builtin_convertvector(__builtin_shufflevector(second, first, 2, 0, 6, 4), Doubles),
-              __builtin_convertvector(__builtin_shufflevector(second, first, 3, 1, 7, 5), Doubles)};
-    } else {
-      return {__builtin_convertvector(__builtin_shufflevector(first, second, 0, 2, 4, 6), Doubles),
-              __builtin_convertvector(__builtin_shufflevector(first, second, 1, 3, 5, 7), Doubles)};
-    }
+    std::memcpy(&second, p + W, sizeof second);
+    Deinterleave<Reverse>(first, second, re, im, std::make_index_sequence<W>{});
+    using Values = typename Lanes<W, T>::Values;
+    return {__builtin_convertvector(re, Values), __builtin_convertvector(im, Values)};
   }
 }
 
-template <size_t W, bool Reverse = false>
-inline void StoreLanes(float* p, const Lanes<W>& a) {
+template <size_t W, bool Reverse = false, class T = float>
+inline void StoreLanes(float* p, const Lanes<W, T>& a) {
   if constexpr (W == 1) {
     p[0] = static_cast<float>(a.re);
     p[1] = static_cast<float>(a.im);
   } else {
-    using Floats = typename Lanes<W>::Floats;
-    const Floats re = __builtin_convertvector(a.re, Floats);
-    const Floats im = __builtin_convertvector(a.im, Floats);
-    if constexpr (W == 2) {
-      const Floats4 v = Reverse ? __builtin_shufflevector(re, im, 1, 3, 0, 2)
-                                : __builtin_shufflevector(re, im, 0, 2, 1, 3);
-      std::memcpy(p, &v, sizeof v);
-    } else {
-      const Floats4 first = Reverse ? __builtin_shufflevector(re, im, 3, 7, 2, 6)
-                                    : __builtin_shufflevector(re, im, 0, 4, 1, 5);
-      const Floats4 second = Reverse ? __builtin_shufflevector(re, im, 1, 5, 0, 4)
-                                     : __builtin_shufflevector(re, im, 2, 6, 3, 7);
-      std::memcpy(p, &first, sizeof first);
-      std::memcpy(p + 4, &second, sizeof second);
-    }
+    using Floats = typename VectorOf<float, W>::type;
+    Floats first, second;
+    Interleave<Reverse>(__builtin_convertvector(a.re, Floats),
+                        __builtin_convertvector(a.im, Floats), first, second,
+                        std::make_index_sequence<W>{});
+    std::memcpy(p, &first, sizeof first);
+    std::memcpy(p + W, &second, sizeof second);
   }
 }
 

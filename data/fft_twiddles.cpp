@@ -15,21 +15,43 @@ namespace {
 constexpr size_t kWholeTableLength = size_t{1} << 16;
 constexpr size_t kFineStep = 1024;
 
+Complex64 Twiddle(size_t r, size_t length) {
+  const double angle =
+      2.0 * std::numbers::pi * static_cast<double>(r) / static_cast<double>(length);
+  return {std::cos(angle), std::sin(angle)};
+}
+
+Complex Rounded(Complex64 w) { return {static_cast<float>(w.re), static_cast<float>(w.im)}; }
+
+TwiddlePowers PowersOf(size_t r, size_t length) {
+  return {Rounded(Twiddle(r, length)), Rounded(Twiddle(2 * r, length)),
+          Rounded(Twiddle(3 * r, length))};
+}
+
 }  // namespace
 
 QuarterTwiddles::QuarterTwiddles(size_t length) {
   const size_t count = length / 4 + 1;
   step_ = length <= kWholeTableLength ? count : kFineStep;
-  const double turn = 2.0 * std::numbers::pi / static_cast<double>(length);
-  fine_.assign(2 * ((step_ + kGroup - 1) / kGroup * kGroup), 0.0);
+  const size_t groups = (step_ + kGroup - 1) / kGroup;
+  finePowers_.assign(6 * kGroup * groups, 0.0f);
+  fine_.assign(2 * kGroup * groups, 0.0);
   for (size_t r = 0; r < step_; ++r) {
-    const double angle = turn * static_cast<double>(r);
-    fine_[FineIndex(r)] = std::cos(angle);
-    fine_[FineIndex(r) + kGroup] = std::sin(angle);
+    const size_t group = r / kGroup, lane = r % kGroup;
+    const TwiddlePowers powers = PowersOf(r, length);
+    const Complex parts[] = {powers.first, powers.second, powers.third};
+    for (size_t power = 0; power < 3; ++power) {
+      float* const re = finePowers_.data() + (6 * group + 2 * power) * kGroup + lane;
+      re[0] = parts[power].re;
+      re[kGroup] = parts[power].im;
+    }
+    const Complex64 w = Twiddle(r, length);
+    fine_[2 * kGroup * group + lane] = w.re;
+    fine_[2 * kGroup * group + kGroup + lane] = w.im;
   }
   for (size_t r = 0; r < count; r += step_) {
-    const double angle = turn * static_cast<double>(r);
-    coarse_.push_back({std::cos(angle), std::sin(angle)});
+    coarsePowers_.push_back(PowersOf(r, length));
+    coarse_.push_back(Twiddle(r, length));
   }
 }
 

@@ -1,5 +1,7 @@
-// Twiddle factors of the transform engine: exp(2 pi i r / length) for r = 0 .. length/4, each
-// computed directly in double, made once per length and kept for the whole run.
+// Twiddle factors of the transform engine: w(r) = exp(2 pi i r / length) for r = 0 .. length/4,
+// each computed directly in double, made once per length and kept for the whole run. The passes
+// of the complex transform read w, w^2 and w^3 rounded to float; the join of the halves of a real
+// transform reads w in double.
 #pragma once
 
 #include <algorithm>
@@ -12,47 +14,84 @@
 
 namespace tembrix::fft_engine {
 
-// Stored in groups of four: four real parts, then the four imaginary parts. Short tables are
-// stored whole; long ones as coarse steps times fine steps, so the twiddles of a long record take
-// memory in proportion to the square root of its length, not as much as the record itself.
+// The twiddle of one r and its powers, for a radix-4 butterfly.
+struct TwiddlePowers {
+  Complex first;
+  Complex second;
+  Complex third;
+};
+
+// W twiddles and their powers.
+template <size_t W>
+struct PowerLanes {
+  Lanes<W> first;
+  Lanes<W> second;
+  Lanes<W> third;
+};
+
+// The twiddles of r = begin .. end - 1: each is the coarse base times the fine twiddle of
+// r - begin (which starts at a multiple of kGroup).
+struct TwiddleChunk {
+  size_t begin;
+  size_t end;
+  const float* finePowers;
+  TwiddlePowers basePowers;
+  const double* fine;
+  Complex64 base;
+};
+
+// Stored in groups of eight r: eight real parts, then the eight imaginary parts (for the powers:
+// of the first, second and third power in turn). Short tables are stored whole; long ones as
+// coarse steps times fine steps, so the twiddles of a long record take memory in proportion to the
+// square root of its length, not as much as the record itself.
 class QuarterTwiddles {
  public:
-  static constexpr size_t kGroup = 4;
+  static constexpr size_t kGroup = 8;
 
   explicit QuarterTwiddles(size_t length);
 
-  // Calls body(begin, end, fine, base, scaled) over chunks that cover r = 0 .. end - 1 (each
-  // chunk starts at a multiple of kGroup): the twiddle of r is base times the fine twiddle of
-  // r - begin. `scaled` is a std::false_type where base is 1, else a std::true_type.
+  // Calls body(chunk, scaled) over chunks that cover r = 0 .. end - 1. `scaled` is a
+  // std::false_type where the base is 1, else a std::true_type.
   template <class Body>
   void ForEachChunk(size_t end, Body body) const {
     if (coarse_.size() == 1) {
-      body(size_t{0}, end, fine_.data(), Complex{1, 0}, std::false_type{});
+      body(Chunk(0, end), std::false_type{});
       return;
     }
     for (size_t begin = 0; begin < end; begin += step_) {
-      body(begin, std::min(end, begin + step_), fine_.data(), coarse_[begin / step_],
-           std::true_type{});
+      body(Chunk(begin, std::min(end, begin + step_)), std::true_type{});
     }
   }
 
   // The fine twiddles of r .. r + W - 1 (r a multiple of W, so they stay in one group).
   template <size_t W>
-  static Lanes<W> FineLanes(const double* fine, size_t r) {
-    Lanes<W> w;
-    const double* const re = fine + FineIndex(r);
+  static PowerLanes<W> FinePowers(const float* finePowers, size_t r) {
+    const float* const first = finePowers + 6 * kGroup * (r / kGroup) + r % kGroup;
+    return {LanesAt<W>(first), LanesAt<W>(first + 2 * kGroup), LanesAt<W>(first + 4 * kGroup)};
+  }
+  template <size_t W>
+  static Lanes<W, double> FineLanes(const double* fine, size_t r) {
+    return LanesAt<W>(fine + 2 * kGroup * (r / kGroup) + r % kGroup);
+  }
+
+ private:
+  template <size_t W, class T>
+  static Lanes<W, T> LanesAt(const T* re) {
+    Lanes<W, T> w;
     std::memcpy(&w.re, re, sizeof w.re);
     std::memcpy(&w.im, re + kGroup, sizeof w.im);
     return w;
   }
+  TwiddleChunk Chunk(size_t begin, size_t end) const {
+    const size_t step = begin / step_;
+    return {begin, end, finePowers_.data(), coarsePowers_[step], fine_.data(), coarse_[step]};
+  }
 
-  // Where the real part of the fine twiddle of r stands; its imaginary part is kGroup further.
-  static size_t FineIndex(size_t r) { return 2 * r - r % kGroup; }
-
- private:
   size_t step_;
+  std::vector<float> finePowers_;
   std::vector<double> fine_;
-  std::vector<Complex> coarse_;
+  std::vector<TwiddlePowers> coarsePowers_;
+  std::vector<Complex64> coarse_;
 };
 
 // The table of one length (a power of two), shared by all threads.

@@ -1,8 +1,9 @@
 #include "processing/hodogram_window.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "vcl/core/number_format.h"
@@ -75,23 +76,36 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
 }
 
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
-  // Independent lanes, so the comparisons run side by side; the largest value is the same in
-  // any order.
-  constexpr int kLanes = 8;
-  std::array<float, kLanes> largest{};
+  // Independent lanes of one vector, so the comparisons run side by side; the largest value is
+  // the same in any order.
+  constexpr int kLanes = 4;  // one vector of the baseline instruction set
+  using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+  using Bits = int32_t __attribute__((vector_size(kLanes * sizeof(float))));
+  constexpr int32_t kMagnitudeBits = 0x7fffffff;
+  Bits largest{};
   int32_t i = 1;
   for (; i + kLanes - 1 <= count; i += kLanes) {
-    for (int lane = 0; lane < kLanes; ++lane) {
-      largest[lane] = std::max(largest[lane], std::fabs(samples[i + lane]));
-    }
+    Bits magnitude;
+    std::memcpy(&magnitude, samples.data() + i, sizeof magnitude);
+    magnitude &= kMagnitudeBits;
+    // All lanes where the new magnitude is larger (never where it is not a number).
+    const Bits larger = std::bit_cast<Lanes>(largest) < std::bit_cast<Lanes>(magnitude);
+    largest = (larger & magnitude) | (~larger & largest);
   }
-  for (; i <= count; ++i) largest[0] = std::max(largest[0], std::fabs(samples[i]));
-  return *std::max_element(largest.begin(), largest.end());
+  float result = 0.0f;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    result = std::max(result, std::bit_cast<float>(largest[lane]));
+  }
+  for (; i <= count; ++i) result = std::max(result, std::fabs(samples[i]));
+  return result;
 }
 
-std::vector<PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
-                                    const HodogramWindow& window, int cx, int cy, double scale) {
-  std::vector<PixelPoint> points(static_cast<size_t>(window.Count / window.Step) + 1);
+std::span<const PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
+                                        const HodogramWindow& window, int cx, int cy, double scale,
+                                        std::vector<PixelPoint>& store) {
+  const size_t most = static_cast<size_t>(window.Count / window.Step) + 1;
+  if (store.size() < most) store.resize(most);
+  PixelPoint* const points = store.data();
   // Every point is written; the count moves on only past a new pixel, so a run of points on one
   // pixel costs no branch.
   size_t kept = 0;
@@ -102,8 +116,7 @@ std::vector<PixelPoint> PlanePixels(const std::vector<float>& a, const std::vect
     kept += (point.X != previous.X) | (point.Y != previous.Y);
     previous = point;
   }
-  points.resize(kept);
-  return points;
+  return {points, kept};
 }
 
 }  // namespace tembrix

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tembrix {
@@ -56,8 +57,10 @@ struct PixelPoint {
 
 // The plane plot's drawn points (every step-th window point): (cx + Round(a[i] scale),
 // cy - Round(b[i] scale)), halves to even. A point on the same pixel as the one before it adds
-// nothing to the lines or the crosses, so it is kept once.
-std::vector<PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
-                                    const HodogramWindow& window, int cx, int cy, double scale);
+// nothing to the lines or the crosses, so it is kept once. The points are written into `store`,
+// which grows as needed and is kept from one plot to the next (a re-plot allocates nothing).
+std::span<const PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
+                                        const HodogramWindow& window, int cx, int cy, double scale,
+                                        std::vector<PixelPoint>& store);
 
 }  // namespace tembrix

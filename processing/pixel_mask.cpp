@@ -16,7 +16,45 @@ bool PixelMask::Covered(int x, int y) const {
   return pixels_[static_cast<size_t>(y) * width_ + x] != 0;
 }
 
+bool PixelMask::Inside(PixelPoint p) const {
+  return p.X >= 0 && p.Y >= 0 && p.X < width_ && p.Y < height_;
+}
+
 void PixelMask::Line(PixelPoint from, PixelPoint to) {
+  if (Inside(from) && Inside(to)) {
+    LineInside(from, to);
+  } else {
+    LineClipped(from, to);
+  }
+}
+
+// Both ends inside, so every pixel is: the walk moves through the array by strides, and the
+// rounding starts at k = 0 without a division.
+void PixelMask::LineInside(PixelPoint from, PixelPoint to) {
+  const int dx = to.X - from.X;
+  const int dy = to.Y - from.Y;
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const ptrdiff_t xStride = dx < 0 ? -1 : 1;
+  const ptrdiff_t yStride = dy < 0 ? -ptrdiff_t{width_} : ptrdiff_t{width_};
+  const ptrdiff_t majorStride = alongX ? xStride : yStride;
+  const ptrdiff_t minorStride = alongX ? yStride : xStride;
+  const int increment = 2 * (alongX ? std::abs(dy) : std::abs(dx));
+  const int divisor = 2 * steps;
+  int remainder = steps;
+  uint8_t* pixel = pixels_.data() + static_cast<size_t>(from.Y) * width_ + from.X;
+  for (int k = 0; k < steps; ++k) {
+    *pixel = 1;
+    pixel += majorStride;
+    remainder += increment;
+    // Without a branch: the minor steps follow no pattern a predictor could learn.
+    const bool minorStep = remainder >= divisor;
+    pixel += minorStep ? minorStride : 0;
+    remainder -= minorStep ? divisor : 0;
+  }
+}
+
+void PixelMask::LineClipped(PixelPoint from, PixelPoint to) {
   const int64_t dx = int64_t{to.X} - from.X;
   const int64_t dy = int64_t{to.Y} - from.Y;
   const int64_t steps = std::max(std::abs(dx), std::abs(dy));

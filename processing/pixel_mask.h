@@ -25,6 +25,10 @@ class PixelMask {
   void Line(PixelPoint from, PixelPoint to);
 
  private:
+  bool Inside(PixelPoint p) const;
+  void LineInside(PixelPoint from, PixelPoint to);
+  void LineClipped(PixelPoint from, PixelPoint to);
+
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;

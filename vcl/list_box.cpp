@@ -101,20 +101,44 @@ std::u32string FoldedKey(const std::string& text) {
   }
   return key;
 }
-}  // namespace
 
-void SortListTexts(std::vector<std::string>& texts) {
+// For a text of ASCII characters only, the folded key is the text with A to Z lowered: compared
+// byte by byte it orders as the folded code points do, and needs no conversion to UTF-16.
+std::string FoldedAsciiKey(const std::string& text) {
+  std::string key = text;
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+template <class FoldKey>
+void SortByFoldedKeys(std::vector<std::string>& texts, FoldKey foldKey) {
   struct Keyed {
-    std::u32string folded;
+    decltype(foldKey(texts.front())) folded;
     std::string text;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(texts.size());
-  for (std::string& text : texts) keyed.push_back({FoldedKey(text), std::move(text)});
+  for (std::string& text : texts) keyed.push_back({foldKey(text), std::move(text)});
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.folded != b.folded ? a.folded < b.folded : a.text < b.text;
   });
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = std::move(keyed[i].text);
+}
+}  // namespace
+
+void SortListTexts(std::vector<std::string>& texts) {
+  if (std::all_of(texts.begin(), texts.end(), IsAscii)) {
+    SortByFoldedKeys(texts, FoldedAsciiKey);
+  } else {
+    SortByFoldedKeys(texts, FoldedKey);
+  }
 }
 
 TListBox::TListBox(QWidget* parent)

@@ -1,28 +1,36 @@
 #include "vcl/user_event.h"
 
-#include "vcl/core/conversions.h"
-#include "vcl/core/ini_file.h"
+#include <exception>
+#include <new>
+
 #include "vcl/core/message_sink.h"
-#include "vcl/printer.h"
 
 namespace tembrix {
 
 namespace {
-void ShowExceptionBox(const std::exception& error) {
-  Messages().Show(ErrorBoxText(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+
+// The error box texts of failures that carry no message of their own.
+constexpr const char* kOutOfMemoryText = "Out of memory";
+constexpr const char* kUnknownErrorText = "Unknown error";
+
+void ShowErrorBoxFor(const std::string& message) {
+  Messages().Show(ErrorBoxText(message), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
+
 }  // namespace
 
+// An exception that reached Qt's event loop would end the program and lose the user's work; it is
+// shown here instead, and the program goes on with the next event.
 bool RunUserEvent(const std::function<void()>& handler) {
   try {
     handler();
     return true;
-  } catch (const EConvertError& error) {
-    ShowExceptionBox(error);
-  } catch (const EIniFileException& error) {
-    ShowExceptionBox(error);
-  } catch (const EPrinter& error) {
-    ShowExceptionBox(error);
+  } catch (const std::bad_alloc&) {
+    ShowErrorBoxFor(kOutOfMemoryText);
+  } catch (const std::exception& error) {
+    ShowErrorBoxFor(error.what());
+  } catch (...) {
+    ShowErrorBoxFor(kUnknownErrorText);
   }
   return false;
 }

@@ -1,7 +1,6 @@
-// Every handler a user's action starts runs through RunUserEvent. A conversion error or a
-// settings-file error ends the whole handler chain there and shows the framework's error box;
-// handlers that code runs (setting a value, calling a handler) let the exception travel on to the
-// user event that started the chain.
+// Every handler a user's action starts runs through RunUserEvent. An error ends the whole handler
+// chain there and shows the framework's error box; handlers that code runs (setting a value,
+// calling a handler) let the exception travel on to the user event that started the chain.
 #pragma once
 
 #include <functional>
@@ -15,9 +14,10 @@ namespace tembrix {
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
 // Runs `handler` for an event the user caused (a click, a key, a close request, a timer the user
-// started). EConvertError, EIniFileException and EPrinter are caught and shown as an error box
-// with one OK button; false then tells the caller the chain was ended by an error. Every other
-// exception propagates.
+// started). Whatever it
+// throws (conversion, settings-file and printer errors, out of memory, any other exception) is
+// caught and shown as one error box with one OK button; false then tells the caller the chain was
+// ended by an error.
 bool RunUserEvent(const std::function<void()>& handler);
 
 // Runs a handler from code: the exception, if any, propagates to the caller.

@@ -82,6 +82,48 @@ inline float Cleaned(float value) {
   }
 }
 
+// Four samples in one register of the baseline instruction set, as floats and as their bits.
+using FourFloats = float __attribute__((vector_size(16)));
+using FourWords = uint32_t __attribute__((vector_size(16)));
+using FourMasks = int32_t __attribute__((vector_size(16)));
+
+// Cleaned for four samples at once: the same selects as masks.
+template <UnreadableSamples Unreadable>
+inline FourFloats CleanedLanes(FourFloats values) {
+  if constexpr (Unreadable == UnreadableSamples::kNone) {
+    return values;
+  } else {
+    const FourWords bits = std::bit_cast<FourWords>(values);
+    const FourFloats magnitude = std::bit_cast<FourFloats>(bits & 0x7FFFFFFFu);
+    FourMasks kept;
+    if constexpr (Unreadable == UnreadableSamples::kNonFinite) {
+      kept = magnitude <= std::numeric_limits<float>::max();
+    } else {
+      kept = (magnitude < kHugeSample) & (magnitude >= kTinySample);
+    }
+    return std::bit_cast<FourFloats>(bits & std::bit_cast<FourWords>(kept));
+  }
+}
+
+// Big-endian IEEE floats where they lie, four at a time: the byte swap as shifts and masks (the
+// byte shuffle is not in the baseline instruction set), so the loop runs in vector registers.
+template <UnreadableSamples Unreadable>
+void ConvertBigEndianFloats(float* target, int64_t whole, float scale) {
+  int64_t i = 0;
+  for (; i + 4 <= whole; i += 4) {
+    FourWords words;
+    std::memcpy(&words, target + i, sizeof words);
+    words =
+        (words << 24) | ((words << 8) & 0x00FF0000u) | ((words >> 8) & 0x0000FF00u) | (words >> 24);
+    const FourFloats values = CleanedLanes<Unreadable>(std::bit_cast<FourFloats>(words) * scale);
+    std::memcpy(target + i, &values, sizeof values);
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(target);
+  for (; i < whole; ++i) {
+    target[i] = Cleaned<Unreadable>(DecodeFloat32<true>(bytes + 4 * i) * scale);
+  }
+}
+
 using Decoder = float (*)(const unsigned char*);
 
 // The raw samples stand in the first `whole` * Width bytes of `target`. Samples no wider than a
@@ -123,9 +165,7 @@ void ConvertNarrowSamples(SampleEncoding encoding, bool bigEndian, float* target
       return bigEndian ? ConvertIntegers<4, true, Unreadable>(target, whole, scale)
                        : ConvertIntegers<4, false, Unreadable>(target, whole, scale);
     case SampleEncoding::kFloat32:
-      if (bigEndian) {
-        return ConvertInPlace<&DecodeFloat32<true>, 4, Unreadable>(target, whole, scale);
-      }
+      if (bigEndian) return ConvertBigEndianFloats<Unreadable>(target, whole, scale);
       // Little-endian IEEE floats already are what the array holds.
       if (scale != 1.0f || Unreadable != UnreadableSamples::kNone) {
         ConvertInPlace<&DecodeFloat32<false>, 4, Unreadable>(target, whole, scale);

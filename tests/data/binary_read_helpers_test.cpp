@@ -183,15 +183,16 @@ TEST_F(BinaryReadHelpers, IbmBlocksDecodeBitForBitAsSingleSamples) {
 
 TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAsked) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
-  const std::vector<float> values = {1.5f,   -kInf,  std::nanf(""), 2e20f,
-                                     -1e20f, 5e-21f, 0.0f,          -3.0f};
+  // Nine values: two blocks of four and one more, each with marks to clear.
+  const std::vector<float> values = {1.5f,   -kInf, std::nanf(""), 2e20f, -1e20f,
+                                     5e-21f, 0.0f,  -3.0f,         kInf};
   struct Case {
     UnreadableSamples unreadable;
     std::vector<float> expected;
   };
   const Case cases[] = {
-      {UnreadableSamples::kNonFinite, {1.5f, 0, 0, 2e20f, -1e20f, 5e-21f, 0, -3.0f}},
-      {UnreadableSamples::kNonFiniteOrExtreme, {1.5f, 0, 0, 0, 0, 0, 0, -3.0f}},
+      {UnreadableSamples::kNonFinite, {1.5f, 0, 0, 2e20f, -1e20f, 5e-21f, 0, -3.0f, 0}},
+      {UnreadableSamples::kNonFiniteOrExtreme, {1.5f, 0, 0, 0, 0, 0, 0, -3.0f, 0}},
   };
   for (const Case& c : cases) {
     for (const bool bigEndian : {false, true}) {

@@ -124,7 +124,7 @@ class EveryLaneWidth : public testing::TestWithParam<size_t> {
   size_t widthBefore_ = fft_engine::LaneWidth();
 };
 
-INSTANTIATE_TEST_SUITE_P(Lanes, EveryLaneWidth, testing::Values(2, 4));
+INSTANTIATE_TEST_SUITE_P(Lanes, EveryLaneWidth, testing::Values(4, 8));
 
 // Sizes that reach every path of the transform: the smallest ones, the steps done in cache, the
 // long steps before them (beyond 8192 samples) and the twiddles kept as coarse times fine steps

@@ -26,9 +26,19 @@ TEST_F(MainWindow, CreatesEveryWindowWithItsCaption) {
 }
 
 TEST_F(MainWindow, CreationSetsTheMeasurementUnits) {
+  // What a record loaded before may have left, which the fixture's reset would otherwise hide.
+  DestroyAllWindows();
+  TimeUnit = std::string("s");
+  LengthUnit = std::string("FEET");
+  SwapBytes = true;
+  TimeSeriesMaximum = 7.5;
+  CreateAllWindows();
+  form = Vibration_Monitoring_Form;
+  dialog = Vibration_Display_Filtering_Form;
   EXPECT_EQ(TimeUnit, "ms");
   EXPECT_EQ(LengthUnit, "METER");
   EXPECT_FALSE(SwapBytes);
+  EXPECT_EQ(TimeSeriesMaximum, 0.0);
 }
 
 TEST_F(MainWindow, RadioGroupsStartAtTheirDesignItems) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/fixtures/seg2_builder.h"
+#include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
 #include "vcl/application.h"
@@ -56,6 +57,9 @@ struct Seg2Record {
 class Pipeline : public ProgramWindowsTest {
  protected:
   void WriteSeg2(const std::string& name, const Seg2Record& record) {
+    std::ofstream(Path(name), std::ios::binary) << Seg2FileBytes(record);
+  }
+  static std::string Seg2FileBytes(const Seg2Record& record) {
     Seg2FileSpec file;
     file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time};
     for (const std::vector<double>* samples : {&record.x, &record.y, &record.z}) {
@@ -64,7 +68,7 @@ class Pipeline : public ProgramWindowsTest {
       trace.formatCode = 4;  // 32-bit floats: the samples as they are
       file.traces.push_back(trace);
     }
-    std::ofstream(Path(name), std::ios::binary) << Seg2Bytes(file);
+    return Seg2Bytes(file);
   }
   std::string Path(const std::string& name) const {
     return project.filePath(QString::fromStdString(name)).toStdString();
@@ -372,26 +376,34 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
   EXPECT_EQ(MessageTexts().back(), "error during assigning file " + Path("vanished.seg2"));
 }
 
-// A load that raises its conversion error ends like one that reports its failure: nothing of the
-// record shown before stays under the new file's name.
+// A load that raises its conversion error or runs out of memory ends like one that reports its
+// failure: nothing of the record shown before stays under the new file's name.
 TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
   constexpr int kSeg2 = 0, kMenhir = 5, kFreeForm = 8;
+  constexpr int kLargeSamples = 200000;  // arrays of 1 MB each
   struct Case {
     const char* name;
     int format;
     const char* file;
-    const char* bytes;
+    std::string bytes;
     std::function<void(TVibration_Monitoring_Form&)> prepare;
     std::string message;
+    std::size_t failingAllocation;  // the size from which memory runs out; 0 for never
+    std::string shownTime;          // the failed file's own header time, as far as it was read
   };
+  Seg2Record large;
+  large.time = "11:11:11";
+  large.x = large.y = large.z = Samples(kLargeSamples, [](int i) { return Tone(i, 16, 3.0); });
   const Case cases[] = {
       {"DMT export read as Menhir", kMenhir, "peaks.csv",
        "Date/Time,X,Y,Z\r\n\"2019-05-03 10:20:30\",\"1.5\",\"12\"\r\n",
-       [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value."},
+       [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value.", 0, ""},
       {"free form with a sample number that is no number", kFreeForm, "raw.bin",
        "\x01\x00\x02\x00\x03\x00",
        [](TVibration_Monitoring_Form& f) { f.SampleNumberEdit->UserType("abc"); },
-       "'abc' is not a valid floating point value."},
+       "'abc' is not a valid floating point value.", 0, ""},
+      {"record larger than the memory left", kSeg2, "large.seg2", Seg2FileBytes(large),
+       [](TVibration_Monitoring_Form&) {}, "Out of memory.", 512 * 1024, large.time},
   };
   Seg2Record record;
   record.x = record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16, 3.0); });
@@ -407,7 +419,10 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
     form->DataFormat->UserClickItem(c.format);
     c.prepare(*form);
     messages.Clear();
-    Load(c.file);
+    {
+      const testing::FailingAllocation memory(c.failingAllocation);
+      Load(c.file);
+    }
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(NumberOfSamples, 0);
@@ -421,7 +436,7 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
       EXPECT_EQ(chart->Scale1X().RangeHigh(), 1.0);
       EXPECT_EQ(chart->Scale1Y().RangeHigh(), 1.0);
     }
-    EXPECT_TRUE(form->TimeLabel->Text().empty());
+    EXPECT_EQ(form->TimeLabel->Text(), c.shownTime);
     EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
   }
 }

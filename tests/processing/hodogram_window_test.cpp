@@ -84,19 +84,28 @@ TEST(HodogramTimeWindow, SamplesOutsideTheRecordAreZero) {
   FillWindowSamples({9, 1, 2}, 4, {1, 4, 1}, work);
   EXPECT_EQ(work, (std::vector<float>{0, 1, 2, 0, 0}));
   EXPECT_EQ(LargestMagnitude({100, -3, 2.5f}, 2), 3.0f);
+  // Past one vector of eight: the largest either in the vector part or in the rest.
+  std::vector<float> many(20, 0.5f);
+  many[13] = -7.25f;
+  EXPECT_EQ(LargestMagnitude(many, 19), 7.25f);
+  many[19] = 8.0f;
+  EXPECT_EQ(LargestMagnitude(many, 19), 8.0f);
 }
 
 TEST(PlanePixels, RoundsHalvesToEvenAndKeepsEachPixelOnceInARow) {
   const std::vector<float> a = {0, 0.5f, 1.5f, 1.4f, 1.6f, -2.5f, 0, 0};
   const std::vector<float> b = {0, 0.5f, 0.5f, 0.4f, 0.6f, 0, 0, 0};
-  const std::vector<PixelPoint> points = PlanePixels(a, b, {1, 7, 1}, 100, 50, 1.0);
+  std::vector<PixelPoint> store;
+  const auto pixels = [&](const HodogramWindow& window, double scale, int cx, int cy) {
+    const std::span<const PixelPoint> points = PlanePixels(a, b, window, cx, cy, scale, store);
+    return std::vector<PixelPoint>(points.begin(), points.end());
+  };
   // 0.5 and -2.5 round to 0 and -2; the seventh point lies on the sixth's pixel.
   const std::vector<PixelPoint> expected = {{100, 50}, {102, 50}, {101, 50},
                                             {102, 49}, {98, 50},  {100, 50}};
-  EXPECT_EQ(points, expected);
-  // Every second point, scaled.
-  EXPECT_EQ(PlanePixels(a, b, {1, 4, 2}, 0, 0, 10.0),
-            (std::vector<PixelPoint>{{15, -5}, {16, -6}}));
+  EXPECT_EQ(pixels({1, 7, 1}, 1.0, 100, 50), expected);
+  // Every second point, scaled, into the store kept from the plot before.
+  EXPECT_EQ(pixels({1, 4, 2}, 10.0, 0, 0), (std::vector<PixelPoint>{{15, -5}, {16, -6}}));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(PixelMask, LinesCoverTheirDefinedPixelsWithoutTheEndPoint) {
   const std::pair<PixelPoint, PixelPoint> lines[] = {
       {{2, 3}, {17, 9}},     {{17, 9}, {2, 3}},  {{5, 5}, {5, 19}},    {{10, 2}, {4, 4}},
       {{0, 0}, {19, 19}},    {{3, 18}, {12, 1}}, {{-30, 7}, {50, 12}},  // through, from outside
-      {{-5, -40}, {25, 60}}, {{8, 8}, {8, 8}},   {{7, 3}, {8, 4}}};
+      {{-5, -40}, {25, 60}}, {{8, 8}, {8, 8}},   {{7, 3}, {8, 4}},     {{19, 0}, {0, 19}},
+      {{19, 19}, {0, 4}}};  // corner to corner, both directions negative
   for (const auto& [from, to] : lines) {
     PixelMask mask(20, 20);
     mask.Line(from, to);

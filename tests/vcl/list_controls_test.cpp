@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vcl/combo_box.h"
@@ -71,14 +74,23 @@ TEST(ListBox, SortedFillAtOnceKeepsTheOrderOfAddingOneByOne) {
                                           "\xE1\xBA\x9E.sg2",
                                           "\xCE\xA3.sg2",
                                           "\xCF\x82.sg2"};
-  TForm form;
-  auto* oneByOne = new TListBox(&form);
-  oneByOne->SetSorted(true);
-  for (const std::string& name : names) oneByOne->Items().Add(name);
-  auto* atOnce = new TListBox(&form);
-  atOnce->SetSorted(true);
-  atOnce->Items().Assign(names);
-  EXPECT_EQ(atOnce->Items().ToVector(), oneByOne->Items().ToVector());
+  // Names of ASCII characters only take a shorter way; "[" lies between "Z" and "a".
+  std::vector<std::string> asciiNames = {"[x.sg2", "Event_1.sg2", "EVENT_1.sg2", "event_10.sg2"};
+  std::copy_if(names.begin(), names.end(), std::back_inserter(asciiNames),
+               [](const std::string& name) {
+                 return std::all_of(name.begin(), name.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+               });
+  for (const std::vector<std::string>* list : {&names, &std::as_const(asciiNames)}) {
+    TForm form;
+    auto* oneByOne = new TListBox(&form);
+    oneByOne->SetSorted(true);
+    for (const std::string& name : *list) oneByOne->Items().Add(name);
+    auto* atOnce = new TListBox(&form);
+    atOnce->SetSorted(true);
+    atOnce->Items().Assign(*list);
+    EXPECT_EQ(atOnce->Items().ToVector(), oneByOne->Items().ToVector()) << list->size() << " names";
+  }
 }
 
 TEST(Memo, LinesKeepAnEmptyLastLine) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 #include "vcl/button.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/ini_file.h"
@@ -52,15 +57,32 @@ TEST_F(FailingChain, CodeStartedChainPassesTheErrorOn) {
   EXPECT_TRUE(boxes_.Entries().empty());
 }
 
-TEST(RunUserEvent, CatchesOnlyConversionSettingsAndPrinterErrors) {
+TEST(RunUserEvent, ShowsEveryErrorInOneBoxAndLetsNoneThrough) {
+  struct Case {
+    std::function<void()> handler;
+    const char* text;
+  };
+  const Case cases[] = {
+      {[] { throw EConvertError("'x' is not a valid integer value"); },
+       "'x' is not a valid integer value."},
+      {[] { throw EIniFileException("Unable to write to /x/y.fil"); },
+       "Unable to write to /x/y.fil."},
+      {[] { throw EPrinter("Printing in progress"); }, "Printing in progress."},
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw std::logic_error("bug"); }, "bug."},
+      {[] { throw 42; }, "Unknown error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MessageRecorder boxes;
+    EXPECT_FALSE(RunUserEvent(c.handler));
+    ASSERT_EQ(boxes.Entries().size(), 1u);
+    EXPECT_EQ(boxes.Entries()[0].text, c.text);
+    EXPECT_EQ(boxes.Entries()[0].type, TMsgDlgType::mtError);
+  }
   MessageRecorder boxes;
-  EXPECT_FALSE(RunUserEvent([] { throw EIniFileException("Unable to write to /x/y.fil"); }));
-  EXPECT_FALSE(RunUserEvent([] { throw EPrinter("Printer is not available"); }));
   EXPECT_TRUE(RunUserEvent([] {}));
-  EXPECT_THROW(RunUserEvent([] { throw std::logic_error("bug"); }), std::logic_error);
-  ASSERT_EQ(boxes.Entries().size(), 2u);
-  EXPECT_EQ(boxes.Entries()[0].text, "Unable to write to /x/y.fil.");
-  EXPECT_EQ(boxes.Entries()[1].text, "Printer is not available.");
+  EXPECT_TRUE(boxes.Entries().empty());
 }
 
 TEST(Form, CloseErrorKeepsTheWindowOpen) {
