@@ -51,10 +51,9 @@ void Draw(TRChart& chart, const ChartContent& content, bool asSpectrum) {
                                       content.caption, content.index);
 }
 
-// The vector sum goes into the main window's chart, shown or not: its peak is on the page.
-void DrawVectorSum() {
-  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
-  form.ShowData(VectorSumTrace, ZFrequencyValues, *form.VectorSumChart, false, "vector-sum", 4);
+// The vector sum's peak is on the page, whether its chart is shown or not.
+void RecordVectorSum() {
+  Vibration_Monitoring_Form->RecordSlotResults(VectorSumTrace, ZFrequencyValues, 4);
 }
 
 std::string TimeAxisCaption(const ReportCaptions& captions) {
@@ -201,7 +200,7 @@ void Tvibration_report_form::ComposeScreenPage() {
       PlaceChart(*TimeSeriesCharts()[i], layout.timeSeries[i]);
       Draw(*TimeSeriesCharts()[i], contents[i], false);
     }
-    DrawVectorSum();
+    RecordVectorSum();
     for (TRChart* chart : TimeSeriesCharts()) {
       chart->Scale1X().SetCaption(TimeAxisCaption(captions_));
     }
@@ -284,7 +283,7 @@ void Tvibration_report_form::PrintCurrentPage() {
       Draw(*copy, contents[i], false);
       PrintChart(*copy, layout.timeSeries[i], chartScale);
     }
-    DrawVectorSum();
+    RecordVectorSum();
     if (layout.compliance.placed) {
       DrawComplianceChart(*ComplianceChart, captions_);
       PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);

@@ -42,7 +42,7 @@ ScaleControls ScaleGroup(QWidget* parent, int top) {
       RadioGroup(scale.group, "DisplayScale", {"automatic", "automatic max.", "manual"}, 1, 0), 6,
       16, 100, 66);
   scale.min = Place(LabeledEdit(scale.group, "Amp_min:", TLabelPosition::lpAbove), 110, 34, 66, 19);
-  scale.max = Place(LabeledEdit(scale.group, "Amp_max:", TLabelPosition::lpAbove), 110, 66, 66, 19);
+  scale.max = Place(LabeledEdit(scale.group, "Amp_max:", TLabelPosition::lpAbove), 110, 67, 66, 19);
   // "automatic" is chosen, so the limits are not the user's to edit.
   scale.min->SetEnabled(false);
   scale.max->SetEnabled(false);

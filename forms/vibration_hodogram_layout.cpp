@@ -31,9 +31,9 @@ void TVibration_Hodogram_form::CreateControls() {
   SpeedButton5->SetGroupIndex(2);
   SpeedButton5->SetHint("copy file  to clipboard");
   SpeedButton5->SetGlyph(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
-  NAMED(ShowLine) = Place(CheckBox(Panel1, "show line", true), 36, 2, 102, 17);
-  NAMED(ShowPoints) = Place(CheckBox(Panel1, "show points", true), 36, 18, 102, 17);
-  NAMED(ScaleToMax) = Place(CheckBox(Panel1, "scale to max.", false), 36, 34, 102, 17);
+  NAMED(ShowLine) = Place(CheckBox(Panel1, "show line", true), 36, 2, 102, 16);
+  NAMED(ShowPoints) = Place(CheckBox(Panel1, "show points", true), 36, 18, 102, 16);
+  NAMED(ScaleToMax) = Place(CheckBox(Panel1, "scale to max.", false), 36, 34, 102, 16);
   NAMED(ThreeCompPlanes) =
       Place(RadioGroup(Panel1, "planes", {"xy", "xz", "yz", "xyz"}, 2, 0), 140, 1, 92, 50);
   ThreeCompPlanes->SetHint("choose the wanted plane for the polarization and the hodogram");

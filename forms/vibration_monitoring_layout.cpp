@@ -60,6 +60,9 @@ void TVibration_Monitoring_Form::CreateControls() {
   FolderTree1->SetAlign(TAlign::alLeft);
   NAMED(Splitter1) = new TSplitter(this);
   NAMED(Panel1) = AlignedPanel(this, TAlign::alLeft, kOptionColumnWidth);
+  // The option panels and the list bring their own edges; the column's own would take two
+  // pixels from the widest rows of options.
+  Panel1->SetBevelOuter(TBevelCut::bvNone);
   CreateOptionColumn();
   NAMED(Splitter2) = new TSplitter(this);
 
@@ -75,13 +78,13 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
 
   NAMED(Panel8) = AlignedPanel(Panel3, TAlign::alTop, 122);
   NAMED(FileType) =
-      Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 2, 1, 177, 36);
+      Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 1, 1, 179, 36);
   NAMED(DataFormat) =
       Place(RadioGroup(Panel8, "data format",
                        {"seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
                         "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"},
                        2, 0),
-            2, 37, 177, 83);
+            1, 37, 179, 83);
 
   NAMED(Panel5) = AlignedPanel(Panel3, TAlign::alTop, 85);
   NAMED(PreviousButton) = Place(PictureButton(Panel5, QStyle::SP_ArrowBack, 1, ""), 2, 2, 24, 22);
@@ -98,17 +101,17 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   NAMED(MultiSelectData) =
       Place(CheckBox(Panel5, "multiselect", false,
                      "if activated several files can be chosen and will be linked together"),
-            4, 27, 82, 17);
-  NAMED(FilesOverView) = Place(CheckBox(Panel5, "files overview", false), 4, 45, 82, 17);
-  NAMED(SEG2SingleChannel) = Place(CheckBox(Panel5, "one channel", false), 4, 63, 82, 17);
+            3, 27, 79, 17);
+  NAMED(FilesOverView) = Place(CheckBox(Panel5, "files overview", false), 3, 45, 79, 17);
+  NAMED(SEG2SingleChannel) = Place(CheckBox(Panel5, "one channel", false), 3, 63, 79, 17);
   NAMED(OriginalVelocityGroupBox) = Place(
       RadioGroup(Panel5, "original dimension", {"displacement", "velocity", "acceleration"}, 1, 1),
-      86, 25, 94, 58);
+      82, 25, 96, 58);
   OriginalVelocityGroupBox->SetHint("enter the dimension of the original data ");
 
   NAMED(Seg2Panel) = AlignedPanel(Panel3, TAlign::alTop, 64);
   NAMED(SEG2Sorting) = Place(
-      RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1, 0, 66, 62);
+      RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1, 1, 67, 62);
   SEG2Sorting->SetHint("specifies the sorting of the components within the SEG2-data");
   NAMED(Seg2IgnoreBlockSize) =
       Place(CheckBox(Seg2Panel, "ignore BlockSize", true,
@@ -128,24 +131,24 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
 
   NAMED(FreeFormatPanel) = AlignedPanel(Panel3, TAlign::alTop, 119);
   NAMED(SampleNumberEdit) =
-      Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 110, 2, 68, 17);
+      Place(LabeledEdit(FreeFormatPanel, "sample number:", TLabelPosition::lpLeft), 113, 2, 63, 17);
   NAMED(TimeIncrementEdit) =
       Place(LabeledEdit(FreeFormatPanel, "time increment (ms): ", TLabelPosition::lpLeft,
                         "enter the time increment"),
-            110, 20, 68, 17);
+            113, 20, 63, 17);
   NAMED(FileHeaderEdit) =
       Place(LabeledEdit(FreeFormatPanel, "file header: ", TLabelPosition::lpLeft,
                         "enter the file header size in bytes"),
-            110, 38, 68, 17);
+            113, 38, 63, 17);
   NAMED(TraceHeaderEdit) =
       Place(LabeledEdit(FreeFormatPanel, "trace header: ", TLabelPosition::lpLeft,
                         "enter the trace header size in bytes"),
-            110, 56, 68, 17);
+            113, 56, 63, 17);
   NAMED(TimeRangeLabel) = Place(new TLabel(FreeFormatPanel), 4, 75, 170, 13);
   TimeRangeLabel->SetCaption("time range: ");
   NAMED(FreeBitGroup) =
       Place(RadioGroup(FreeFormatPanel, "", {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 2, 0),
-            2, 88, 177, 29);
+            1, 88, 177, 29);
   FreeFormatPanel->Hide();
 
   NAMED(ListBox1) = new TListBox(Panel1);

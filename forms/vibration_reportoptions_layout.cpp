@@ -127,7 +127,7 @@ void Tvibration_reportoptions_form::CreateLogoGroup() {
                      "view a logo from file logo.jpg stored under the program path"),
             8, 24, 50, 17);
   NAMED(LogoPosition) = Place(
-      RadioGroup(LogoGroupBox, "position", {"upper left", "upper right"}, 1, 0), 60, 10, 112, 48);
+      RadioGroup(LogoGroupBox, "position", {"upper left", "upper right"}, 1, 0), 60, 12, 112, 48);
   const LabelledSpin size = SpinRow(LogoGroupBox, "size (%)", 180, 12, 180, 1, 500, 100,
                                     "enter the size of the logo in percent of the original size");
   size.spin->SetTop(32);

@@ -15,9 +15,9 @@
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/chart_captions.h"
 #include "processing/component_traces.h"
-#include "processing/peak_wave_memo.h"
 #include "processing/peak_wave_values.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "processing/shown_values.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kVectorSumIndex = 4;
 constexpr int kAuxIndex = 5;
-constexpr int kVelocityItem = 1;
 constexpr int kAutomaticScale = 0;
 constexpr int kAutomaticMaxScale = 1;
 constexpr int kManualScale = 2;
@@ -105,24 +104,6 @@ int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
     }
   }
   return 1;
-}
-
-std::optional<float> CornerFrequency(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return static_cast<float>(StrToFloat(text));
-}
-
-PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
-                                      const Tvibration_reportoptions_form& report) {
-  PeakWaveOptions options;
-  options.velocityData = ChosenItem(*dialog.VelocityGroupBox) == kVelocityItem;
-  options.showDisplacement = report.ReportShowIntegration->Checked();
-  options.showAcceleration = report.ReportShowDifferentiation->Checked();
-  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner->Text());
-  options.accelerationHighCorner =
-      CornerFrequency(report.ReportShowDifferentiationHighCorner->Text());
-  options.taperWidth = dialog.TaperEdit->Value();
-  return options;
 }
 
 // Bars of the octave or third-octave bands; returns the caption values of the largest band.
@@ -305,14 +286,31 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
 
 }  // namespace
 
+bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
+                                                   const TSingleDynArray& Spectrum, int Index) {
+  // A trace shorter than the selected range (the vector sum of an earlier run, on the file
+  // overview's road) is read as far as it goes.
+  const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
+  if (NumberOfSelectedSamples <= 0 || FirstSelectedSample < 1 || last < FirstSelectedSample) {
+    return false;
+  }
+  if (Index < 1 || Index > kAuxIndex) return false;
+  const int slot = ResultSlot(Index);
+  RecordTraceResults(slot, SlotResults(slot, Trace.TraceDataSingle, ChosenResultsOptions()),
+                     Spectrum, !PeakDataChosen());
+  if (Index == 1 &&
+      vibration_reportoptions_form->ReportShowViewAlternativeDin4150Method->Checked()) {
+    RecordBandMaxima();
+  }
+  return true;
+}
+
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption, int Index) {
   TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   const Tvibration_reportoptions_form& report = *vibration_reportoptions_form;
   const int first = FirstSelectedSample;
-  // A trace shorter than the selected range (the vector sum of an earlier run, on the file
-  // overview's road) is shown as far as it goes.
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
   if (NumberOfSelectedSamples <= 0 || first < 1 || last < first) return;
   if (Index < 1 || Index > kAuxIndex) return;
@@ -330,32 +328,10 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
   AmplitudeUnit = units.unit;
   PeakValueLabel = units.peakLabel;
+  RecordSlotResults(Trace, Spectrum, Index);
 
-  const TSingleDynArray& samples = Trace.TraceDataSingle;
-  const RangePeak peak = FindRangePeak(samples, first, last);
-  const int peakSample = first - 1 + peak.position;
   const int slot = ResultSlot(Index);
   const bool recordsWave = Index != kVectorSumIndex;
-  PeakValues[slot] = std::fabs(peak.value);
-  PeakWaveValues wave;
-  if (request.waveData) {
-    PeakTimes[slot] = WavePeakTime(first, peak.position);
-    if (recordsWave) {
-      wave = RememberedPeakWaveValues(samples, first, last - first + 1, peak.position,
-                                      ChosenPeakWaveOptions(dialog, report));
-    }
-  } else {
-    PeakTimes[slot] = ValueAt(SampleTimes, peakSample);
-    // Peak data carry the frequency of each row's peak in the spectrum array.
-    if (recordsWave) DominantFrequencies[slot] = ValueAt(Spectrum, peakSample);
-  }
-  if (recordsWave) {
-    ZeroCrossingFrequencies[slot] = wave.zeroCrossingFrequency;
-    MaxDisplacements[slot] = wave.displacement;
-    MaxAccelerations[slot] = wave.acceleration;
-  }
-  if (Index == 1 && report.ReportShowViewAlternativeDin4150Method->Checked()) ComputeBandMaxima();
-
   if (AsSpectrum) {
     const double dominantFrequency = DrawSpectrumChart(request, Spectrum, dialog);
     if (recordsWave) DominantFrequencies[slot] = dominantFrequency;
@@ -366,9 +342,20 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   values.peak = PeakValues[slot];
   values.unit = AmplitudeUnit;
   if (request.waveData && IsWaveData && recordsWave) {
-    values.zeroCrossingFrequency = wave.zeroCrossingFrequency;
+    values.zeroCrossingFrequency = ZeroCrossingFrequencies[slot];
   }
-  DrawTimeSeriesChart(request, samples, first, last, values, dialog);
+  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, values, dialog);
+}
+
+TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions() const {
+  TraceResultsOptions options;
+  options.waveData = !PeakDataChosen();
+  // Peak data have no wave to derive from: their options are not read.
+  if (options.waveData) {
+    options.wave =
+        ChosenPeakWaveOptions(*Vibration_Display_Filtering_Form, *vibration_reportoptions_form);
+  }
+  return options;
 }
 
 void TVibration_Monitoring_Form::ClearAllCharts() {

@@ -1,7 +1,10 @@
 #include "mainwindow/display_options.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "vcl/core/conversions.h"
 
 namespace tembrix {
@@ -32,6 +35,30 @@ KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog) {
 RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog) {
   return static_cast<RMSTimeRange>(
       std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
+}
+
+namespace {
+
+constexpr int kVelocityItem = 1;
+
+std::optional<float> CornerFrequency(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return static_cast<float>(StrToFloat(text));
+}
+
+}  // namespace
+
+PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
+                                      const Tvibration_reportoptions_form& report) {
+  PeakWaveOptions options;
+  options.velocityData = ChosenItem(*dialog.VelocityGroupBox) == kVelocityItem;
+  options.showDisplacement = report.ReportShowIntegration->Checked();
+  options.showAcceleration = report.ReportShowDifferentiation->Checked();
+  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner->Text());
+  options.accelerationHighCorner =
+      CornerFrequency(report.ReportShowDifferentiationHighCorner->Text());
+  options.taperWidth = dialog.TaperEdit->Value();
+  return options;
 }
 
 }  // namespace tembrix

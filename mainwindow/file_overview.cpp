@@ -1,5 +1,6 @@
 // The file overview: every file of the file list loaded and processed in turn, one table row of
 // its values each, without drawing; the charts are drawn once, for the file shown at the end.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "processing/file_overview_table.h"
 #include "processing/kb_rms.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "processing/shown_values.h"
+#include "vcl/application.h"
 
 namespace tembrix {
 namespace {
@@ -21,6 +24,8 @@ constexpr int kRmsMaximaItem = 1;
 // Names of the groups 2 to 6 carry their number; the seventh and eighth group's do not.
 constexpr size_t kGroupsWithSuffix = 5;
 constexpr int kFileNameColumn = 0;
+constexpr int kNameColumnDesignWidth = 120;
+constexpr int kValueColumnDesignWidth = 75;
 
 // The values of the record just loaded and processed, for its row: the largest value of each
 // component over the selected range with its time, the dominant frequency of the shown part of
@@ -35,18 +40,12 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
                                             &ZFrequencyValues};
   const auto traces = ComponentTraces();
   for (int c = 1; c <= kComponentCount; ++c) {
-    const TSingleDynArray& samples = traces[c]->TraceDataSingle;
-    const int first = FirstSelectedSample;
-    const int last = HeldCount(samples, LastSelectedSample);
+    const TraceResults results =
+        ComputeTraceResults(c, traces[c]->TraceDataSingle, FirstSelectedSample, LastSelectedSample,
+                            {.waveData = !peakData, .wave = {}});
     const size_t slot = static_cast<size_t>(c - 1);
-    if (first >= 1 && last >= first) {
-      const RangePeak peak = FindRangePeak(samples, first, last);
-      values.maxima[slot] = std::fabs(peak.value);
-      const size_t peakSample = static_cast<size_t>(first - 1 + peak.position);
-      values.peakTimes[slot] =
-          !peakData ? WavePeakTime(first, peak.position)
-                    : (peakSample < SampleTimes.size() ? SampleTimes[peakSample] : 0.0);
-    }
+    values.maxima[slot] = std::fabs(results.peak.value);
+    values.peakTimes[slot] = results.peakTime;
     if (!peakData) {
       const std::optional<DominantValue> dominant = FindDominantValue(*spectra[slot]);
       if (dominant) values.dominantFrequencies[slot] = dominant->frequency;
@@ -57,6 +56,23 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
     for (int c = 1; c <= kComponentCount; ++c) values.maxima[c - 1] = RMSMaxima[c];
   }
   return values;
+}
+
+// Every column at its design width, except that names are never cut; the second column takes the
+// width of the first ("date/time") or of the third ("dom.frequ."), and the three time columns
+// that of the column before them.
+void SetColumnWidths(TReportListView& list, const FileOverviewMode& mode) {
+  for (int c = 0; c < list.ColumnCount(); ++c) list.SetColumnWidth(c, kValueColumnDesignWidth);
+  list.resizeColumnToContents(kFileNameColumn);
+  list.SetColumnWidth(kFileNameColumn,
+                      std::max(kNameColumnDesignWidth, list.ColumnWidth(kFileNameColumn)));
+  list.SetColumnWidth(1, list.ColumnWidth(mode.dateTime ? 0 : 2));
+  if (!mode.maxTimes) return;
+  // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".
+  const int beforeTimes = (mode.dateTime ? 3 : 2) + 8;
+  for (int c = beforeTimes + 1; c <= beforeTimes + 3; ++c) {
+    list.SetColumnWidth(c, list.ColumnWidth(beforeTimes));
+  }
 }
 
 }  // namespace
@@ -103,6 +119,7 @@ std::string TVibration_Monitoring_Form::ChannelGroupSuffix() const {
 
 void TVibration_Monitoring_Form::BuildFilesOverview() {
   if (SelectedFormatCaption().empty()) return;
+  const HourglassCursor hourglass;
   EndToolModes(FilesOverView);
   const int remembered = ListBox1->ItemIndex();
   const bool multiSelect = MultiSelectData->Checked();
@@ -137,9 +154,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       FilesOverviewList->SetCell(static_cast<int>(c), row, cells[c]);
     }
   }
-  for (size_t c = 0; c < captions.size(); ++c) {
-    FilesOverviewList->resizeColumnToContents(static_cast<int>(c));
-  }
+  SetColumnWidths(*FilesOverviewList, mode);
 
   ListBox1->SetItemIndex(remembered);
   ReadAndShowAllData(TimeSeries, true);

@@ -17,6 +17,7 @@
 #include "processing/file_join.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/application.h"
 #include "vcl/core/message_sink.h"
 
@@ -30,16 +31,6 @@ constexpr int kMaxSigicomFiles = 3;
 constexpr int kChannelsOfTwoGroups = 6;
 // The file overview's first column holds the file names.
 constexpr int kOverviewFileNameColumn = 0;
-
-// The hourglass while the run works; the default cursor again on every way out of it, errors
-// included.
-class HourglassCursor {
- public:
-  HourglassCursor() { SetScreenCursor(TCursor::crHourGlass); }
-  ~HourglassCursor() { SetScreenCursor(TCursor::crDefault); }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
 
 TSingleDynArray FirstSamples(const TSingleDynArray& samples, int count) {
   const int held = HeldCount(samples, count);
@@ -95,6 +86,8 @@ std::array<ChartDrawing, 9> RunChartDrawings(const TVibration_Monitoring_Form& f
 }  // namespace
 
 bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
+  // Whatever this run leaves, the results of the one before are not its results.
+  ClearRunResults();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
     if (Transferfunction->Down()) DrawTransferFunctionSpectra();
     RefreshScaleMaxima();
@@ -117,12 +110,14 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   ProcessMeasurement(Sender);
   RefreshScaleMaxima();
   ShowRunHeaderValues(Sender);
+  ComputeRunResults(ChosenResultsOptions());
   DrawVisibleCharts();
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
   return true;
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
+  ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
   const int format = DataFormat->ItemIndex();
   try {

@@ -2,6 +2,8 @@
 // not shown, then the report window composes its page.
 #include "analysis/vibration_report_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/result_values.h"
+#include "processing/shown_values.h"
 
 namespace tembrix {
 namespace {
@@ -9,25 +11,15 @@ namespace {
 constexpr int kEventAndFFTItem = 0;
 constexpr int kEventItem = 1;
 constexpr int kFFTItem = 2;
+constexpr int kVectorSumIndex = 4;
 
-struct HiddenChartDrawing {
+struct HiddenChartResults {
   TRChart* TVibration_Monitoring_Form::*chart;
   const MeasureSingle* trace;
   const TSingleDynArray* spectrum;
-  const char* caption;
   bool asSpectrum;
   int index;
 };
-
-void DrawHiddenCharts(TVibration_Monitoring_Form& form,
-                      std::initializer_list<HiddenChartDrawing> charts) {
-  for (const HiddenChartDrawing& drawing : charts) {
-    TRChart& chart = *(form.*drawing.chart);
-    if (chart.Visible()) continue;
-    form.ShowData(*drawing.trace, *drawing.spectrum, chart, drawing.asSpectrum, drawing.caption,
-                  drawing.index);
-  }
-}
 
 }  // namespace
 
@@ -41,12 +33,22 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
     return;
   }
   using Form = TVibration_Monitoring_Form;
+  // The charts not shown record the run's results as their drawing would, without being drawn.
+  const auto recordHiddenCharts = [this](std::initializer_list<HiddenChartResults> charts) {
+    for (const HiddenChartResults& hidden : charts) {
+      if ((this->*hidden.chart)->Visible()) continue;
+      if (!RecordSlotResults(*hidden.trace, *hidden.spectrum, hidden.index)) continue;
+      if (!hidden.asSpectrum || hidden.index == kVectorSumIndex) continue;
+      ChooseShownSpectrumWindow();
+      DominantFrequencies[ResultSlot(hidden.index)] =
+          FindDominantValue(*hidden.spectrum).value_or(DominantValue{}).frequency;
+    }
+  };
   if (Transferfunction->Down()) {
     GetHeaderValuesFromFormLabels(false);
-    DrawHiddenCharts(
-        *this, {{&Form::XFFTChart, &XTrace, &XFrequencyValues, "ground-spectrum", true, 1},
-                {&Form::YFFTChart, &YTrace, &YFrequencyValues, "structure-spectrum", true, 2},
-                {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, "transfer function", true, 3}});
+    recordHiddenCharts({{&Form::XFFTChart, &XTrace, &XFrequencyValues, true, 1},
+                        {&Form::YFFTChart, &YTrace, &YFrequencyValues, true, 2},
+                        {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, true, 3}});
     ReportGroupBox->SetItemIndex(kFFTItem);
   } else if (ListBox1->ItemIndex() < 0 && ListBox1->SelCount() == 0) {
     // Nothing to report: the button does not stay down for a window that does not open.
@@ -54,14 +56,13 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
     return;
   } else {
     GetHeaderValuesFromFormLabels(false);
-    DrawHiddenCharts(
-        *this, {{&Form::XComponentChart, &XTrace, &XFrequencyValues, "X-component", false, 1},
-                {&Form::YComponentChart, &YTrace, &YFrequencyValues, "Y-component", false, 2},
-                {&Form::ZComponentChart, &ZTrace, &ZFrequencyValues, "Z-component", false, 3},
-                {&Form::VectorSumChart, &VectorSumTrace, &ZFrequencyValues, "vector-sum", false, 4},
-                {&Form::XFFTChart, &XTrace, &XFrequencyValues, "X-spectrum", true, 1},
-                {&Form::YFFTChart, &YTrace, &YFrequencyValues, "Y-spectrum", true, 2},
-                {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, "Z-spectrum", true, 3}});
+    recordHiddenCharts({{&Form::XComponentChart, &XTrace, &XFrequencyValues, false, 1},
+                        {&Form::YComponentChart, &YTrace, &YFrequencyValues, false, 2},
+                        {&Form::ZComponentChart, &ZTrace, &ZFrequencyValues, false, 3},
+                        {&Form::VectorSumChart, &VectorSumTrace, &ZFrequencyValues, false, 4},
+                        {&Form::XFFTChart, &XTrace, &XFrequencyValues, true, 1},
+                        {&Form::YFFTChart, &YTrace, &YFrequencyValues, true, 2},
+                        {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, true, 3}});
   }
   vibration_report_form->Close();
   const int content = ReportGroupBox->ItemIndex();

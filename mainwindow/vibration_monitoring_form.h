@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/load_dispatcher.h"
+#include "processing/run_results.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/dialogs.h"
@@ -141,6 +142,9 @@ class TVibration_Monitoring_Form : public TForm {
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, int Index);
+  // Records the run's result values of `Trace` into the slot of chart index `Index`, as its
+  // drawing does; false when the selected range holds none of its samples.
+  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
@@ -286,6 +290,8 @@ class TVibration_Monitoring_Form : public TForm {
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   bool PeakDataChosen() const;
+  // What the result values of a trace are computed with, as the windows stand.
+  TraceResultsOptions ChosenResultsOptions() const;
   // Reads the chosen file or files; false when the run ends there.
   bool ReadChosenData(QObject* Sender, bool NewFile);
   bool JoinSelectedFiles(QObject* Sender);

@@ -1,5 +1,7 @@
 #include "processing/result_values.h"
 
+#include "processing/run_results.h"
+
 namespace tembrix {
 
 double TimeSeriesMaximum = 0.0;
@@ -51,6 +53,7 @@ void ClearRecordedResults() {
   BandMaxima = {};
   RMSMaxima = {};
   KBFMaxima = {};
+  ClearRunResults();
 }
 
 void ResetResultValues() {

@@ -79,7 +79,8 @@ extern const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres;
 
 // Restores every value above to its value at program start.
 void ResetResultValues();
-// The values the charts and the KB and RMS steps record, back to their start.
+// The values the charts and the KB and RMS steps record, back to their start, and the run's
+// results they are recorded from.
 void ClearRecordedResults();
 
 }  // namespace tembrix

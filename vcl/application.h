@@ -18,6 +18,19 @@ void SetMainForm(TForm* form);
 // Sets the cursor shown over every window of the program.
 void SetScreenCursor(TCursor cursor);
 TCursor ScreenCursor();
+
+// The hourglass while the holder works; the cursor from before again on every way out, errors
+// included, so that a run inside a longer one leaves the hourglass to the outer one.
+class HourglassCursor {
+ public:
+  HourglassCursor() : previous_(ScreenCursor()) { SetScreenCursor(TCursor::crHourGlass); }
+  ~HourglassCursor() { SetScreenCursor(previous_); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  TCursor previous_;
+};
 // Handles the events that are waiting, once, and returns.
 void ProcessMessages();
 

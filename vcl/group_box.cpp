@@ -1,13 +1,15 @@
 #include "vcl/group_box.h"
 
-#include <QFontMetrics>
+#include "vcl/group_frame.h"
 
 namespace tembrix {
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(ChildParent(parent)), TControl(this) {}
 
 QRect TGroupBox::AlignClientRect() const {
-  return rect().adjusted(2, fontMetrics().height() + 2, -2, -2);
+  return GroupFrameLayout(rect(), fontMetrics(), title()).client;
 }
+
+void TGroupBox::paintEvent(QPaintEvent*) { PaintGroupFrame(*this, title()); }
 
 }  // namespace tembrix

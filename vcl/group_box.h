@@ -1,4 +1,5 @@
-// A framed container with a caption; aligned children fill the area below the caption.
+// A framed container with a caption on its top line; aligned children fill the area below the
+// caption.
 #pragma once
 
 #include <QGroupBox>
@@ -17,6 +18,7 @@ class TGroupBox : public QGroupBox, public TControl {
 
  protected:
   QRect AlignClientRect() const override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tembrix

@@ -1,9 +1,10 @@
 #include "vcl/radio_group.h"
 
-#include <QFontMetrics>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <algorithm>
+
+#include "vcl/group_frame.h"
 
 namespace tembrix {
 
@@ -20,6 +21,7 @@ class TRadioGroup::ItemList : public TStrings {
     CheckListIndex(index, Count());
     texts_[static_cast<size_t>(index)] = text;
     group_.buttons_[static_cast<size_t>(index)]->setText(QString::fromStdString(text));
+    group_.ArrangeButtons();
   }
   void Insert(int index, const std::string& text) override {
     CheckListIndex(index, Count() + 1);
@@ -96,22 +98,42 @@ void TRadioGroup::ButtonsChanged() {
   ShowChoice();
 }
 
+// Each column is as wide as its widest item and the room left over is shared out, so that a long
+// item keeps its distance from the next column; where the items do not fit, the columns share the
+// width equally.
+std::vector<int> TRadioGroup::ColumnWidths(int rows, int available) const {
+  const int columns = (static_cast<int>(buttons_.size()) + rows - 1) / rows;
+  std::vector<int> widths(static_cast<size_t>(columns), 0);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    int& width = widths[i / static_cast<size_t>(rows)];
+    width = std::max(width, buttons_[i]->sizeHint().width());
+  }
+  int spare = available;
+  for (const int width : widths) spare -= width;
+  for (int c = 0; c < columns; ++c) {
+    int& width = widths[static_cast<size_t>(c)];
+    width = spare >= 0 ? width + spare / columns : std::max(0, available / columns);
+  }
+  return widths;
+}
+
 void TRadioGroup::ArrangeButtons() {
   const int count = static_cast<int>(buttons_.size());
   if (count == 0) return;
-  // As the VCL arranges them: the rows share the height below the caption line, the columns
-  // share the width, and items run down the first column, then down the next. A group without a
-  // caption gives its line to the rows.
+  // The rows share the height below the caption line and items run down the first column, then
+  // down the next, as the VCL arranges them.
   const int rows = (count + columns_ - 1) / columns_;
-  const int captionHeight = title().isEmpty() ? 2 : QFontMetrics(font()).height();
-  const int free = std::max(0, height() - captionHeight - 5);
+  const QRect client = GroupFrameLayout(rect(), fontMetrics(), title()).client;
+  const int free = std::max(0, client.height());
   const int buttonHeight = free / rows;
-  const int topMargin = captionHeight + 1 + (free % rows) / 2;
-  const int buttonWidth = std::max(0, (width() - 6) / columns_);
+  const int topMargin = client.top() + (free % rows) / 2;
+  const std::vector<int> widths = ColumnWidths(rows, client.width() - 2);
+  int left = client.left() + 1;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<size_t>(i)]->setGeometry((i / rows) * buttonWidth + 4,
-                                                  (i % rows) * buttonHeight + topMargin,
-                                                  buttonWidth, buttonHeight);
+    const int width = widths[static_cast<size_t>(i / rows)];
+    buttons_[static_cast<size_t>(i)]->setGeometry(left, (i % rows) * buttonHeight + topMargin,
+                                                  width, buttonHeight);
+    if (i % rows == rows - 1) left += width;
   }
 }
 
@@ -119,6 +141,8 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
   ArrangeButtons();
 }
+
+void TRadioGroup::paintEvent(QPaintEvent*) { PaintGroupFrame(*this, title()); }
 
 void TRadioGroup::ShowChoice() {
   for (size_t i = 0; i < buttons_.size(); ++i) {

@@ -40,6 +40,7 @@ class TRadioGroup : public QGroupBox, public TControl {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class ItemList;
@@ -49,6 +50,7 @@ class TRadioGroup : public QGroupBox, public TControl {
   // Deletes the buttons first .. end - 1.
   void DeleteButtons(int first, int end);
   void ButtonsChanged();
+  std::vector<int> ColumnWidths(int rows, int available) const;
   void ArrangeButtons();
   void ShowChoice();
   void ButtonClicked(int index);

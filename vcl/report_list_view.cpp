@@ -1,5 +1,6 @@
 #include "vcl/report_list_view.h"
 
+#include <QHeaderView>
 #include <algorithm>
 
 #include "vcl/clipboard.h"
@@ -23,6 +24,8 @@ TReportListView::TReportListView(QWidget* parent)
   setRootIsDecorated(false);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setColumnCount(0);
+  // Every column keeps the width it is given; the last one does not fill the rest.
+  header()->setStretchLastSection(false);
   connect(this, &QTreeWidget::itemDoubleClicked, this,
           [this] { RunUserEvent([this] { Fire(OnDblClick, this); }); });
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "processing/chart_captions.h"
-#include "processing/peak_wave_memo.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
 #include "vcl/core/date_time.h"
@@ -49,35 +48,6 @@ TEST(ChartCaptions, UnitsFollowTheDimensionExceptForTheAuxChannel) {
     EXPECT_EQ(texts.unit, c.unit);
     EXPECT_EQ(texts.peakLabel, c.label);
   }
-}
-
-class PeakWaveMemo : public testing::CurrentMeasurementTest {};
-
-TEST_F(PeakWaveMemo, GivesTheComputedValuesAndNeverThoseOfChangedSamples) {
-  SetRecord(512, 1.0f, [](int, int i) { return testing::Cosine(i, 1.0f, 20.0, 3.0, 0.3); });
-  PeakWaveOptions options;
-  options.velocityData = options.showDisplacement = options.showAcceleration = true;
-  TSingleDynArray& x = XTrace.TraceDataSingle;
-  const PeakWaveValues direct = *ComputePeakWaveValues(x, 26, 512, 0.001, 1.0f, options);
-  ASSERT_GT(direct.displacement, 0.0);
-
-  for (int asked = 0; asked < 2; ++asked) {
-    const PeakWaveValues remembered = RememberedPeakWaveValues(x, 1, 512, 26, options);
-    EXPECT_EQ(remembered.displacement, direct.displacement);
-    EXPECT_EQ(remembered.acceleration, direct.acceleration);
-    EXPECT_EQ(remembered.zeroCrossingFrequency, direct.zeroCrossingFrequency);
-  }
-  // The same stretch further on in a longer array is the same question.
-  TSingleDynArray shifted(x.size() + 4, 0.0f);
-  std::copy(x.begin() + 1, x.end(), shifted.begin() + 5);
-  EXPECT_EQ(RememberedPeakWaveValues(shifted, 5, 512, 26, options).displacement,
-            direct.displacement);
-
-  for (float& sample : x) sample *= 2.0f;
-  EXPECT_DOUBLE_EQ(RememberedPeakWaveValues(x, 1, 512, 26, options).displacement,
-                   2 * direct.displacement);
-  options.showDisplacement = false;
-  EXPECT_EQ(RememberedPeakWaveValues(x, 1, 512, 26, options).displacement, 0.0);
 }
 
 class ChartDrawing : public ProgramWindowsTest {

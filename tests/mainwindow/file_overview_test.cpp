@@ -9,6 +9,7 @@
 
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "vcl/application.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/number_format.h"
 
@@ -116,6 +117,53 @@ TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
   EXPECT_EQ(XTrace.TraceDataSingle, bSamples);
   ASSERT_FALSE(form->XComponentChart->Items().empty());
   EXPECT_EQ(form->XComponentChart->Items().front().PointCount(), 2048u);
+}
+
+// Boxes recorded with the cursor that stood while they were shown.
+class CursorRecorder : public MessageRecorder {
+ public:
+  TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
+                  const TMsgDlgButtons& buttons) override {
+    cursors.push_back(ScreenCursor());
+    return MessageRecorder::Show(text, type, buttons);
+  }
+  std::vector<TCursor> cursors;
+};
+
+TEST_F(FileOverview, BuildShowsTheHourglassUntilItEnds) {
+  CursorRecorder boxes;
+  form->FilesOverView->UserClick();
+  EXPECT_EQ(boxes.cursors, std::vector<TCursor>{TCursor::crHourGlass});
+  EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
+}
+
+TEST_F(FileOverview, ColumnsKeepTheirWidthsWhateverTheyHold) {
+  WriteSeg2("a rather long file name that no design width holds.seg2",
+            {Tone(512, 5, 1.0), Tone(512, 5, 1.0), Tone(512, 5, 1.0)});
+  OpenProject();
+  struct Case {
+    int dateTimeItem;
+    int sameAsSecond;  // the column whose width the second one takes
+    int beforeTimes;   // the column whose width the three time columns take
+  };
+  const TReportListView& list = *form->FilesOverviewList;
+  form->FilesOverView->UserClick();
+  form->FileOverviewMaxTimes->UserClick();
+  for (const Case& c : {Case{0, 0, 11}, Case{1, 2, 10}}) {
+    SCOPED_TRACE(c.dateTimeItem);
+    form->FileOverviewCheck->UserClickItem(c.dateTimeItem);
+    // Names are never cut; the values' columns keep their design width.
+    for (int row = 0; row < list.RowCount(); ++row) {
+      EXPECT_GE(list.ColumnWidth(0),
+                list.fontMetrics().horizontalAdvance(QString::fromStdString(list.Cell(0, row))));
+    }
+    ASSERT_EQ(list.ColumnCount(), c.beforeTimes + 4);
+    EXPECT_EQ(list.ColumnWidth(1), list.ColumnWidth(c.sameAsSecond));
+    EXPECT_EQ(list.ColumnWidth(5), list.ColumnWidth(c.beforeTimes));
+    for (int time = c.beforeTimes + 1; time <= c.beforeTimes + 3; ++time) {
+      EXPECT_EQ(list.ColumnWidth(time), list.ColumnWidth(c.beforeTimes)) << time;
+    }
+  }
 }
 
 TEST_F(FileOverview, RowDoubleClickLoadsItsFile) {

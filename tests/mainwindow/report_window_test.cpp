@@ -71,6 +71,32 @@ TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
   EXPECT_FALSE(report->XFFTChart->Visible());
 }
 
+TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWithoutBeingDrawn) {
+  LoadRecording();
+  form->YComponentChart->Hide();
+  form->YFFTChart->Hide();
+  form->YComponentChart->ClearGraf();
+  form->YFFTChart->ClearGraf();
+  ClearRecordedResults();
+  form->Report->UserClick();
+  EXPECT_TRUE(form->YComponentChart->Items().empty());
+  EXPECT_TRUE(form->YFFTChart->Items().empty());
+  const double peak = PeakValues[2];
+  const double peakTime = PeakTimes[2];
+  const double dominant = DominantFrequencies[2];
+  const double zeroCrossing = ZeroCrossingFrequencies[2];
+  EXPECT_GT(peak, 0.0);
+  EXPECT_GT(dominant, 0.0);
+
+  ClearRecordedResults();
+  form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component", 2);
+  form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", 2);
+  EXPECT_EQ(PeakValues[2], peak);
+  EXPECT_EQ(PeakTimes[2], peakTime);
+  EXPECT_EQ(DominantFrequencies[2], dominant);
+  EXPECT_EQ(ZeroCrossingFrequencies[2], zeroCrossing);
+}
+
 TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
   LoadRecording();
   vibration_reportoptions_form->PeakNumberOfDecimals->SetValue(5);
