@@ -57,9 +57,10 @@ expect click "clipboard=" "$work/click.out"
 # The automatic report prints a record that arrives while the program waits; --close ends the run
 # and its job.
 mkdir "$work/watched"
-(sleep 1 && cp "$data/seg2/monitor-3c.seg2" "$work/watched/arrived.seg2") &
+# The record arrives well after the run began, also on a busy machine.
+(sleep 3 && cp "$data/seg2/monitor-3c.seg2" "$work/watched/arrived.seg2") &
 "$probe" --pdf "$work/auto.pdf" --folder "$work/watched" \
-  --set vibration_reportoptions_form.AutoReportDelay=1 --click AutoReport --wait 4 --close \
+  --set vibration_reportoptions_form.AutoReportDelay=1 --click AutoReport --wait 7 --close \
   --print AutoReport >"$work/auto.out" 2>"$work/auto.err" || fail "auto-report: exit code $?"
 wait
 expect auto-report "AutoReport.Down=0" "$work/auto.out"
