@@ -3,7 +3,6 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/compliance_chart.h"
-#include "processing/peak_wave_values.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
@@ -46,12 +45,8 @@ ComplianceMeasurement CurrentMeasurement() {
     measurement.dominantFrequencies[c] = DominantFrequencies[c + 1];
     measurement.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
   }
-  // Only the period of the wave is wanted: no displacement or acceleration is derived.
-  measurement.waveFrequency = [](const TSingleDynArray& trace, int peakIndex) {
-    const std::optional<PeakWaveValues> wave = ComputePeakWaveValues(
-        trace, peakIndex, LastSelectedSample, TimeScaleFactor, TimeIncrement, PeakWaveOptions{});
-    return wave ? wave->zeroCrossingFrequency : 0.0;
-  };
+  measurement.timeScale = TimeScaleFactor;
+  measurement.interval = TimeIncrement;
   return measurement;
 }
 
@@ -84,7 +79,7 @@ void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions) {
   chart.SetTextFontStyle({.Bold = plan.boldMarkers});
   for (const ComplianceMarker& marker : plan.markers) {
     chart.SetDataColor(marker.colour);
-    chart.Text(marker.x, marker.y, kMarkerTextSize, marker.text);
+    chart.Text(marker.x, marker.y, kMarkerTextSize, std::string(1, marker.symbol));
   }
   chart.SetDataColor(clBlack);
   chart.ShowGraf();

@@ -100,8 +100,10 @@ void Tvibration_reportoptions_form::DIN4150_3_ColorClick(QObject*) {
   ChooseFontColour(*DIN4150_3_Color);
 }
 
+// The report is composed again with the options as they now stand; its result values follow
+// the options that change them.
 void Tvibration_reportoptions_form::UpdateDataDisplayClick(QObject* Sender) {
-  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
+  Vibration_Monitoring_Form->ReportClick(Sender);
 }
 
 }  // namespace tembrix

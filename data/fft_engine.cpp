@@ -60,13 +60,13 @@ void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
     const Lanes<W> w1 = Oriented<Sign>(w.first);
     const Lanes<W> w2 = Oriented<Sign>(w.second);
     const Lanes<W> w3 = Oriented<Sign>(w.third);
-    Lanes<W> va = LoadLanes<W>(a + 2 * r), vb = LoadLanes<W>(b + 2 * r);
-    Lanes<W> vc = LoadLanes<W>(c + 2 * r), vd = LoadLanes<W>(d + 2 * r);
+    Lanes<W> va = LoadStepLanes<W>(a + 2 * r), vb = LoadStepLanes<W>(b + 2 * r);
+    Lanes<W> vc = LoadStepLanes<W>(c + 2 * r), vd = LoadStepLanes<W>(d + 2 * r);
     Butterfly<Sign>(va, vb, vc, vd);
-    StoreLanes<W>(a + 2 * r, va);
-    StoreLanes<W>(b + 2 * r, vb * w2);
-    StoreLanes<W>(c + 2 * r, vc * w1);
-    StoreLanes<W>(d + 2 * r, vd * w3);
+    StoreStepLanes<W>(a + 2 * r, va);
+    StoreStepLanes<W>(b + 2 * r, vb * w2);
+    StoreStepLanes<W>(c + 2 * r, vc * w1);
+    StoreStepLanes<W>(d + 2 * r, vd * w3);
   }
 }
 
@@ -84,38 +84,53 @@ void Radix4Steps(float* z, size_t count, size_t length) {
   });
 }
 
-// The steps below length 16, one block at a time: a step of length 8 followed by one of
-// length 2, or a single step of length 4 (every twiddle 1), or a single one of length 2.
+// The steps of length 4 and 2 on four neighbouring values held in one vector: a radix-2 step on
+// the lanes two apart (the second difference turned by a quarter), then one on neighbouring
+// lanes. Like every step here it leaves the results in bit-reversed order.
+using Floats4 = Lanes<4>::Values;
+
+template <int Sign>
+inline Lanes<4> FourPointSteps(const Lanes<4>& x) {
+  const auto pairStep = [](const Floats4& low, const Floats4& high, auto& sum, auto& difference) {
+    sum = low + high;
+    difference = low - high;
+  };
+  Floats4 sumRe, sumIm, differenceRe, differenceIm;
+  pairStep(__builtin_shufflevector(x.re, x.re, 0, 1, 0, 1),
+           __builtin_shufflevector(x.re, x.re, 2, 3, 2, 3), sumRe, differenceRe);
+  pairStep(__builtin_shufflevector(x.im, x.im, 0, 1, 0, 1),
+           __builtin_shufflevector(x.im, x.im, 2, 3, 2, 3), sumIm, differenceIm);
+  const Lanes<4> turned = QuarterTurn<Sign>(Lanes<4>{differenceRe, differenceIm});
+  const Floats4 uRe = __builtin_shufflevector(sumRe, differenceRe, 0, 1, 6, 6);
+  const Floats4 uIm = __builtin_shufflevector(sumIm, differenceIm, 0, 1, 6, 6);
+  const Lanes<4> u{__builtin_shufflevector(uRe, turned.re, 0, 1, 2, 7),
+                   __builtin_shufflevector(uIm, turned.im, 0, 1, 2, 7)};
+  pairStep(__builtin_shufflevector(u.re, u.re, 0, 0, 2, 2),
+           __builtin_shufflevector(u.re, u.re, 1, 1, 3, 3), sumRe, differenceRe);
+  pairStep(__builtin_shufflevector(u.im, u.im, 0, 0, 2, 2),
+           __builtin_shufflevector(u.im, u.im, 1, 1, 3, 3), sumIm, differenceIm);
+  return {__builtin_shufflevector(sumRe, differenceRe, 0, 5, 2, 7),
+          __builtin_shufflevector(sumIm, differenceIm, 0, 5, 2, 7)};
+}
+
+// The steps below length 16, one block at a time in vector registers: a radix-2 step of length
+// 8 followed by the four-point steps on either half, or the four-point steps alone, or a single
+// step of length 2.
 template <int Sign>
 void LastSteps(float* z, size_t count, size_t length) {
   if (length == 8) {
     const float half = std::numbers::sqrt2_v<float> / 2;
-    const Complex eighth = Oriented<Sign>(Complex{half, half});
-    const Complex quarter = Oriented<Sign>(Complex{0, 1});
-    const Complex threeEighths = Oriented<Sign>(Complex{-half, half});
+    const Lanes<4> eighths = Oriented<Sign>(Lanes<4>{{1, half, 0, -half}, {0, half, 1, half}});
     for (size_t block = 0; block < count; block += 8) {
       float* const p = z + 2 * block;
-      Complex v[8];
-      for (int i = 0; i < 8; ++i) v[i] = Load(p + 2 * i);
-      Butterfly<Sign>(v[0], v[2], v[4], v[6]);
-      Butterfly<Sign>(v[1], v[3], v[5], v[7]);
-      v[3] = v[3] * quarter;
-      v[5] = v[5] * eighth;
-      v[7] = v[7] * threeEighths;
-      for (int i = 0; i < 8; i += 2) {
-        Store(p + 2 * i, v[i] + v[i + 1]);
-        Store(p + 2 * i + 2, v[i] - v[i + 1]);
-      }
+      const Lanes<4> low = LoadLanes<4>(p), high = LoadLanes<4>(p + 8);
+      StoreLanes<4>(p, FourPointSteps<Sign>(low + high));
+      StoreLanes<4>(p + 8, FourPointSteps<Sign>((low - high) * eighths));
     }
   } else if (length == 4) {
     for (size_t block = 0; block < count; block += 4) {
       float* const p = z + 2 * block;
-      Complex va = Load(p), vb = Load(p + 2), vc = Load(p + 4), vd = Load(p + 6);
-      Butterfly<Sign>(va, vb, vc, vd);
-      Store(p, va);
-      Store(p + 2, vb);
-      Store(p + 4, vc);
-      Store(p + 6, vd);
+      StoreLanes<4>(p, FourPointSteps<Sign>(LoadLanes<4>(p)));
     }
   } else if (length == 2) {
     const Complex va = Load(z), vb = Load(z + 2);
@@ -159,9 +174,40 @@ size_t ReverseBits(size_t value, int bits) {
   return reversed;
 }
 
-// An index of b bits is split into e high, b - 2e middle and e low bits; reversing it reverses
-// the middle and swaps the reversed high and low parts. So for a pair of middles (m, reversed m)
-// all swaps stay within 2 * 2^e rows of 2^e neighbours, whole cache lines at a time.
+// Eight rows of eight complex values held in vector registers, each value as one 64-bit lane
+// (only moved, never computed on).
+using ValuePairs4 = uint64_t __attribute__((vector_size(4 * sizeof(uint64_t))));
+struct EdgeRow {
+  ValuePairs4 low;
+  ValuePairs4 high;
+};
+using EdgeBlock = std::array<EdgeRow, 8>;
+
+// Turns the four-by-four blocks' rows into columns: rows r0 .. r3 of one block into its columns.
+inline void TransposeFour(ValuePairs4& r0, ValuePairs4& r1, ValuePairs4& r2, ValuePairs4& r3) {
+  const ValuePairs4 t0 = __builtin_shufflevector(r0, r1, 0, 4, 2, 6);
+  const ValuePairs4 t1 = __builtin_shufflevector(r0, r1, 1, 5, 3, 7);
+  const ValuePairs4 t2 = __builtin_shufflevector(r2, r3, 0, 4, 2, 6);
+  const ValuePairs4 t3 = __builtin_shufflevector(r2, r3, 1, 5, 3, 7);
+  r0 = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+  r1 = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+  r2 = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+  r3 = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+}
+
+inline void Transpose(EdgeBlock& block) {
+  TransposeFour(block[0].low, block[1].low, block[2].low, block[3].low);
+  TransposeFour(block[4].high, block[5].high, block[6].high, block[7].high);
+  TransposeFour(block[0].high, block[1].high, block[2].high, block[3].high);
+  TransposeFour(block[4].low, block[5].low, block[6].low, block[7].low);
+  for (size_t r = 0; r < 4; ++r) std::swap(block[r].high, block[r + 4].low);
+}
+
+// An index of b bits is split into e = 3 high, b - 2e middle and e low bits; reversing it reverses
+// the middle and swaps the reversed high and low parts. So the values of one middle m form a
+// block of eight rows (the high bits) of eight neighbours (the low bits), and they go to the block
+// of the reversed middle, transposed, with rows and columns in reversed order: the rows are read
+// and written in reversed order, the transpose runs in vector registers.
 void BitReverse(float* z, size_t count) {
   constexpr int kEdgeBits = 3;
   constexpr size_t kEdge = size_t{1} << kEdgeBits;
@@ -177,18 +223,33 @@ void BitReverse(float* z, size_t count) {
   const size_t highStride = size_t{1} << (bits - kEdgeBits);
   std::array<size_t, kEdge> edgeReversed;
   for (size_t e = 0; e < kEdge; ++e) edgeReversed[e] = ReverseBits(e, kEdgeBits);
+  const auto row = [&](size_t middle, size_t high) {
+    return z + 2 * (high * highStride + (middle << kEdgeBits));
+  };
+  // Rows of one middle in reversed order, so that the transpose puts the values where they go.
+  const auto load = [&](size_t middle, EdgeBlock& block) {
+    for (size_t high = 0; high < kEdge; ++high) {
+      std::memcpy(&block[high], row(middle, edgeReversed[high]), sizeof(EdgeRow));
+    }
+    Transpose(block);
+  };
+  const auto store = [&](size_t middle, const EdgeBlock& block) {
+    for (size_t high = 0; high < kEdge; ++high) {
+      std::memcpy(row(middle, edgeReversed[high]), &block[high], sizeof(EdgeRow));
+    }
+  };
+  EdgeBlock first, second;
   for (size_t middle = 0; middle < (size_t{1} << middleBits); ++middle) {
     const size_t middleReversed = ReverseBits(middle, middleBits);
     if (middleReversed < middle) continue;
-    for (size_t high = 0; high < kEdge; ++high) {
-      for (size_t low = 0; low < kEdge; ++low) {
-        const size_t i = high * highStride + (middle << kEdgeBits) + low;
-        const size_t j =
-            edgeReversed[low] * highStride + (middleReversed << kEdgeBits) + edgeReversed[high];
-        // Between two different middles every pair meets once; within one, each pair twice.
-        if (middle != middleReversed || i < j) SwapComplex(z, i, j);
-      }
+    load(middle, first);
+    if (middleReversed == middle) {
+      store(middle, first);
+      continue;
     }
+    load(middleReversed, second);
+    store(middleReversed, first);
+    store(middle, second);
   }
 }
 

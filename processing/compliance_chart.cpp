@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "data/fft.h"
+#include "processing/peak_wave_values.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
@@ -17,6 +17,7 @@ constexpr double kFallbackVelocityHigh = 50.0;
 constexpr double kDashPeriod = 4.0;  // data units per dash and gap
 
 constexpr std::array<char, 3> kComponentLetters{'x', 'y', 'z'};
+constexpr char kCircle = 'o';
 constexpr std::array<ChartColour, 3> kValueColours{kComplianceBlue, kComplianceLime,
                                                    kComplianceRed};
 constexpr std::array<ChartColour, 3> kHalfWaveColours{kComplianceBlue, kComplianceGreen,
@@ -44,9 +45,8 @@ void SetRangesFromCurve(const TComplianceTable& curve, int lineCount, Compliance
   if (!found || !(plan.yHigh > plan.yLow)) plan.yHigh = kFallbackVelocityHigh;
 }
 
-std::string MarkerText(ComplianceSymbols symbols, int component) {
-  return symbols == ComplianceSymbols::kCircles ? "o"
-                                                : std::string(1, kComponentLetters[component]);
+char MarkerSymbol(ComplianceSymbols symbols, int component) {
+  return symbols == ComplianceSymbols::kCircles ? kCircle : kComponentLetters[component];
 }
 
 void MarkRows(const ComplianceChartOptions& options, const ComplianceMeasurement& measurement,
@@ -64,7 +64,7 @@ void MarkRows(const ComplianceChartOptions& options, const ComplianceMeasurement
       }
       plan.markers.push_back({(*frequencies)[k], (*trace)[k],
                               options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
-                              MarkerText(options.symbols, c)});
+                              MarkerSymbol(options.symbols, c)});
     }
   }
 }
@@ -80,13 +80,13 @@ void MarkHalfWaves(const ComplianceChartOptions& options, const ComplianceMeasur
   for (int c = 0; c < 3; ++c) {
     const TSingleDynArray* trace = measurement.traces[c];
     if (trace == nullptr) continue;
-    const std::string text = MarkerText(symbols, c);
+    const char symbol = MarkerSymbol(symbols, c);
     const ChartColour colour = options.symbolsColoured ? kHalfWaveColours[c] : kComplianceBlue;
     for (const HalfWavePeak& peak : HalfWavePeaks(*trace, first, count)) {
       const double f =
-          measurement.waveFrequency ? measurement.waveFrequency(*trace, peak.index) : 0.0;
+          ZeroCrossingFrequency(peak.waveSamples, measurement.timeScale, measurement.interval);
       plan.yHigh = std::max(plan.yHigh, double{peak.magnitude});
-      plan.markers.push_back({std::min(f, plan.xHigh), peak.magnitude, colour, text});
+      plan.markers.push_back({std::min(f, plan.xHigh), peak.magnitude, colour, symbol});
     }
   }
 }
@@ -102,7 +102,7 @@ void MarkPeakValues(const ComplianceChartOptions& options, const ComplianceMeasu
     // A frequency beyond the axis sits at its right end instead of widening it.
     plan.markers.push_back({std::min(frequencies[c], plan.xHigh), measurement.peakValues[c],
                             options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
-                            MarkerText(options.symbols, c)});
+                            MarkerSymbol(options.symbols, c)});
   }
 }
 
@@ -113,27 +113,39 @@ void DropMarkersOnSamePixel(ComplianceChartPlan& plan, int plotWidth, int plotHe
   const double xSpan = plan.xHigh - plan.xLow;
   const double ySpan = plan.yHigh - plan.yLow;
   if (!(xSpan > 0) || !(ySpan > 0)) return;
-  std::map<std::pair<ChartColour, std::string>, std::vector<bool>> shown;
-  std::vector<ComplianceMarker> kept;
-  kept.reserve(plan.markers.size());
-  for (ComplianceMarker& marker : plan.markers) {
+  // The pixels each look (colour and symbol) has been drawn on; a chart shows a handful of looks.
+  struct ShownLook {
+    ChartColour colour;
+    char symbol;
+    std::vector<bool> pixels;
+  };
+  std::vector<ShownLook> shown;
+  ShownLook* look = nullptr;
+  size_t kept = 0;
+  for (const ComplianceMarker& marker : plan.markers) {
     const double px = std::floor((marker.x - plan.xLow) / xSpan * plotWidth);
     const double py = std::floor((marker.y - plan.yLow) / ySpan * plotHeight);
     // The axis's upper end belongs to the last pixel; markers off the plot are clipped anyway.
-    const int x = px == plotWidth ? plotWidth - 1 : static_cast<int>(px);
-    const int y = py == plotHeight ? plotHeight - 1 : static_cast<int>(py);
-    if (!(px >= 0 && px <= plotWidth && py >= 0 && py <= plotHeight)) {
-      kept.push_back(std::move(marker));
-      continue;
+    if (px >= 0 && px <= plotWidth && py >= 0 && py <= plotHeight) {
+      const int x = px == plotWidth ? plotWidth - 1 : static_cast<int>(px);
+      const int y = py == plotHeight ? plotHeight - 1 : static_cast<int>(py);
+      if (look == nullptr || look->colour != marker.colour || look->symbol != marker.symbol) {
+        const auto same = std::find_if(shown.begin(), shown.end(), [&](const ShownLook& l) {
+          return l.colour == marker.colour && l.symbol == marker.symbol;
+        });
+        look = same != shown.end()
+                   ? &*same
+                   : &shown.emplace_back(
+                         ShownLook{marker.colour, marker.symbol,
+                                   std::vector<bool>(static_cast<size_t>(plotWidth) * plotHeight)});
+      }
+      const size_t pixel = static_cast<size_t>(y) * plotWidth + x;
+      if (look->pixels[pixel]) continue;
+      look->pixels[pixel] = true;
     }
-    std::vector<bool>& pixels = shown[{marker.colour, marker.text}];
-    if (pixels.empty()) pixels.resize(static_cast<size_t>(plotWidth) * plotHeight);
-    const size_t pixel = static_cast<size_t>(y) * plotWidth + x;
-    if (pixels[pixel]) continue;
-    pixels[pixel] = true;
-    kept.push_back(std::move(marker));
+    plan.markers[kept++] = marker;
   }
-  plan.markers = std::move(kept);
+  plan.markers.resize(kept);
 }
 
 }  // namespace
@@ -161,15 +173,32 @@ std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int firs
   first = std::max(first, 1);
   const int64_t end =
       std::min<int64_t>(int64_t{first} + std::max(count, 0), static_cast<int64_t>(samples.size()));
+  if (first >= end) return peaks;
+  std::vector<int64_t> starts;  // of each half wave; the first one's before the range
+  const int firstSign = SignOf(samples[first]);
+  int64_t firstStart = first;
+  while (firstStart > 1 && SignOf(samples[firstStart - 1]) == firstSign) --firstStart;
   int64_t i = first;
   while (i < end) {
     const int sign = SignOf(samples[i]);
-    HalfWavePeak peak{static_cast<int>(i), std::fabs(samples[i])};
+    starts.push_back(i == first ? firstStart : i);
+    HalfWavePeak peak{static_cast<int>(i), std::fabs(samples[i]), 0};
     for (; i < end && SignOf(samples[i]) == sign; ++i) {
-      if (std::fabs(samples[i]) > peak.magnitude)
-        peak = {static_cast<int>(i), std::fabs(samples[i])};
+      if (std::fabs(samples[i]) > peak.magnitude) {
+        peak = {static_cast<int>(i), std::fabs(samples[i]), 0};
+      }
     }
     peaks.push_back(peak);
+  }
+  // The wave runs from the sample before its half wave to the one that ends the next half wave.
+  // Where the record has no crossing on a side, the wave ends at the peak (before it) or at the
+  // last crossing there is (after it).
+  const size_t n = peaks.size();
+  for (size_t j = 0; j < n; ++j) {
+    const int64_t peak = peaks[j].index;
+    const int64_t lower = starts[j] > 1 ? starts[j] - 1 : peak;
+    const int64_t upper = j + 2 < n ? starts[j + 2] : (j + 1 < n ? starts[j + 1] : peak);
+    peaks[j].waveSamples = static_cast<int>(upper - lower - 1);
   }
   return peaks;
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,8 +62,9 @@ struct ComplianceMeasurement {
   std::array<double, 3> peakValues{};
   std::array<double, 3> dominantFrequencies{};
   std::array<double, 3> zeroCrossingFrequencies{};
-  // The zero-crossing frequency in Hz of the wave around sample `peakIndex` of `trace`.
-  std::function<double(const TSingleDynArray& trace, int peakIndex)> waveFrequency;
+  // The time axis of the traces, for the frequency of each half wave's wave.
+  double timeScale = 0.001;  // seconds per unit of `interval`
+  float interval = 0.0f;     // TimeIncrement
 };
 
 struct ChartSegment {
@@ -80,7 +80,7 @@ struct ComplianceLineItem {
 struct ComplianceMarker {
   double x, y;
   ChartColour colour;
-  std::string text;
+  char symbol;  // the marker's text: 'x', 'y', 'z' or 'o'
 };
 
 struct ComplianceChartPlan {
@@ -97,10 +97,15 @@ std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& seg
 
 // Each half wave of samples[first .. first + count - 1]: the index and magnitude of its largest
 // sample (the first of equal ones). A half wave runs while the sign stays (0 counts as positive);
-// the next starts at the sample that ended it.
+// the next starts at the sample that ended it. With each peak, the samples between the zero
+// crossings of the wave around it, as ComputePeakWaveValues takes that wave with the range's end
+// as the record's: its half wave (followed back before `first` as far as the array goes) and the
+// next one; found in the same pass, so a record of a million half waves costs no more than one
+// reading of its samples.
 struct HalfWavePeak {
   int index;
   float magnitude;
+  int waveSamples;  // for ZeroCrossingFrequency
 };
 std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int first, int count);
 

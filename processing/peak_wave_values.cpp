@@ -53,6 +53,11 @@ bool IsThirdOctaveArt(FrequencySpectrumArt art) {
          art == FrequencySpectrumArt::kThirdOctaveRMS;
 }
 
+double ZeroCrossingFrequency(int waveSamples, double timeScale, float interval) {
+  const double period = static_cast<double>(waveSamples) * interval;
+  return period > 0 && timeScale != 0 ? 1.0 / timeScale / period : 0.0;
+}
+
 std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data, int peakIndex,
                                                     int count, double timeScale, float interval,
                                                     const PeakWaveOptions& options) {
@@ -65,10 +70,9 @@ std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data,
   const int lower = NearestSignChange(data, peakIndex, -1, count, sign);
   const int nextHalfWave = NearestSignChange(data, peakIndex, 1, count, sign);
   const int upper = NearestSignChange(data, nextHalfWave, 1, count, SignOf(data[nextHalfWave]));
-  const double period = static_cast<double>(upper - lower - 1) * interval;
 
   PeakWaveValues values;
-  if (period > 0 && timeScale != 0) values.zeroCrossingFrequency = 1.0 / timeScale / period;
+  values.zeroCrossingFrequency = ZeroCrossingFrequency(upper - lower - 1, timeScale, interval);
 
   // The frequency increment of this stretch's own transform, which is the spectrum's only when
   // the stretch is the selected range.

@@ -39,6 +39,10 @@ struct PeakWaveValues {
   double acceleration = 0.0;           // g from a velocity record in mm/s
 };
 
+// 1 / (waveSamples * interval * timeScale): the frequency of a wave of that many samples between
+// its zero crossings; 0 when it has no length.
+double ZeroCrossingFrequency(int waveSamples, double timeScale, float interval);
+
 // The wave around data[peakIndex] within data[1..count]: the peak's half wave and the one after
 // it give the period, so the zero-crossing frequency is 1 / (their samples * interval *
 // timeScale). `interval` is the sample interval (ms for wave data), `timeScale` the seconds per

@@ -97,6 +97,32 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
   EXPECT_EQ(ZeroCrossingFrequencies[2], zeroCrossing);
 }
 
+TEST_F(ReportWindowTest, ReportOptionsUpdateComposesTheReportWithTheNewOptions) {
+  LoadRecording();
+  form->Report->UserClick();
+  ASSERT_TRUE(report->Visible());
+  const auto markerTexts = [this] {
+    std::vector<std::string> texts;
+    for (const TRChartItem& item : report->ComplianceChart->Items()) {
+      if (item.Kind == TRChartItemKind::Text) texts.push_back(item.Text);
+    }
+    return texts;
+  };
+  EXPECT_EQ(markerTexts(), (std::vector<std::string>{"x", "y", "z"}));
+
+  Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  options.ComplianceSymbols->SetItemIndex(1);  // circles
+  options.ReportShowIntegration->SetChecked(false);
+  options.UpdateDataDisplay->UserClick();
+  EXPECT_TRUE(report->Visible());
+  EXPECT_EQ(markerTexts(), (std::vector<std::string>{"o", "o", "o"}));
+  EXPECT_EQ(MaxDisplacements[1], 0.0);
+
+  options.ReportShowIntegration->SetChecked(true);
+  options.UpdateDataDisplay->UserClick();
+  EXPECT_GT(MaxDisplacements[1], 0.0);
+}
+
 TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
   LoadRecording();
   vibration_reportoptions_form->PeakNumberOfDecimals->SetValue(5);

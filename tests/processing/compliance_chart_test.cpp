@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
+#include "processing/peak_wave_values.h"
+
 namespace tembrix {
 namespace {
 
@@ -21,7 +26,9 @@ struct MarkerLook {
 };
 std::vector<MarkerLook> Looks(const ComplianceChartPlan& plan) {
   std::vector<MarkerLook> looks;
-  for (const ComplianceMarker& m : plan.markers) looks.push_back({m.x, m.y, m.colour, m.text});
+  for (const ComplianceMarker& m : plan.markers) {
+    looks.push_back({m.x, m.y, m.colour, std::string(1, m.symbol)});
+  }
   return looks;
 }
 
@@ -94,19 +101,54 @@ TEST(ComplianceChart, EveryHalfWaveIsMarkedAtItsPeak) {
   const TSingleDynArray quiet{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   const TSingleDynArray loud{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 70};
   measurement.traces = {&samples, &quiet, &loud};
-  measurement.waveFrequency = [](const TSingleDynArray&, int peakIndex) {
-    return 30.0 * peakIndex;  // 270 Hz for the last half wave: beyond the axis
-  };
-  const ComplianceChartPlan plan =
+  measurement.interval = 10.0f;  // 1 / (n * 10 ms) = 100 / n Hz for a wave of n samples
+  measurement.timeScale = 0.001;
+  ComplianceChartPlan plan =
       PlanComplianceChart(BuiltInComplianceCurve(), options, measurement, 0, 0);
   EXPECT_FALSE(plan.boldMarkers);
   EXPECT_EQ(plan.yHigh, 50.0);  // sample 10 of "loud" lies outside the range
-  EXPECT_EQ(Looks(plan), (std::vector<MarkerLook>{{90, 3, kComplianceBlue, "x"},
-                                                  {100, 5, kComplianceBlue, "x"},
-                                                  {100, 2, kComplianceBlue, "x"},
-                                                  {100, 4, kComplianceBlue, "x"},
-                                                  {60, 0, kComplianceGreen, "y"},
-                                                  {60, 0, kComplianceRed, "z"}}));
+  // The first wave starts with the array (samples 3 to 6), the last two end with the range;
+  // "quiet" has no crossing at all.
+  EXPECT_EQ(Looks(plan), (std::vector<MarkerLook>{{100.0 / 3, 3, kComplianceBlue, "x"},
+                                                  {20, 5, kComplianceBlue, "x"},
+                                                  {50, 2, kComplianceBlue, "x"},
+                                                  {0, 4, kComplianceBlue, "x"},
+                                                  {0, 0, kComplianceGreen, "y"},
+                                                  {0, 0, kComplianceRed, "z"}}));
+  // A frequency beyond the axis puts its marker at the axis's end.
+  measurement.interval = 1.0f;
+  plan = PlanComplianceChart(BuiltInComplianceCurve(), options, measurement, 0, 0);
+  EXPECT_EQ(plan.markers[1].x, 100.0);
+}
+
+// Each half wave's frequency is the zero-crossing frequency of the wave around its peak, with the
+// range's end as the record's end, also where the range starts inside a half wave.
+TEST(ComplianceChart, HalfWaveFrequenciesAreThoseOfTheWaveAroundEachPeak) {
+  TSingleDynArray samples(4001, 0.0f);
+  uint32_t noise = 7;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    noise = noise * 1664525u + 1013904223u;
+    const double wobble = (noise >> 8) * (1.0 / (1 << 24)) - 0.5;
+    // Zeros now and then: they count as positive.
+    samples[i] = noise % 13 == 0
+                     ? 0.0f
+                     : static_cast<float>(3 * std::sin(i * 0.05) + std::sin(i * 0.7) + 2 * wobble);
+  }
+  struct Range {
+    int first, last;
+  };
+  for (const Range range : {Range{1, 4000}, Range{17, 3000}, Range{2500, 2600}, Range{9, 9}}) {
+    SCOPED_TRACE(range.first);
+    const std::vector<HalfWavePeak> peaks =
+        HalfWavePeaks(samples, range.first, range.last - range.first + 1);
+    ASSERT_FALSE(peaks.empty());
+    for (const HalfWavePeak& peak : peaks) {
+      const double expected =
+          ComputePeakWaveValues(samples, peak.index, range.last, 0.001, 2.0f, {})
+              ->zeroCrossingFrequency;
+      ASSERT_EQ(ZeroCrossingFrequency(peak.waveSamples, 0.001, 2.0f), expected) << peak.index;
+    }
+  }
 }
 
 TEST(ComplianceChart, PeakRowsOfThePartRangeAtTheirOwnFrequencies) {
@@ -157,7 +199,6 @@ TEST(ComplianceChart, MarkersOnOnePixelAreKeptOnceWithTheirValues) {
   measurement.traces = {&samples, nullptr, nullptr};
   measurement.firstSelectedSample = 1;
   measurement.lastSelectedSample = 2000;
-  measurement.waveFrequency = [](const TSingleDynArray&, int) { return 25.0; };
   EXPECT_EQ(
       PlanComplianceChart(BuiltInComplianceCurve(), options, measurement, 0, 0).markers.size(),
       2000u);

@@ -47,6 +47,39 @@ size_t WriteRightAligned(char* out, const char* text, size_t length, int width) 
   return padding + length;
 }
 
+// Digits are written two at a time from a table: half the divisions of one digit at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* PairBefore(char* end, uint64_t& value) {
+  const uint64_t pair = value % 100;
+  value /= 100;
+  std::memcpy(end - 2, kDigitPairs + 2 * pair, 2);
+  return end - 2;
+}
+
+// Writes the last `count` decimal digits of `value` before `end`, leading zeros included, and
+// takes them off `value`; returns the first digit written.
+char* LastDigitsBefore(char* end, uint64_t& value, int count) {
+  char* first = end;
+  for (; count >= 2; count -= 2) first = PairBefore(first, value);
+  if (count == 1) {
+    *--first = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return first;
+}
+
+// Writes all decimal digits of `value` (at least one) before `end`; returns the first.
+char* DigitsBefore(char* end, uint64_t value) {
+  char* first = end;
+  while (value >= 10) first = PairBefore(first, value);
+  if (value > 0 || first == end) *--first = static_cast<char>('0' + value);
+  return first;
+}
+
 // |value| x 10^decimals rounded half away from zero, when that product stays below 2^53 and
 // 10^decimals is exact; false otherwise. The product's rounding error is recovered exactly with
 // a fused multiply-add, so a value just below a half (2.675 is 2.67499999...) rounds down and a
@@ -128,17 +161,10 @@ size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
   if (ScaledMagnitude(value, decimals, scaled)) {
     char text[32];  // sign, 16 digits, point and zeros of up to 22 decimals
     char* const end = text + sizeof text;
-    char* first = end;
     const bool isZero = scaled == 0;
-    for (int i = 0; i < decimals; ++i) {
-      *--first = static_cast<char>('0' + scaled % 10);
-      scaled /= 10;
-    }
+    char* first = LastDigitsBefore(end, scaled, decimals);
     if (decimals > 0) *--first = '.';
-    do {
-      *--first = static_cast<char>('0' + scaled % 10);
-      scaled /= 10;
-    } while (scaled != 0);
+    first = DigitsBefore(first, scaled);
     if (std::signbit(value) && !isZero) *--first = '-';
     return WriteRightAligned(out, first, static_cast<size_t>(end - first), width);
   }
