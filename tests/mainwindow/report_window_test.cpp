@@ -188,5 +188,57 @@ TEST_F(ReportWindowTest, BatchPrintsOnePagePerSelectedFileInListOrder) {
   EXPECT_TRUE(PdfText(pdf, 4).empty());
 }
 
+// The batch as the user chooses it: every file of the project selected and its pages loaded.
+void ChooseWholeBatch(TVibration_Monitoring_Form& form, Tvibration_report_form& report) {
+  form.Report->UserClick();
+  report.GenerateBatchReport->UserClick();
+  for (int i = 0; i < report.ListBox1->Items().Count(); ++i) report.ListBox1->SetSelected(i, true);
+  report.LoadButton->UserClick();
+}
+
+TEST_F(ReportWindowTest, PrinterFailureEndsTheJobAndShowsThePageAgainBeforeItsOneBox) {
+  for (const char* name : {"a.seg2", "b.seg2"}) {
+    WriteSeg2(name, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  }
+  OpenProject();
+  Load("a.seg2");
+  ChooseWholeBatch(*form, *report);
+  PrintEveryJobToPdf(pdf);
+  Printer().FailNext(TPrinterStep::NewPage);
+  report->PrintAllButton->UserClick();
+
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Printer cannot start a new page."});
+  EXPECT_EQ(QSize(ReportPageWidth, ReportPageHeight), QSize(667, 935));
+  EXPECT_EQ(report->ReportImage->Picture().size(), QSize(667, 935));
+  EXPECT_EQ(report->XComponentChart->geometry(), QRect(10, 407, 334, 169));
+  EXPECT_FALSE(report->XComponentChart->Items().empty());
+  EXPECT_TRUE(CaptionWithValues);
+  EXPECT_TRUE(report->Visible());
+
+  // The next job starts afresh.
+  report->PrintAllButton->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+TEST_F(ReportWindowTest, BatchFileThatDoesNotLoadIsReportedAndGetsNoPage) {
+  WriteSeg2("a.seg2", {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  std::ofstream(Path("b.seg2"), std::ios::binary) << "no record";
+  WriteSeg2("c.seg2", {{5, 6, 7, 8}, {5, 6, 7, 8}, {5, 6, 7, 8}});
+  OpenProject();
+  Load("a.seg2");
+  ChooseWholeBatch(*form, *report);
+  const size_t boxesBefore = messages.Entries().size();
+  PrintEveryJobToPdf(pdf);
+  report->PrintAllButton->UserClick();
+
+  EXPECT_EQ(messages.Entries().size(), boxesBefore + 1);
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_NE(PdfText(pdf, 1).find("a.seg2"), std::string::npos);
+  const std::string second = PdfText(pdf, 2);
+  EXPECT_NE(second.find("c.seg2"), std::string::npos) << second;
+  EXPECT_EQ(second.find("b.seg2"), std::string::npos) << second;
+}
+
 }  // namespace
 }  // namespace tembrix::testing
