@@ -18,10 +18,6 @@
 
 namespace tembrix {
 
-constexpr int kSeg2FormatIndex = 0;
-constexpr int kFreeFormatIndex = 8;
-constexpr int kSegyFormatIndex = 9;
-
 inline LoadOptions OptionsForFormat(int dataFormat) {
   LoadOptions options;
   options.dataFormat = dataFormat;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_formats.h"
 #include "tests/fixtures/seg2_builder.h"
 #include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/program_windows.h"
@@ -379,7 +380,6 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
 // A load that raises its conversion error or runs out of memory ends like one that reports its
 // failure: nothing of the record shown before stays under the new file's name.
 TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
-  constexpr int kSeg2 = 0, kMenhir = 5, kFreeForm = 8;
   constexpr int kLargeSamples = 200000;  // arrays of 1 MB each
   struct Case {
     const char* name;
@@ -395,14 +395,14 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
   large.time = "11:11:11";
   large.x = large.y = large.z = Samples(kLargeSamples, [](int i) { return Tone(i, 16, 3.0); });
   const Case cases[] = {
-      {"DMT export read as Menhir", kMenhir, "peaks.csv",
+      {"DMT export read as Menhir", kMenhirItem, "peaks.csv",
        "Date/Time,X,Y,Z\r\n\"2019-05-03 10:20:30\",\"1.5\",\"12\"\r\n",
        [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value.", 0, ""},
-      {"free form with a sample number that is no number", kFreeForm, "raw.bin",
+      {"free form with a sample number that is no number", kFreeFormItem, "raw.bin",
        "\x01\x00\x02\x00\x03\x00",
        [](TVibration_Monitoring_Form& f) { f.SampleNumberEdit->UserType("abc"); },
        "'abc' is not a valid floating point value.", 0, ""},
-      {"record larger than the memory left", kSeg2, "large.seg2", Seg2FileBytes(large),
+      {"record larger than the memory left", kSeg2Item, "large.seg2", Seg2FileBytes(large),
        [](TVibration_Monitoring_Form&) {}, "Out of memory.", 512 * 1024, large.time},
   };
   Seg2Record record;
@@ -413,7 +413,7 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->DataFormat->UserClickItem(kSeg2);
+    form->DataFormat->UserClickItem(kSeg2Item);
     Load("good.seg2");
     ASSERT_GT(PeakValues[1], 2.9);
     form->DataFormat->UserClickItem(c.format);
@@ -520,7 +520,8 @@ TEST_F(Pipeline, LoadRequestOnAFormatPeakDataLackEndsTheModesAndLoadsNothing) {
   std::ofstream(Path("record")) << "";
   OpenProject();
   form->FileType->UserClickItem(1);
-  form->DataFormat->SetItemIndex(4);  // no peak-data format: names without extension are listed
+  form->DataFormat->SetItemIndex(
+      kVibraScopeItem);  // no peak-data format: names without extension are listed
   form->ListBox1->SetItemIndex(0);
   ASSERT_EQ(form->ListBox1->ItemIndex(), 0);
   form->TestSignal->SetDown(true);
@@ -582,7 +583,7 @@ TEST_F(Pipeline, MoreThanThreeSigicomFilesAreRefused) {
     std::ofstream(Path(name)) << "";
   }
   OpenProject();
-  form->DataFormat->UserClickItem(3);
+  form->DataFormat->UserClickItem(kSigicomItem);
   testing::SetRecord(4, 1.0f, [](int, int i) { return static_cast<float>(i); });
   LoadTogether({"a.txt", "b.txt", "c.txt", "d.txt"});
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
