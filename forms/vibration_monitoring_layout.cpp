@@ -57,11 +57,7 @@ TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int
 }  // namespace
 
 void TVibration_Monitoring_Form::CreateControls() {
-  SetCaption("Tembrix");
-  SetClientWidth(1198);
-  SetClientHeight(605);
-  Font().SetName("Tahoma");
-  Font().SetHeight(11);
+  layout::DesignWindow(this, "Tembrix", 1198, 605);
 
   // The tool strip is created first so that it spans the whole width above the columns.
   CreateToolStrip();

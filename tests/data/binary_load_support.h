@@ -58,11 +58,7 @@ class BinaryLoadTest : public testing::Test {
     return LoadMeasurementFile(Write(bytes), true, options, FileChoice::kGivenFile);
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& entry : messages_.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
+  std::vector<std::string> MessageTexts() const { return messages_.Texts(); }
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;

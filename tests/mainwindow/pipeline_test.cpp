@@ -1,7 +1,6 @@
 // The load-process-show run as the user starts it: SEG-2 records written into a project folder,
 // chosen in the file list and loaded through the load request, with the display dialog's options
 // set through its controls.
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,9 +12,8 @@
 #include <vector>
 
 #include "data/data_formats.h"
-#include "tests/fixtures/seg2_builder.h"
 #include "tests/mainwindow/failing_allocation.h"
-#include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/seg2_project.h"
 #include "tests/processing/test_record.h"
 #include "vcl/application.h"
 #include "vcl/core/date_time.h"
@@ -24,7 +22,7 @@
 namespace tembrix {
 namespace {
 
-using testing::ProgramWindowsTest;
+using testing::Seg2ProjectTest;
 using testing::ToneAmplitude;
 
 constexpr int kSamples = 1024;
@@ -55,35 +53,16 @@ struct Seg2Record {
   std::string time = "10:00:00";
 };
 
-class Pipeline : public ProgramWindowsTest {
+class Pipeline : public Seg2ProjectTest {
  protected:
   void WriteSeg2(const std::string& name, const Seg2Record& record) {
     std::ofstream(Path(name), std::ios::binary) << Seg2FileBytes(record);
   }
   static std::string Seg2FileBytes(const Seg2Record& record) {
-    Seg2FileSpec file;
-    file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time};
-    for (const std::vector<double>* samples : {&record.x, &record.y, &record.z}) {
-      Seg2TraceSpec trace =
-          Seg2IntegerTrace(*samples, {"SAMPLE_INTERVAL " + std::to_string(record.interval)});
-      trace.formatCode = 4;  // 32-bit floats: the samples as they are
-      file.traces.push_back(trace);
-    }
-    return Seg2Bytes(file);
+    return Seg2ProjectTest::Seg2FileBytes(
+        {record.x, record.y, record.z}, std::to_string(record.interval),
+        {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time});
   }
-  std::string Path(const std::string& name) const {
-    return project.filePath(QString::fromStdString(name)).toStdString();
-  }
-  // The user opens the project folder: the file list shows its records.
-  void OpenProject() {
-    ASSERT_TRUE(form->FolderTree1->SetDirectory(project.path().toStdString()));
-    form->FolderTree1->UserDblClick();
-  }
-  int ListIndex(const std::string& name) const {
-    const std::vector<std::string> names = form->ListBox1->Items().ToVector();
-    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
-  }
-  void Load(const std::string& name) { form->ListBox1->UserDblClickItem(ListIndex(name)); }
   // With "multiselect" on, the user selects `names` and presses the load button.
   void LoadTogether(const std::vector<std::string>& names) {
     if (!form->MultiSelectData->Checked()) form->MultiSelectData->UserClick();
@@ -91,16 +70,9 @@ class Pipeline : public ProgramWindowsTest {
     for (const std::string& name : names) form->ListBox1->SetSelected(ListIndex(name), true);
     form->LoadButton->UserClick();
   }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
   std::vector<float> SamplesOf(const MeasureSingle& trace, int first, int last) const {
     return {trace.TraceDataSingle.begin() + first, trace.TraceDataSingle.begin() + last + 1};
   }
-
-  QTemporaryDir project;
 };
 
 TEST_F(Pipeline, SineRecordGivesItsPeakAndFrequenciesInValuesAndCaptions) {
