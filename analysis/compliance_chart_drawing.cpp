@@ -8,7 +8,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kPeakDataItem = 1;
 constexpr int kMarkerTextSize = 8;  // ComplianceMarkerTextSize
 
 ChartPen PenOf(TSpeedButton& colour, const TSpinEdit& size, const TCheckBox& dashed) {
@@ -35,7 +34,7 @@ ComplianceChartOptions ChosenOptions(const Tvibration_reportoptions_form& form) 
 
 ComplianceMeasurement CurrentMeasurement() {
   ComplianceMeasurement measurement;
-  measurement.peakData = Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem;
+  measurement.peakData = Vibration_Monitoring_Form->PeakDataChosen();
   measurement.firstSelectedSample = FirstSelectedSample;
   measurement.lastSelectedSample = LastSelectedSample;
   measurement.traces = {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle};

@@ -16,7 +16,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kPeakDataItem = 1;
 constexpr int kChartMarginLeft = 50;
 constexpr double kComplianceChartPrintScale = 1.1;
 
@@ -56,7 +55,7 @@ void RecordVectorSum() {
 }
 
 std::string TimeAxisCaption(const ReportCaptions& captions) {
-  return Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem ? "" : captions.timeaxis;
+  return Vibration_Monitoring_Form->PeakDataChosen() ? "" : captions.timeaxis;
 }
 
 void PlaceChart(TRChart& chart, const ChartPlace& place) {

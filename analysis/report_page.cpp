@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "data/file_helpers.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
@@ -15,9 +16,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kPeakDataItem = 1;
-constexpr int kPartRangeItem = 1;
-constexpr int kVelocityItem = 1;
 constexpr int kUpperLeftItem = 0;
 // The logo's size in percent is meant at this resolution on paper.
 constexpr double kLogoReferenceDpi = 600.0;
@@ -95,10 +93,10 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.showDinBands = options.ReportShowViewAlternativeDin4150Method->Checked();
   page.kbValues = display.KBValues->Checked();
   page.rmsValues = display.RMSValues->Checked();
-  page.velocityDimension = display.VelocityGroupBox->ItemIndex() == kVelocityItem;
-  page.partRange = display.DataRange->ItemIndex() == kPartRangeItem;
+  page.velocityDimension = display.VelocityChosen();
+  page.partRange = display.PartRangeChosen();
   page.fileName = form.SelectedListItem();
-  page.peakData = form.FileType->ItemIndex() == kPeakDataItem;
+  page.peakData = form.PeakDataChosen();
   page.channelGroup = ShownChannelGroup(form);
   page.headerDate = HeaderDate;
   page.headerTime = HeaderTime;
@@ -133,7 +131,7 @@ QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run
   const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
   if (!options.LogoCheckBox->Checked()) return {};
   QImage logo;
-  if (!LoadJpegFile(ProgramDirectory + kLogoFileName, logo)) {
+  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo)) {
     if (!run.logoErrorShown) {
       run.logoErrorShown = true;
       Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});

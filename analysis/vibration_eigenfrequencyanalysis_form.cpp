@@ -27,7 +27,6 @@ namespace {
 constexpr int kCsvItem = 0;
 constexpr int kCommaItem = 1;
 constexpr int kTabItem = 0;
-constexpr int kPeakDataItem = 1;
 constexpr int kEmptyLinesAfterFile = 4;
 
 // The traces of the four components: X, Y, Z and the auxiliary channel.
@@ -234,7 +233,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
     ProgBar1->SetMax(static_cast<int>(
         std::min<int64_t>(sweep.count * fileCount, std::numeric_limits<int>::max())));
     if (AllFrequenciesChosen()) {
-      files_.OpenAllFrequencies(folder + kEigenAllFrequenciesFileName);
+      files_.OpenAllFrequencies(JoinPath(folder, kEigenAllFrequenciesFileName));
       WriteLines(files_.AllFrequencies(),
                  EigenAllFrequenciesHead(transferFunctionFileName_, ChosenSeparators()));
     }
@@ -271,8 +270,8 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
     list.Add(line);
   }
   HeaderNotes[5] = transferFunction;
-  WriteTimeSeriesFile(folder + predictionFile, {dataFile, main.SecondChannels->Down(),
-                                                main.FileType->ItemIndex() == kPeakDataItem});
+  WriteTimeSeriesFile(JoinPath(folder, predictionFile),
+                      {dataFile, main.SecondChannels->Down(), main.PeakDataChosen()});
   ComputeKBValues(ChosenKBOptions(dialog));
   WriteInfo(firstOfRun);
 }
@@ -306,12 +305,12 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteInfo(bool firstOfRun) {
   const int decimals = ResultDecimals();
   const std::string folder = Vibration_Monitoring_Form->FolderTree1->Directory();
   if (!CsvChosen()) {
-    if (firstOfRun) files_.OpenInfo(folder + kEigenTextInfoFileName);
+    if (firstOfRun) files_.OpenInfo(JoinPath(folder, kEigenTextInfoFileName));
     WriteLines(files_.Info(), EigenTextInfoBlock(result_, decimals));
     return;
   }
   if (firstOfRun) {
-    files_.OpenInfo(folder + kEigenCsvInfoFileName);
+    files_.OpenInfo(JoinPath(folder, kEigenCsvInfoFileName));
     WriteLines(files_.Info(), EigenCsvInfoHead(result_.transferFunctionName, ChosenSeparators()));
   }
   files_.Info().WriteLine(EigenCsvInfoRow(result_, decimals, ChosenSeparators()));

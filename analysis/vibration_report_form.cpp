@@ -1,6 +1,8 @@
 #include "analysis/vibration_report_form.h"
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "data/file_helpers.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/clipboard.h"
@@ -16,7 +18,6 @@ int32_t ReportPageIndex = 0;
 
 namespace {
 
-constexpr int kFullRangeItem = 0;
 constexpr const char* kPageCountLabel = "number from ";
 
 }  // namespace
@@ -190,8 +191,8 @@ void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
   const bool autoRun = Sender == form.AutoReport;
   if (GenerateSummaryTextReport->Checked()) {
     if (autoRun) {
-      OpenSummaryFile(form.FolderTree1->Directory() +
-                      form.ListBox1->Items()[form.ListBox1->ItemIndex()] + ".txt");
+      OpenSummaryFile(JoinPath(form.FolderTree1->Directory(),
+                               form.ListBox1->Items()[form.ListBox1->ItemIndex()] + ".txt"));
     } else {
       SaveTextFileDialog1.InitialDir = form.FolderTree1->Directory();
       if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);

@@ -12,7 +12,6 @@ Tvibration_reportoptions_form* vibration_reportoptions_form = nullptr;
 namespace {
 
 constexpr int kBuiltInCurveItem = 0;
-constexpr int kPeakDataItem = 1;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void Tvibration_reportoptions_form::BindHandlers() {
 void Tvibration_reportoptions_form::FormCreate(QObject* Sender) { ComplianceCurvesChange(Sender); }
 
 void Tvibration_reportoptions_form::FormShow(QObject* Sender) {
-  ComplianceType->SetEnabled(Vibration_Monitoring_Form->FileType->ItemIndex() != kPeakDataItem);
+  ComplianceType->SetEnabled(!Vibration_Monitoring_Form->PeakDataChosen());
   ComplianceCurvesChange(Sender);
 }
 

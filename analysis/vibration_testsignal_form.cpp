@@ -5,6 +5,7 @@
 #include "data/date_helpers.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
@@ -17,7 +18,6 @@ Tvibration_testsignal_form* vibration_testsignal_form = nullptr;
 namespace {
 
 constexpr int kSweepItem = 1;
-constexpr int kWaveDataItem = 0;
 
 double EditValue(const TLabeledEdit& edit) { return StrToFloat(edit.Text()); }
 

@@ -18,7 +18,6 @@ Tvibration_transferfunction_form* vibration_transferfunction_form = nullptr;
 namespace {
 
 constexpr int kAuxItem = 3;
-constexpr int kCosineTaperItem = 1;
 constexpr int kFirstChannelOfSecondGroup = 6;
 
 const MeasureSingle& ComponentTrace(int item) {
@@ -102,8 +101,8 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
           ground)) {
     return;
   }
-  const std::string tableBaseName = Vibration_Monitoring_Form->FolderTree1->Directory() +
-                                    ExtractFileNameUpper(OpenDialog1.Files.back());
+  const std::string tableBaseName = JoinPath(Vibration_Monitoring_Form->FolderTree1->Directory(),
+                                             ExtractFileNameUpper(OpenDialog1.Files.back()));
 
   // A record of two channel groups holds the structure in its second group.
   if (NumberOfChannels >= kFirstChannelOfSecondGroup) {
@@ -133,8 +132,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
                                                     SpectrumAverage& average) {
   side.names.Items().Clear();
   side.names.Items().Add(side.caption);
-  const bool taper =
-      Vibration_Display_Filtering_Form->TaperTimeSeries->ItemIndex() == kCosineTaperItem;
+  const bool taper = Vibration_Display_Filtering_Form->CosineTaperChosen();
   for (const std::string& file : side.files) {
     side.names.Items().Add(ExtractFileNameUpper(file));
     // A file that does not load must not lend the previous file's samples to the average.
@@ -171,8 +169,10 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
                                                             const SpectrumAverage& structure,
                                                             double noisePercent,
                                                             const std::string& tableName) {
-  TransferFunctionSpectra spectra = TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_,
-                                                             noisePercent, ground.PaddedLength());
+  TransferFunctionSpectra spectra{std::move(XFrequencyValues), std::move(YFrequencyValues),
+                                  std::move(ZFrequencyValues)};
+  TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_, noisePercent,
+                           ground.PaddedLength(), spectra);
   XFrequencyValues = std::move(spectra.ground);
   YFrequencyValues = std::move(spectra.structure);
   ZFrequencyValues = std::move(spectra.quotient);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/bench_windows.h"
+#include "data/file_helpers.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/processing_steps.h"
@@ -61,7 +62,8 @@ void BM_LoadAndProcessEach200(benchmark::State& state) {
   const std::vector<std::string> names = form.ListBox1->Items().ToVector();
   for (auto _ : state) {
     for (const std::string& name : names) {
-      if (!form.LoadMeasurementFile(folder + name, true)) state.SkipWithError("load failed");
+      if (!form.LoadMeasurementFile(JoinPath(folder, name), true))
+        state.SkipWithError("load failed");
       ComputeDataRange(DataKind::kWave, false);
       ComputeVectorSum();
       ComputeAllSpectra({});

@@ -25,7 +25,7 @@ void BM_LoadSeg2_24x530k(benchmark::State& state) {
   const std::string& path = BenchFile().Path();
   ResetCurrentMeasurement();
   LoadOptions options;
-  options.dataFormat = 0;
+  options.dataFormat = kSeg2Item;
   MessageRecorder messages;
   // The program loads into arrays that earlier loads have sized; the first load pays for the
   // pages of 100 MB of fresh arrays, which is the system's cost, not the reader's.

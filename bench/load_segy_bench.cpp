@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kTraces = 24;
 constexpr int kSamplesPerTrace = 32000;
-constexpr int kSegyFormatItem = 9;
 
 // Written once per run and format, removed when the run ends.
 class SegyBenchFile {
@@ -72,12 +71,11 @@ void SetRate(benchmark::State& state, const std::string& path) {
 void LoadSegy(benchmark::State& state, const std::string& path) {
   ResetCurrentMeasurement();
   LoadOptions options;
-  options.dataFormat = kSegyFormatItem;
+  options.dataFormat = kSegyItem;
   MessageRecorder messages;
   const auto load = [&] {
-    // The format's choice sets both byte orders, as choosing SEG-Y in the window does.
-    SwapBytes = true;
-    SegyHeaderSwapBytes = true;
+    // Choosing SEG-Y sets both byte orders, as it does in the window.
+    SelectByteOrder(DataKind::kWave, kSegyItem);
     return LoadMeasurementFile(path, true, options, FileChoice::kGivenFile).loaded;
   };
   load();  // later loads reuse the arrays of earlier ones

@@ -62,7 +62,7 @@ const RecordFolder& Records() {
 
 void Load(const std::string& path) {
   LoadOptions options;
-  options.dataFormat = 0;
+  options.dataFormat = kSeg2Item;
   LoadMeasurementFile(path, false, options, FileChoice::kGivenFile);
 }
 
@@ -83,6 +83,7 @@ void BM_TransferFunction10And10Files(benchmark::State& state) {
   MessageRecorder messages;
   const std::vector<std::string>& paths = Records().Paths();
   TSingleDynArray spectrum;
+  TransferFunctionSpectra spectra;  // as the window keeps its arrays from one run to the next
   float df = 0.0f;
   for (auto _ : state) {
     SpectrumAverage ground;
@@ -95,8 +96,7 @@ void BM_TransferFunction10And10Files(benchmark::State& state) {
       LimitToBand(spectrum, band, PaddedLength / 2);
       (f < kFilesPerSide ? ground : structure).Add(spectrum, PaddedLength);
     }
-    const TransferFunctionSpectra spectra =
-        TransferFunctionQuotient(ground.Mean(), structure.Mean(), band, 10, PaddedLength);
+    TransferFunctionQuotient(ground.Mean(), structure.Mean(), band, 10, PaddedLength, spectra);
     WriteTransferFunctionTable(Records().Table(), spectra.quotient, PaddedLength / 2, df);
     benchmark::DoNotOptimize(spectra.quotient.data());
   }

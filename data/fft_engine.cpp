@@ -60,13 +60,13 @@ void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
     const Lanes<W> w1 = Oriented<Sign>(w.first);
     const Lanes<W> w2 = Oriented<Sign>(w.second);
     const Lanes<W> w3 = Oriented<Sign>(w.third);
-    Lanes<W> va = LoadLanes<W>(a + 2 * r), vb = LoadLanes<W>(b + 2 * r);
-    Lanes<W> vc = LoadLanes<W>(c + 2 * r), vd = LoadLanes<W>(d + 2 * r);
+    Lanes<W> va = LoadStepLanes<W>(a + 2 * r), vb = LoadStepLanes<W>(b + 2 * r);
+    Lanes<W> vc = LoadStepLanes<W>(c + 2 * r), vd = LoadStepLanes<W>(d + 2 * r);
     Butterfly<Sign>(va, vb, vc, vd);
-    StoreLanes<W>(a + 2 * r, va);
-    StoreLanes<W>(b + 2 * r, vb * w2);
-    StoreLanes<W>(c + 2 * r, vc * w1);
-    StoreLanes<W>(d + 2 * r, vd * w3);
+    StoreStepLanes<W>(a + 2 * r, va);
+    StoreStepLanes<W>(b + 2 * r, vb * w2);
+    StoreStepLanes<W>(c + 2 * r, vc * w1);
+    StoreStepLanes<W>(d + 2 * r, vd * w3);
   }
 }
 

@@ -148,4 +148,36 @@ inline void StoreLanes(float* p, const Lanes<W, T>& a) {
   }
 }
 
+// The lane order of the radix-4 passes: eight lanes hold the values 0, 1, 4, 5, 2, 3, 6, 7 of eight
+// neighbours, which the shuffles within the 128-bit halves of a 256-bit register give; the passes
+// work lane by lane, so any order serves as long as the data and the twiddles share it. Four lanes
+// keep the natural order. The order is its own inverse.
+constexpr size_t kStepLaneValue[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+template <size_t W>
+inline Lanes<W> LoadStepLanes(const float* p) {
+  if constexpr (W == 8) {
+    using Floats = Lanes<8>::Values;
+    Floats first, second;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&second, p + 8, sizeof second);
+    return {__builtin_shufflevector(first, second, 0, 2, 8, 10, 4, 6, 12, 14),
+            __builtin_shufflevector(first, second, 1, 3, 9, 11, 5, 7, 13, 15)};
+  } else {
+    return LoadLanes<W>(p);
+  }
+}
+
+template <size_t W>
+inline void StoreStepLanes(float* p, const Lanes<W>& a) {
+  if constexpr (W == 8) {
+    const auto first = __builtin_shufflevector(a.re, a.im, 0, 8, 1, 9, 4, 12, 5, 13);
+    const auto second = __builtin_shufflevector(a.re, a.im, 2, 10, 3, 11, 6, 14, 7, 15);
+    std::memcpy(p, &first, sizeof first);
+    std::memcpy(p + 8, &second, sizeof second);
+  } else {
+    StoreLanes<W>(p, a);
+  }
+}
+
 }  // namespace tembrix::fft_engine

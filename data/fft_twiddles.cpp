@@ -41,7 +41,8 @@ QuarterTwiddles::QuarterTwiddles(size_t length) {
     const TwiddlePowers powers = PowersOf(r, length);
     const Complex parts[] = {powers.first, powers.second, powers.third};
     for (size_t power = 0; power < 3; ++power) {
-      float* const re = finePowers_.data() + (6 * group + 2 * power) * kGroup + lane;
+      float* const re =
+          finePowers_.data() + (6 * group + 2 * power) * kGroup + kStepLaneValue[lane];
       re[0] = parts[power].re;
       re[kGroup] = parts[power].im;
     }

@@ -63,11 +63,14 @@ class QuarterTwiddles {
     }
   }
 
-  // The fine twiddles of r .. r + W - 1 (r a multiple of W, so they stay in one group).
+  // The fine twiddles of r .. r + W - 1 (r a multiple of W, so they stay in one group), in the
+  // passes' lane order.
   template <size_t W>
   static PowerLanes<W> FinePowers(const float* finePowers, size_t r) {
-    const float* const first = finePowers + 6 * kGroup * (r / kGroup) + r % kGroup;
-    return {LanesAt<W>(first), LanesAt<W>(first + 2 * kGroup), LanesAt<W>(first + 4 * kGroup)};
+    const float* const first = finePowers + 6 * kGroup * (r / kGroup);
+    const size_t part = r % kGroup;
+    return {StepLanesAt<W>(first, part), StepLanesAt<W>(first + 2 * kGroup, part),
+            StepLanesAt<W>(first + 4 * kGroup, part)};
   }
   template <size_t W>
   static Lanes<W, double> FineLanes(const double* fine, size_t r) {
@@ -81,6 +84,22 @@ class QuarterTwiddles {
     std::memcpy(&w.re, re, sizeof w.re);
     std::memcpy(&w.im, re + kGroup, sizeof w.im);
     return w;
+  }
+  // A group stores its eight twiddles in the lane order of eight lanes; four lanes take the half
+  // starting at `part` (0 or 4) back into the natural order.
+  template <size_t W>
+  static Lanes<W> StepLanesAt(const float* re, size_t part) {
+    if constexpr (W == 8) {
+      return LanesAt<8>(re);
+    } else {
+      const Lanes<4> low = LanesAt<4>(re), high = LanesAt<4>(re + 4);
+      if (part == 0) {
+        return {__builtin_shufflevector(low.re, high.re, 0, 1, 4, 5),
+                __builtin_shufflevector(low.im, high.im, 0, 1, 4, 5)};
+      }
+      return {__builtin_shufflevector(low.re, high.re, 2, 3, 6, 7),
+              __builtin_shufflevector(low.im, high.im, 2, 3, 6, 7)};
+    }
   }
   TwiddleChunk Chunk(size_t begin, size_t end) const {
     const size_t step = begin / step_;

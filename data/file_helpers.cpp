@@ -53,6 +53,15 @@ std::string ExtractFileNameUpper(std::string_view path) {
   return UpperAsciiLetters(path.substr(FileNameStart(path)));
 }
 
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  if (folder.back() == '/' && !name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
 bool FileCanBeOpened(const std::string& name) {
   const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;

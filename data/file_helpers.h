@@ -16,6 +16,10 @@ void StripExtension(std::string& name);
 // The file-name part of `path` with letters a to z in capitals.
 std::string ExtractFileNameUpper(std::string_view path);
 
+// `name` in `folder`, with one '/' between them whether or not the folder ends with one; an empty
+// folder leaves the name as it is.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
 // True when `name` is a file that can be opened for reading; reports nothing.
 bool FileCanBeOpened(const std::string& name);
 

@@ -22,49 +22,6 @@ namespace {
 constexpr const char* kOpenErrorPrefix = "error during assigning file ";
 constexpr const char* kUnsupportedFormatMessage = "format not supported until now";
 
-enum class Reader {
-  kDmtPeak,
-  kSeg2,
-  kSegy,
-  kInstantel,
-  kSyscom,
-  kSigicom,
-  kVibraScope,
-  kMenhir,
-  kOwnTimeSeries,
-  kOmnidots,
-  kFreeForm,
-  kNone,
-};
-
-Reader ChooseReader(const LoadOptions& options) {
-  if (options.kind == DataKind::kPeak && options.dataFormat == 0) return Reader::kDmtPeak;
-  switch (options.dataFormat) {
-    case 0:
-      return Reader::kSeg2;
-    case 9:
-      return Reader::kSegy;
-    case 1:
-      return Reader::kInstantel;
-    case 2:
-      return Reader::kSyscom;
-    case 3:
-      return Reader::kSigicom;
-    case 4:
-      return Reader::kVibraScope;
-    case 5:
-      return Reader::kMenhir;
-    case 6:
-      return Reader::kOwnTimeSeries;
-    case 7:
-      return Reader::kOmnidots;
-    case 8:
-      return Reader::kFreeForm;
-    default:
-      return Reader::kNone;
-  }
-}
-
 // What a reader leaves for the common end of the load.
 struct ReaderOutcome {
   bool opened = true;  // false only when the one file of the load could not be opened
@@ -86,13 +43,6 @@ void ResetForLoad() {
 
 void ReportOpenFailure(const std::string& path, bool showErrors) {
   if (showErrors) ShowErrorBox(kOpenErrorPrefix + path);
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/' && !name.empty() && name.front() == '/') return folder + name.substr(1);
-  if (folder.back() == '/') return folder + name;
-  return folder + '/' + name;
 }
 
 ReaderOutcome ReadMultiTraceFile(const std::string& fileName, bool showErrors,
@@ -174,49 +124,49 @@ ReaderOutcome ReadCsvFormat(const std::string& fileName, bool showErrors,
 
 ReaderOutcome ReadWithReader(const std::string& fileName, bool showErrors,
                              const LoadOptions& options, FileChoice choice) {
-  const bool selection = choice == FileChoice::kSelectedFiles;
-  const bool peakSelection = selection && options.kind == DataKind::kPeak;
   const DataKind kind = options.kind;
-  switch (ChooseReader(options)) {
-    case Reader::kSeg2:
+  const DataFormatEntry& format = DataFormatAt(kind, options.dataFormat);
+  // Only a format whose reader joins files reads the selection; the others read the given file.
+  const bool selection = choice == FileChoice::kSelectedFiles && format.join == FileJoin::kByReader;
+  switch (format.reader) {
+    case FormatReader::kSeg2:
       return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSeg2);
-    case Reader::kSegy:
+    case FormatReader::kSegy:
       return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSegy);
-    case Reader::kFreeForm:
+    case FormatReader::kFreeForm:
       return ReadFreeFormat(fileName, showErrors, options.freeFormat);
-    case Reader::kDmtPeak: {
+    case FormatReader::kDmtPeak: {
       ReaderOutcome outcome = ReadTextFormat(fileName, showErrors, options, selection, ReadDmtFile);
       for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->NoOfSamples = NumberOfSamples;
       return outcome;
     }
-    case Reader::kInstantel:
-      return ReadTextFormat(fileName, showErrors, options, peakSelection,
+    case FormatReader::kInstantel:
+      return ReadTextFormat(fileName, showErrors, options, selection,
                             [kind](const std::string& path, bool firstFile) {
                               return ReadInstantelFile(path, kind, firstFile);
                             });
-    case Reader::kSyscom:
-      return ReadTextFormat(fileName, showErrors, options, peakSelection,
+    case FormatReader::kSyscom:
+      return ReadTextFormat(fileName, showErrors, options, selection,
                             [kind](const std::string& path, bool firstFile) {
                               return ReadSyscomFile(path, kind, firstFile);
                             });
-    case Reader::kSigicom:
+    case FormatReader::kSigicom:
       return ReadTextFormat(fileName, showErrors, options, selection,
                             [kind](const std::string& path, bool firstFile) {
                               return ReadSigicomFile(path, kind, firstFile);
                             });
-    case Reader::kVibraScope:
-      // Several VibraScope files are joined by the pipeline, never read here as one.
+    case FormatReader::kVibraScope:
       return ReadTextFormat(
-          fileName, showErrors, options, false,
+          fileName, showErrors, options, selection,
           [kind](const std::string& path, bool) { return ReadVibraScopeFile(path, kind); });
-    case Reader::kMenhir:
-      return ReadCsvFormat(fileName, showErrors, options, peakSelection, CsvDialect::kMenhir);
-    case Reader::kOmnidots:
-      return ReadCsvFormat(fileName, showErrors, options, peakSelection, CsvDialect::kOmnidots);
-    case Reader::kOwnTimeSeries:
+    case FormatReader::kMenhir:
+      return ReadCsvFormat(fileName, showErrors, options, selection, CsvDialect::kMenhir);
+    case FormatReader::kOmnidots:
+      return ReadCsvFormat(fileName, showErrors, options, selection, CsvDialect::kOmnidots);
+    case FormatReader::kOwnTimeSeries:
       // The own file reports its own open failure, as every load does, ShowErrors or not.
       return {.loaded = ReadTimeSeriesFile(fileName, kind == DataKind::kPeak)};
-    case Reader::kNone:
+    case FormatReader::kNone:
       break;
   }
   ShowErrorBox(kUnsupportedFormatMessage);
@@ -267,13 +217,6 @@ void DecideButtons(const ReaderOutcome& read, const LoadOptions& options, LoadOu
 }
 
 }  // namespace
-
-int DataFormatIndex(DataKind kind, std::string_view name) {
-  const auto& items = kind == DataKind::kWave ? kWaveDataFormats : kPeakDataFormats;
-  if (name.empty()) return -1;
-  const auto found = std::find(items.begin(), items.end(), name);
-  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
 
 LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
                                 const LoadOptions& options, FileChoice choice) {

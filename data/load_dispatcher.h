@@ -8,44 +8,12 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "data/data_kind.h"
-#include "data/readers/free_form_reader.h"
-#include "data/readers/seg2_reader.h"
+#include "data/data_formats.h"
+#include "data/load_options.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
-
-// The items of DataFormat for either data kind; an empty item is a format the kind lacks.
-// clang-format off
-inline constexpr std::array<std::string_view, 10> kWaveDataFormats = {
-    "seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
-    "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"};
-inline constexpr std::array<std::string_view, 10> kPeakDataFormats = {
-    "csv-DMT", "txt-instantel", "txt-syscom", "txt-sigicom", "",
-    "csv-menhir", "", "csv-omnidots", "", ""};
-// clang-format on
-
-// The item index of `name` in the list of `kind`, or -1.
-int DataFormatIndex(DataKind kind, std::string_view name);
-
-// Component orders of SEG2Sorting: the order in which the file stores the components.
-enum ComponentSorting { kSortingXyz = 0, kSortingZyx = 1, kSortingZxy = 2, kSortingYzx = 3 };
-
-// What the load needs of the main window's controls, taken when the load starts.
-struct LoadOptions {
-  DataKind kind = DataKind::kWave;
-  int dataFormat = 0;                      // item index of DataFormat
-  std::string folder;                      // the folder tree's directory, ending with '/'
-  std::vector<std::string> selectedNames;  // the selected file-list items, in list order
-  Seg2Options seg2;
-  bool seg2SingleChannel = false;  // "one channel": stop after the third trace
-  int sorting = kSortingXyz;       // SEG2Sorting
-  FreeFormatSettings freeFormat;
-  int askedGroup = 1;  // the first channel-group button that is down (2 to 8), else 1
-};
 
 // Whether the load reads the file it is given or every selected file of the list.
 enum class FileChoice { kGivenFile, kSelectedFiles };

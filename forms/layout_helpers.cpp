@@ -2,6 +2,14 @@
 
 namespace tembrix::layout {
 
+void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight) {
+  form->SetCaption(caption);
+  form->SetClientWidth(clientWidth);
+  form->SetClientHeight(clientHeight);
+  form->Font().SetName("Tahoma");
+  form->Font().SetHeight(11);
+}
+
 TGroupBox* GroupBox(QWidget* parent, const std::string& caption) {
   auto* group = new TGroupBox(parent);
   group->SetCaption(caption);

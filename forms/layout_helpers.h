@@ -7,6 +7,7 @@
 
 #include "vcl/button.h"
 #include "vcl/check_box.h"
+#include "vcl/form.h"
 #include "vcl/group_box.h"
 #include "vcl/label.h"
 #include "vcl/labeled_edit.h"
@@ -14,6 +15,9 @@
 #include "vcl/spin_edit.h"
 
 namespace tembrix::layout {
+
+// A window at its design client size with its caption and the font its controls inherit.
+void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight);
 
 template <typename Control>
 Control* Place(Control* control, int left, int top, int width, int height) {

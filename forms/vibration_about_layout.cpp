@@ -10,27 +10,16 @@ namespace tembrix {
 namespace {
 
 using layout::Button;
+using layout::Label;
 using layout::Place;
 
 constexpr int kValueLeft = 212;
 constexpr int kLineHeight = 16;
 
-TLabel* Label(QWidget* parent, const std::string& caption, int left, int top) {
-  auto* label = new TLabel(parent);
-  label->SetCaption(caption);
-  label->SetLeft(left);
-  label->SetTop(top);
-  return label;
-}
-
 }  // namespace
 
 void TVibration_about_form::CreateControls() {
-  SetCaption("About Tembrix");
-  SetClientWidth(463);
-  SetClientHeight(532);
-  Font().SetName("Tahoma");
-  Font().SetHeight(11);
+  layout::DesignWindow(this, "About Tembrix", 463, 532);
 
   NAMED(ControlPanel) = Place(new TGroupBox(this), 8, 8, 346, 310);
   NAMED(ProgramIcon) = Place(new TImage(ControlPanel), 12, 20, 32, 32);

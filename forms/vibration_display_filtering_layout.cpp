@@ -72,11 +72,7 @@ TLabeledEdit* FactorEdit(QWidget* parent, const std::string& label, int top) {
 }  // namespace
 
 void TVibration_Display_Filtering_Form::CreateControls() {
-  SetCaption("Vibration_Display_Filtering_Form");
-  SetClientWidth(603);
-  SetClientHeight(655);
-  Font().SetName("Tahoma");
-  Font().SetHeight(11);
+  layout::DesignWindow(this, "Vibration_Display_Filtering_Form", 603, 655);
 
   CreateTimeSeriesColumn();
   CreateSpectrumColumn();

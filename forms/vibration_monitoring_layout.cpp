@@ -1,6 +1,8 @@
 // The main window's controls at design: captions, items, hints, defaults and positions. Panels
 // that are aligned stack themselves; the controls inside them sit at fixed pixels.
+#include "data/data_formats.h"
 #include "forms/layout_helpers.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/control_names.h"
 
@@ -14,6 +16,15 @@ using layout::Place;
 using layout::RadioGroup;
 
 constexpr int kOptionColumnWidth = 183;
+
+// The window starts with wave data chosen.
+std::vector<std::string> WaveFormatCaptions() {
+  std::vector<std::string> captions;
+  for (const DataFormatEntry& format : DataFormats(DataKind::kWave)) {
+    captions.emplace_back(format.caption);
+  }
+  return captions;
+}
 
 TPanel* AlignedPanel(QWidget* parent, TAlign align, int size) {
   auto* panel = new TPanel(parent);
@@ -46,11 +57,7 @@ TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int
 }  // namespace
 
 void TVibration_Monitoring_Form::CreateControls() {
-  SetCaption("Tembrix");
-  SetClientWidth(1198);
-  SetClientHeight(605);
-  Font().SetName("Tahoma");
-  Font().SetHeight(11);
+  layout::DesignWindow(this, "Tembrix", 1198, 605);
 
   // The tool strip is created first so that it spans the whole width above the columns.
   CreateToolStrip();
@@ -77,14 +84,10 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   NAMED(Panel3) = AlignedPanel(Panel1, TAlign::alTop, 272);
 
   NAMED(Panel8) = AlignedPanel(Panel3, TAlign::alTop, 122);
-  NAMED(FileType) =
-      Place(RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, 0), 1, 1, 179, 36);
+  NAMED(FileType) = Place(
+      RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, kWaveDataItem), 1, 1, 179, 36);
   NAMED(DataFormat) =
-      Place(RadioGroup(Panel8, "data format",
-                       {"seg2", "txt-instantel", "txt-syscom", "txt-sigicom", "csv-VibraScope",
-                        "csv-menhir", "wav-ostrel", "csv-omnidots", "?\?\?-free form.", "sgy"},
-                       2, 0),
-            1, 37, 179, 83);
+      Place(RadioGroup(Panel8, "data format", WaveFormatCaptions(), 2, kSeg2Item), 1, 37, 179, 83);
 
   NAMED(Panel5) = AlignedPanel(Panel3, TAlign::alTop, 85);
   NAMED(PreviousButton) = Place(PictureButton(Panel5, QStyle::SP_ArrowBack, 1, ""), 2, 2, 24, 22);

@@ -61,11 +61,7 @@ TComboBox* ComboBox(QWidget* parent, const std::vector<std::string>& items, TCom
 }  // namespace
 
 void Tvibration_reportoptions_form::CreateControls() {
-  SetCaption("Report Options");
-  SetClientWidth(554);
-  SetClientHeight(490);
-  Font().SetName("Tahoma");
-  Font().SetHeight(11);
+  layout::DesignWindow(this, "Report Options", 554, 490);
   CreateReportColumn();
   CreateLogoGroup();
   CreateComplianceGroup();

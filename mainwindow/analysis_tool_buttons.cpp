@@ -2,16 +2,11 @@
 // which the spectrum charts show the tool's spectra, and the eigenfrequency analysis, a window.
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
 namespace tembrix {
-namespace {
-
-constexpr int kWaveDataItem = 0;
-constexpr int kAutomaticScaleItem = 0;
-
-}  // namespace
 
 void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
   if (Transferfunction->Down()) {

@@ -10,6 +10,7 @@
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/display_options.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -27,12 +28,6 @@ namespace {
 
 constexpr int kVectorSumIndex = 4;
 constexpr int kAuxIndex = 5;
-constexpr int kAutomaticScale = 0;
-constexpr int kAutomaticMaxScale = 1;
-constexpr int kManualScale = 2;
-constexpr int kPartRangeItem = 1;
-constexpr int kHistogramDisplay = 0;
-constexpr int kDotsDisplay = 2;
 constexpr int kLeastTicks = 3;
 constexpr double kBandHalfWidth = 0.4;
 constexpr double kHoursPerDay = 24.0;
@@ -66,14 +61,14 @@ double ValueAt(const std::vector<Value>& values, int64_t index) {
 ValueRange AmplitudeRange(TRadioGroup& choice, const TLabeledEdit& min, const TLabeledEdit& max,
                           ValueRange automatic, ValueRange automaticMax) {
   switch (ChosenItem(choice)) {
-    case kAutomaticScale:
+    case kAutomaticScaleItem:
       return automatic;
-    case kManualScale:
+    case kManualScaleItem:
       if (!min.Text().empty() && !max.Text().empty()) {
         const double low = StrToFloat(min.Text());
         return {low, StrToFloat(max.Text())};
       }
-      choice.SetItemIndex(kAutomaticMaxScale);
+      choice.SetItemIndex(kAutomaticMaxScaleItem);
       return automaticMax;
     default:
       return automaticMax;
@@ -153,7 +148,7 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
                   const TVibration_Display_Filtering_Form& dialog) {
   const int display = ChosenItem(*dialog.PeakDataDisplayType);
   const int penSize = dialog.PeakDataDots->Value();
-  if (display != kDotsDisplay) chart.SetLineWidth(penSize);
+  if (display != kDotsDisplayItem) chart.SetLineWidth(penSize);
   const int average = std::max(dialog.PeakDataHistogram->Value(), 1);
   const bool useLargest = dialog.PeakDataHistogramMaxValue->Checked();
   bool lineStarted = false;
@@ -167,10 +162,10 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
     }
     const double value = useLargest ? largest : sum / average;
     const double time = ValueAt(SampleTimes, first - 1 + k);
-    if (display == kHistogramDisplay) {
+    if (display == kHistogramDisplayItem) {
       chart.MoveTo(time, 0);
       chart.DrawTo(time, value);
-    } else if (display == kDotsDisplay) {
+    } else if (display == kDotsDisplayItem) {
       chart.Text(time, value, static_cast<int>(Round(penSize * kChartScaleFactor)), "o");
     } else if (lineStarted) {
       chart.DrawTo(time, value);
@@ -220,7 +215,7 @@ double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spe
                          TVibration_Display_Filtering_Form& dialog) {
   TRChart& chart = *request.chart;
   TRScale& frequencyAxis = chart.Scale1X();
-  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
+  if (dialog.PartSpectrumRangeChosen()) {
     const double lower = StrToFloat(dialog.SpectrumDataXMin->Text());
     frequencyAxis.SetRange(lower, StrToFloat(dialog.SpectrumDataXMax->Text()));
     SetShownSpectrumWindow(true, frequencyAxis.RangeLow(), frequencyAxis.RangeHigh());
@@ -241,7 +236,7 @@ double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spe
   frequencyAxis.SetUserTickText("");
   const FrequencySpectrumArt art = ChosenSpectrumArt(dialog);
   if (IsOctaveArt(art) || IsThirdOctaveArt(art)) {
-    const bool automaticScale = ChosenItem(*dialog.SpectrumDisplayScale) == kAutomaticScale;
+    const bool automaticScale = ChosenItem(*dialog.SpectrumDisplayScale) == kAutomaticScaleItem;
     const BandCaptionValues bands = DrawBandSpectrum(chart, spectrum, art, automaticScale);
     chart.SetCaption(BandSpectrumCaption(
         request.index, IsThirdOctaveArt(art),
@@ -359,10 +354,7 @@ TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions() const {
 }
 
 void TVibration_Monitoring_Form::ClearAllCharts() {
-  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart,
-                         VectorSumChart, XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
-    chart->ClearGraf();
-  }
+  for (const ChartDescription& description : kCharts) Chart(description.slot)->ClearGraf();
 }
 
 }  // namespace tembrix

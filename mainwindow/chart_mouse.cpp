@@ -6,6 +6,7 @@
 #include <array>
 
 #include "analysis/vibration_hodogram_form.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/cursor_readout.h"
 #include "processing/result_values.h"
@@ -13,36 +14,17 @@
 namespace tembrix {
 namespace {
 
-// The caption the context box shows for each chart; copying finds the chart by it again.
-struct ChartContext {
-  TRChart* TVibration_Monitoring_Form::*chart;
-  const char* caption;
-};
-
-constexpr std::array<ChartContext, 9> kChartContexts = {{
-    {&TVibration_Monitoring_Form::XComponentChart, "x-component"},
-    {&TVibration_Monitoring_Form::YComponentChart, "y-component"},
-    {&TVibration_Monitoring_Form::ZComponentChart, "z-component"},
-    {&TVibration_Monitoring_Form::VectorSumChart, "vector sum component"},
-    {&TVibration_Monitoring_Form::AuxComponentChart, "aux-component"},
-    {&TVibration_Monitoring_Form::XFFTChart, "x-FFT"},
-    {&TVibration_Monitoring_Form::YFFTChart, "y-FFT"},
-    {&TVibration_Monitoring_Form::ZFFTChart, "z-FFT"},
-    {&TVibration_Monitoring_Form::AuxFFTChart, "aux-FFT"},
-}};
-
 // The items of ZoomRadioGroup: "no", "zoom", "pan", "zoom window".
 constexpr std::array<TMouseAction, 4> kZoomActions = {TMouseAction::maNone,
                                                       TMouseAction::maZoomDrag, TMouseAction::maPan,
                                                       TMouseAction::maZoomWindPos};
-constexpr int kNoZoomItem = 0;
 
 }  // namespace
 
 void TVibration_Monitoring_Form::BindChartMouseHandlers() {
-  for (const ChartContext& context : kChartContexts) {
-    (this->*context.chart)->OnMouseDown = [this](QObject* Sender, TMouseButton Button, double,
-                                                 double) { ChartMouseDown(Sender, Button); };
+  for (const ChartDescription& description : kCharts) {
+    Chart(description.slot)->OnMouseDown = [this](QObject* Sender, TMouseButton Button, double,
+                                                  double) { ChartMouseDown(Sender, Button); };
   }
   const auto componentMove = [this](QObject* Sender, double X, double Y) {
     XComponentChartMouseMoveInChart(Sender, X, Y);
@@ -66,10 +48,11 @@ void TVibration_Monitoring_Form::BindChartMouseHandlers() {
 
 void TVibration_Monitoring_Form::ChartMouseDown(QObject* Sender, TMouseButton Button) {
   if (Button != TMouseButton::mbRight) return;
-  for (const ChartContext& context : kChartContexts) {
-    const TRChart* chart = this->*context.chart;
+  // The context box names the chart; copying finds the chart by that name again.
+  for (const ChartDescription& description : kCharts) {
+    const TRChart* chart = Chart(description.slot);
     if (chart != Sender) continue;
-    WorkingGroupBox->SetCaption(context.caption);
+    WorkingGroupBox->SetCaption(std::string(description.contextCaption));
     WorkingGroupBox->SetLeft(chart->Left());
     WorkingGroupBox->SetTop(chart->Top());
     WorkingGroupBox->Show();
@@ -78,8 +61,10 @@ void TVibration_Monitoring_Form::ChartMouseDown(QObject* Sender, TMouseButton Bu
 }
 
 void TVibration_Monitoring_Form::CopyToClipboardClick(QObject*) {
-  for (const ChartContext& context : kChartContexts) {
-    if (WorkingGroupBox->Caption() == context.caption) (this->*context.chart)->CopyToClipboard();
+  for (const ChartDescription& description : kCharts) {
+    if (WorkingGroupBox->Caption() == description.contextCaption) {
+      Chart(description.slot)->CopyToClipboard();
+    }
   }
   WorkingGroupBox->Hide();
 }

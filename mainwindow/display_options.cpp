@@ -39,8 +39,6 @@ RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog)
 
 namespace {
 
-constexpr int kVelocityItem = 1;
-
 std::optional<float> CornerFrequency(const std::string& text) {
   if (text.empty()) return std::nullopt;
   return static_cast<float>(StrToFloat(text));
@@ -51,7 +49,7 @@ std::optional<float> CornerFrequency(const std::string& text) {
 PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
                                       const Tvibration_reportoptions_form& report) {
   PeakWaveOptions options;
-  options.velocityData = ChosenItem(*dialog.VelocityGroupBox) == kVelocityItem;
+  options.velocityData = dialog.VelocityChosen();
   options.showDisplacement = report.ReportShowIntegration->Checked();
   options.showAcceleration = report.ReportShowDifferentiation->Checked();
   options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner->Text());

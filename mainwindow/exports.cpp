@@ -20,7 +20,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kPartRangeItem = 1;
 constexpr std::string_view kTimeSeriesExtension = ".wav";
 
 bool EndsWithWavExtension(std::string_view name) {
@@ -59,7 +58,7 @@ std::string TVibration_Monitoring_Form::SelectedListItem() const {
 
 void TVibration_Monitoring_Form::ChooseShownSpectrumWindow() {
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  if (dialog.SpectrumDataRange->ItemIndex() == kPartRangeItem) {
+  if (dialog.PartSpectrumRangeChosen()) {
     SetShownSpectrumWindow(true, StrToFloat(dialog.SpectrumDataXMin->Text()),
                            StrToFloat(dialog.SpectrumDataXMax->Text()));
   } else {

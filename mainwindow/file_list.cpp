@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "data/file_helpers.h"
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/file_matching.h"
@@ -20,18 +22,10 @@
 namespace tembrix {
 namespace {
 
-constexpr int kSeg2Format = 0;
-constexpr int kMenhirFormat = 5;
-constexpr int kFreeFormFormat = 8;
-constexpr int kSegyFormat = 9;
-constexpr int kWaveDataItem = 0;
-constexpr int kEventReportItem = 1;
-constexpr int kDateTimeOverviewItem = 0;
-
 // Replaces the captions one by one, so the chosen format stays chosen.
-template <size_t N>
-void WriteCaptions(TRadioGroup& group, const std::array<std::string_view, N>& captions) {
-  for (size_t i = 0; i < N; ++i) group.Items().Put(static_cast<int>(i), std::string(captions[i]));
+void WriteCaptions(TRadioGroup& group, DataKind kind) {
+  const DataFormatTable& formats = DataFormats(kind);
+  for (int i = 0; i < kDataFormatCount; ++i) group.Items().Put(i, std::string(formats[i].caption));
 }
 
 // The names of the regular files in `directory` that the format lists. A folder that cannot be
@@ -86,7 +80,7 @@ std::string TVibration_Monitoring_Form::SelectedFormatCaption() const {
 
 std::string TVibration_Monitoring_Form::SelectedDataFile() const {
   const int index = ListBox1->ItemIndex();
-  return index < 0 ? std::string() : FolderTree1->Directory() + ListBox1->Items()[index];
+  return index < 0 ? std::string() : JoinPath(FolderTree1->Directory(), ListBox1->Items()[index]);
 }
 
 void TVibration_Monitoring_Form::FillFileList(const std::string& Directory,
@@ -100,22 +94,21 @@ void TVibration_Monitoring_Form::DataFormatClick(QObject* Sender) {
   SEG2SingleChannel->Hide();
   Seg2Panel->Hide();
   FreeFormatPanel->Hide();
-  const bool waveData = FileType->ItemIndex() == kWaveDataItem;
+  const bool waveData = !PeakDataChosen();
+  SelectByteOrder(ChosenDataKind(), DataFormat->ItemIndex());
   if (waveData) {
-    WriteCaptions(*DataFormat, kWaveDataFormats);
+    WriteCaptions(*DataFormat, DataKind::kWave);
     const int format = DataFormat->ItemIndex();
-    SwapBytes = format == kSegyFormat;
-    SegyHeaderSwapBytes = format == kSegyFormat;
-    if (format == kSeg2Format) SEG2SingleChannel->Show();
-    if (format == kSeg2Format || format == kMenhirFormat) Seg2Panel->Show();
-    if (format == kFreeFormFormat) FreeFormatPanel->Show();
+    if (format == kSeg2Item) SEG2SingleChannel->Show();
+    if (format == kSeg2Item || format == kMenhirItem) Seg2Panel->Show();
+    if (format == kFreeFormItem) FreeFormatPanel->Show();
     TimeScaleFactor = 0.001;
     IsWaveData = true;
     // The user decides when the spectra and the spectrum pages come back.
     FFT->SetEnabled(true);
     ReportGroupBox->SetEnabled(true);
   } else {
-    WriteCaptions(*DataFormat, kPeakDataFormats);
+    WriteCaptions(*DataFormat, DataKind::kPeak);
     ReportGroupBox->SetItemIndex(kEventReportItem);
     ReportGroupBox->SetEnabled(false);
     FFT->SetDown(false);

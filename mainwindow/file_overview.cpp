@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/file_overview_table.h"
@@ -19,8 +20,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kDateTimeItem = 0;
-constexpr int kRmsMaximaItem = 1;
 // Names of the groups 2 to 6 carry their number; the seventh and eighth group's do not.
 constexpr size_t kGroupsWithSuffix = 5;
 constexpr int kFileNameColumn = 0;
@@ -99,9 +98,9 @@ void TVibration_Monitoring_Form::FilesOverViewClick(QObject* Sender) {
 }
 
 void TVibration_Monitoring_Form::FileOverviewCheckClick(QObject*) {
-  if (PeakDataChosen() && FileOverviewCheck->ItemIndex() != kDateTimeItem) {
+  if (PeakDataChosen() && FileOverviewCheck->ItemIndex() != kDateTimeOverviewItem) {
     // Runs this handler again, which builds the table once.
-    FileOverviewCheck->SetItemIndex(kDateTimeItem);
+    FileOverviewCheck->SetItemIndex(kDateTimeOverviewItem);
     return;
   }
   if (FilesOverView->Checked()) BuildFilesOverview();
@@ -126,8 +125,8 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   MultiSelectData->SetChecked(false);
 
   FileOverviewMode mode;
-  mode.dateTime = FileOverviewCheck->ItemIndex() == kDateTimeItem;
-  mode.rmsMaxima = FileOverviewCheck1->ItemIndex() == kRmsMaximaItem;
+  mode.dateTime = FileOverviewCheck->ItemIndex() == kDateTimeOverviewItem;
+  mode.rmsMaxima = FileOverviewCheck1->ItemIndex() == kRmsMaximaOverviewItem;
   mode.maxTimes = FileOverviewMaxTimes->Checked();
   const std::vector<std::string> captions = FileOverviewCaptions(mode);
   FilesOverviewList->ClearRows();

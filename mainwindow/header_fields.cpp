@@ -13,7 +13,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kPeakDataItem = 1;
 constexpr size_t kHeaderFieldCount = 13;
 
 struct HeaderField {
@@ -51,7 +50,7 @@ std::string CaptionIfChecked(const TCheckBox& box) {
 
 std::string ProcessingText(const TVibration_Monitoring_Form& form,
                            const TVibration_Display_Filtering_Form& options) {
-  if (form.FileType->ItemIndex() == kPeakDataItem) {
+  if (form.PeakDataChosen()) {
     return CaptionIfChecked(*options.PeakApplyCalibrationFactor);
   }
   WaveProcessing processing;

@@ -12,7 +12,7 @@ std::vector<TSpeedButton*> TVibration_Monitoring_Form::ChannelGroupButtons() con
 
 LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
   LoadOptions options;
-  options.kind = FileType->ItemIndex() == 0 ? DataKind::kWave : DataKind::kPeak;
+  options.kind = ChosenDataKind();
   options.dataFormat = DataFormat->ItemIndex();
   options.folder = FolderTree1->Directory();
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_report_form.h"
+#include "data/file_helpers.h"
 #include "data/load_finishing.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/vibration_display_filtering_form.h"
@@ -24,8 +25,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kSigicomFormat = 3;
-constexpr int kMaxSigicomFiles = 3;
 // Peak data with this many channels hold two channel groups, and the group shown is chosen by the
 // load: they are read again at every run.
 constexpr int kChannelsOfTwoGroups = 6;
@@ -61,7 +60,7 @@ class ExportsFollowRecord {
   TVibration_Monitoring_Form& form_;
 };
 
-// One chart of the run's drawing step.
+// One chart of the transfer function's drawing.
 struct ChartDrawing {
   TRChart* chart;
   const MeasureSingle* trace;
@@ -70,18 +69,6 @@ struct ChartDrawing {
   const char* caption;
   int index;
 };
-
-std::array<ChartDrawing, 9> RunChartDrawings(const TVibration_Monitoring_Form& form) {
-  return {{{form.XComponentChart, &XTrace, &XFrequencyValues, false, "X-component", 1},
-           {form.YComponentChart, &YTrace, &YFrequencyValues, false, "Y-component", 2},
-           {form.ZComponentChart, &ZTrace, &ZFrequencyValues, false, "Z-component", 3},
-           {form.VectorSumChart, &VectorSumTrace, &ZFrequencyValues, false, "vector-sum", 4},
-           {form.AuxComponentChart, &AuxTrace, &AuxFrequencyValues, false, "aux-channel", 5},
-           {form.XFFTChart, &XTrace, &XFrequencyValues, true, "X-spectrum", 1},
-           {form.YFFTChart, &YTrace, &YFrequencyValues, true, "Y-spectrum", 2},
-           {form.ZFFTChart, &ZTrace, &ZFrequencyValues, true, "Z-spectrum", 3},
-           {form.AuxFFTChart, &AuxTrace, &AuxFrequencyValues, true, "aux-spectrum", 5}}};
-}
 
 }  // namespace
 
@@ -118,12 +105,14 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
   ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
-  const int format = DataFormat->ItemIndex();
+  const DataFormatEntry& format = DataFormatAt(ChosenDataKind(), DataFormat->ItemIndex());
   try {
-    if (multiSelect && !PeakDataChosen() && format != kSigicomFormat) {
+    if (multiSelect && format.join == FileJoin::kByPipeline) {
       if (!JoinSelectedFiles(Sender)) return false;
-    } else if (multiSelect && format == kSigicomFormat && ListBox1->SelCount() > kMaxSigicomFiles) {
-      ShowErrorBox("for txt-sigicom data only max. 3 different datafiles must be chosen");
+    } else if (multiSelect && format.maxSelectedFiles > 0 &&
+               ListBox1->SelCount() > format.maxSelectedFiles) {
+      ShowErrorBox("for " + std::string(format.caption) + " data only max. " +
+                   std::to_string(format.maxSelectedFiles) + " different datafiles must be chosen");
       return false;
     } else {
       const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
@@ -155,7 +144,8 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
     if (!ListBox1->Selected(i)) continue;
     ++taken;
     // A file that did not load leaves the previous file's samples behind: it takes no place.
-    if (!LoadMeasurementFile(FolderTree1->Directory() + ListBox1->Items()[i], true)) continue;
+    if (!LoadMeasurementFile(JoinPath(FolderTree1->Directory(), ListBox1->Items()[i]), true))
+      continue;
     if (!files.empty() && TimeIncrement != previousIncrement) {
       ShowErrorBox("timeincrements of selected files not identical");
       NumberOfSamples = 0;
@@ -192,16 +182,17 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
 void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender) {
   NumberOfSamples = 0;
   FinishLoad();
-  ComputeDataRange(PeakDataChosen() ? DataKind::kPeak : DataKind::kWave, false);
+  ComputeDataRange(ChosenDataKind(), false);
   ClearRecordedResults();
   RefreshScaleMaxima();
   ShowRunHeaderValues(Sender);
   ClearAllCharts();
-  for (const ChartDrawing& drawing : RunChartDrawings(*this)) {
-    drawing.chart->SetCaption(drawing.caption);
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    chart->SetCaption(std::string(description.caption));
     // No axis keeps the range of the file shown before.
-    drawing.chart->Scale1X().SetRange(0, 1);
-    drawing.chart->Scale1Y().SetRange(0, 1);
+    chart->Scale1X().SetRange(0, 1);
+    chart->Scale1Y().SetRange(0, 1);
   }
 }
 
@@ -211,12 +202,14 @@ void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject* Sender) {
 }
 
 void TVibration_Monitoring_Form::DrawVisibleCharts() {
-  for (const ChartDrawing& drawing : RunChartDrawings(*this)) {
-    if (!drawing.chart->Visible() || (drawing.asSpectrum && PeakDataChosen())) continue;
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    if (!chart->Visible() || (description.spectrum && PeakDataChosen())) continue;
     // On the overview road the vector-sum chart shows the sum of the last full run, which may be
     // shorter than this record: ShowData reads no sample beyond a trace's end.
-    ShowData(*drawing.trace, *drawing.spectrum, *drawing.chart, drawing.asSpectrum, drawing.caption,
-             drawing.index);
+    ShowData(ResultSlotTrace(description.resultSlot), ResultSlotSpectrum(description.resultSlot),
+             *chart, description.spectrum, std::string(description.caption),
+             description.resultSlot);
   }
 }
 

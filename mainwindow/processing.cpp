@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/display_options.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -14,10 +15,6 @@
 
 namespace tembrix {
 namespace {
-
-constexpr int kPeakDataItem = 1;
-constexpr int kPartRangeItem = 1;
-constexpr int kCosineTaperItem = 1;
 
 // Wave data only, each step when the dialog asks for it.
 void ApplyWaveProcessing(const TVibration_Display_Filtering_Form& dialog, int recordedDimension) {
@@ -48,6 +45,10 @@ bool TVibration_Monitoring_Form::PeakDataChosen() const {
   return FileType->ItemIndex() == kPeakDataItem;
 }
 
+DataKind TVibration_Monitoring_Form::ChosenDataKind() const {
+  return PeakDataChosen() ? DataKind::kPeak : DataKind::kWave;
+}
+
 void TVibration_Monitoring_Form::ApplyPeakCalibration() {
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   ScaleByCalibrationFactors(DataKind::kPeak,
@@ -59,18 +60,18 @@ void TVibration_Monitoring_Form::ApplyPeakCalibration() {
 void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
   const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   const bool peakData = PeakDataChosen();
-  const bool partRange = dialog.DataRange->ItemIndex() == kPartRangeItem;
+  const bool partRange = dialog.PartRangeChosen();
   // The range edits keep their last good value while the user types; the run reads them as they
   // stand, so a text that is no number ends it here instead of using an older range.
   if (partRange && !peakData) {
     DataRangeStart = StrToFloat(dialog.DataRangeMin->Text());
     DataRangeEnd = StrToFloat(dialog.DataRangeMax->Text());
   }
-  ComputeDataRange(peakData ? DataKind::kPeak : DataKind::kWave, partRange);
+  ComputeDataRange(ChosenDataKind(), partRange);
   if (!peakData) ApplyWaveProcessing(dialog, ChosenItem(*OriginalVelocityGroupBox));
 
   SpectrumOptions spectra;
-  spectra.cosineTaper = dialog.TaperTimeSeries->ItemIndex() == kCosineTaperItem;
+  spectra.cosineTaper = dialog.CosineTaperChosen();
   spectra.art = ChosenSpectrumArt(dialog);
   // The file overview needs the spectra of every file, of peak data too, and nothing else.
   if (Sender == FilesOverView) {

@@ -1,6 +1,7 @@
 // The report button: the result values of every component are made current, also of the charts
 // not shown, then the report window composes its page.
 #include "analysis/vibration_report_form.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
 #include "processing/shown_values.h"
@@ -8,9 +9,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kEventAndFFTItem = 0;
-constexpr int kEventItem = 1;
-constexpr int kFFTItem = 2;
 constexpr int kVectorSumIndex = 4;
 
 struct HiddenChartResults {
@@ -46,7 +44,7 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
     recordHiddenCharts({{&Form::XFFTChart, &XTrace, &XFrequencyValues, true, 1},
                         {&Form::YFFTChart, &YTrace, &YFrequencyValues, true, 2},
                         {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, true, 3}});
-    ReportGroupBox->SetItemIndex(kFFTItem);
+    ReportGroupBox->SetItemIndex(kFFTReportItem);
   } else if (ListBox1->ItemIndex() < 0 && ListBox1->SelCount() == 0) {
     // Nothing to report: the button does not stay down for a window that does not open.
     Report->SetDown(false);
@@ -63,8 +61,8 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
   }
   vibration_report_form->Close();
   const int content = ReportGroupBox->ItemIndex();
-  ReportWithEvent = content == kEventAndFFTItem || content == kEventItem;
-  ReportWithFFT = content == kEventAndFFTItem || content == kFFTItem;
+  ReportWithEvent = content == kEventAndFFTReportItem || content == kEventReportItem;
+  ReportWithFFT = content == kEventAndFFTReportItem || content == kFFTReportItem;
   vibration_report_form->Show();
 }
 

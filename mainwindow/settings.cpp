@@ -163,7 +163,7 @@ void WriteFontSettings(TIniFile& settings, TFont& font, const std::string& prefi
 
 std::string SettingsFilePath() {
   if (ProgramDirectory.empty()) ProgramDirectory = LocateProgramDirectory();
-  return ProgramDirectory + kSettingsFileName;
+  return JoinPath(ProgramDirectory, kSettingsFileName);
 }
 
 void LoadSettings() {
@@ -182,8 +182,8 @@ void LoadSettings() {
   for (const SharedFontKeys& shared : kSharedFontKeys) {
     ReadFontSettings(settings, *shared.font, shared.prefix);
   }
-  TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  dialog.ApplyChartFonts();
+  form.ApplyChartFonts();
+  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
   if (form.OriginalVelocityGroupBox->ItemIndex() != dialog.VelocityGroupBox->ItemIndex()) {
     ShowInformationBox(kDimensionNotice);
   }

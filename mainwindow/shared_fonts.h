@@ -1,5 +1,6 @@
 // The six fonts that the charts and the printed report share. The settings file keeps them, the
-// display dialog's font buttons edit them, and ApplyChartFonts hands them on to the charts.
+// display dialog's font buttons edit them, and the main window's ApplyChartFonts hands them on to
+// the charts.
 #pragma once
 
 #include "vcl/graphics.h"

@@ -3,6 +3,7 @@
 #include "analysis/vibration_report_form.h"
 #include "data/date_helpers.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
@@ -14,8 +15,6 @@ namespace tembrix {
 TVibration_Display_Filtering_Form* Vibration_Display_Filtering_Form = nullptr;
 
 namespace {
-
-constexpr int kPeakDataItem = 1;
 
 // A 32-bit value with the digits it really has: 5.6f reads "5.6", not "5.59999990463257".
 std::string SingleText(float value) {
@@ -30,10 +29,11 @@ std::string SingleText(float value) {
 // data, "manual" hands them to the user.
 void ShowScaleLimits(const TRadioGroup& choice, TLabeledEdit& min, TLabeledEdit& max,
                      double automaticMin, double automaticMax) {
-  const bool manual = choice.ItemIndex() != 0 && choice.ItemIndex() != 1;
+  const bool manual =
+      choice.ItemIndex() != kAutomaticScaleItem && choice.ItemIndex() != kAutomaticMaxScaleItem;
   min.SetEnabled(manual);
   max.SetEnabled(manual);
-  if (choice.ItemIndex() != 1) return;
+  if (choice.ItemIndex() != kAutomaticMaxScaleItem) return;
   min.SetText(FloatToStr(automaticMin));
   max.SetText(FloatToStr(automaticMax));
 }
@@ -54,8 +54,6 @@ void ShowDateTime(TLabeledEdit& date, TLabeledEdit& time, TDateTime value) {
 }
 
 bool IsBandSpectrum(int spectrumType) { return spectrumType >= 2 && spectrumType <= 5; }
-
-bool PeakDataChosen() { return Vibration_Monitoring_Form->FileType->ItemIndex() == kPeakDataItem; }
 
 }  // namespace
 
@@ -109,7 +107,7 @@ void TVibration_Display_Filtering_Form::FormClose(QObject*) {
 void TVibration_Display_Filtering_Form::ShowFilterValues() {
   KBHighPass->SetText(SingleText(KBHighPassFrequency));
   KBHighCut->SetText(SingleText(KBHighCutFrequency));
-  if (!PeakDataChosen() || NumberOfSamples < 1) return;
+  if (!Vibration_Monitoring_Form->PeakDataChosen() || NumberOfSamples < 1) return;
   if (SampleTimes.size() <= static_cast<size_t>(NumberOfSamples)) return;
   PeakDataRangeStart = SampleTimes[1];
   PeakDataRangeEnd = SampleTimes[static_cast<size_t>(NumberOfSamples)];
@@ -127,12 +125,12 @@ void TVibration_Display_Filtering_Form::SpectrumDisplayScaleClick(QObject*) {
 }
 
 void TVibration_Display_Filtering_Form::DataRangeClick(QObject*) {
-  const bool part = DataRange->ItemIndex() != 0;
+  const bool part = DataRange->ItemIndex() != kFullRangeItem;
   for (TLabeledEdit* edit : {DataRangeMin, DataRangeMax, DateMinPeakData, TimeMinPeakData,
                              DateMaxPeakData, TimeMaxPeakData}) {
     edit->SetEnabled(part);
   }
-  if (DataRange->ItemIndex() != 1) return;
+  if (!PartRangeChosen()) return;
   DataRangeMin->SetText(FloatToStr(DataRangeStart));
   DataRangeMax->SetText(FloatToStr(DataRangeEnd));
 }
@@ -157,13 +155,16 @@ void TVibration_Display_Filtering_Form::DateMinMaxPeakDataChange(QObject*) {
 }
 
 void TVibration_Display_Filtering_Form::UpdateDataDisplayClick(QObject* Sender) {
-  if (PeakDataChosen() && DataRange->ItemIndex() == 1) DateMinMaxPeakDataChange(Sender);
+  if (Vibration_Monitoring_Form->PeakDataChosen() && PartRangeChosen()) {
+    DateMinMaxPeakDataChange(Sender);
+  }
   vibration_report_form->Close();
   Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
 }
 
 void TVibration_Display_Filtering_Form::FrequencySpectrumArtClick(QObject*) {
-  if (IsBandSpectrum(FrequencySpectrumArt->ItemIndex())) SpectrumDataRange->SetItemIndex(0);
+  if (IsBandSpectrum(FrequencySpectrumArt->ItemIndex()))
+    SpectrumDataRange->SetItemIndex(kFullRangeItem);
 }
 
 void TVibration_Display_Filtering_Form::SpectrumDataRangeClick(QObject* Sender) {
@@ -214,18 +215,7 @@ void TVibration_Display_Filtering_Form::EditSharedFont(TFont& font) {
   FontDialog1.Font.Assign(font);
   if (!FontDialog1.Execute()) return;
   font.Assign(FontDialog1.Font);
-  ApplyChartFonts();
-}
-
-void TVibration_Display_Filtering_Form::ApplyChartFonts() {
-  const TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
-  for (TRChart* chart :
-       {main.XComponentChart, main.YComponentChart, main.ZComponentChart, main.AuxComponentChart,
-        main.VectorSumChart, main.XFFTChart, main.YFFTChart, main.ZFFTChart, main.AuxFFTChart}) {
-    chart->Font().Assign(MainCaptionFont);
-    chart->Scale1X().Font().Assign(MainAxisFont);
-    chart->Scale1Y().Font().Assign(MainAxisFont);
-  }
+  Vibration_Monitoring_Form->ApplyChartFonts();
 }
 
 void TVibration_Display_Filtering_Form::ShowOptionGroups(bool waveData) {
@@ -235,6 +225,22 @@ void TVibration_Display_Filtering_Form::ShowOptionGroups(bool waveData) {
   DataRangeWaveData->SetVisible(waveData);
   PeakDataGroupBox->SetVisible(!waveData);
   DataRangePeakData->SetVisible(!waveData);
+}
+
+bool TVibration_Display_Filtering_Form::PartRangeChosen() const {
+  return DataRange->ItemIndex() == kPartRangeItem;
+}
+
+bool TVibration_Display_Filtering_Form::PartSpectrumRangeChosen() const {
+  return SpectrumDataRange->ItemIndex() == kPartRangeItem;
+}
+
+bool TVibration_Display_Filtering_Form::CosineTaperChosen() const {
+  return TaperTimeSeries->ItemIndex() == kCosineTaperItem;
+}
+
+bool TVibration_Display_Filtering_Form::VelocityChosen() const {
+  return VelocityGroupBox->ItemIndex() == kVelocityItem;
 }
 
 }  // namespace tembrix

@@ -44,10 +44,14 @@ class TVibration_Display_Filtering_Form : public TForm {
   void ReportHeaderFontNameClick(QObject* Sender);
   void ReportCaptionFontButtonClick(QObject* Sender);
   void ReportAxisFontButtonClick(QObject* Sender);
-  // Hands the shared fonts to the charts.
-  void ApplyChartFonts();
   // Shows the option groups of wave data or of peak data.
   void ShowOptionGroups(bool waveData);
+
+  // The choices of the radio groups that the computations ask about.
+  bool PartRangeChosen() const;
+  bool PartSpectrumRangeChosen() const;
+  bool CosineTaperChosen() const;
+  bool VelocityChosen() const;  // the working dimension
 
   // Time series: display scale and time axis.
   TGroupBox* TimeSeriesGroupBox;

@@ -2,6 +2,7 @@
 
 #include "data/vibration_funct.h"
 #include "mainwindow/settings.h"
+#include "mainwindow/shared_fonts.h"
 #include "processing/chart_layout.h"
 #include "processing/result_values.h"
 
@@ -66,13 +67,27 @@ void TVibration_Monitoring_Form::FormResize(QObject*) {
 
   const auto places =
       LayOutCharts(buttons, WorkingPanel->Width(), WorkingPanel->Height(), topOffset);
+  for (const ChartDescription& description : kCharts) {
+    const ChartPlace& place = places[description.slot];
+    TRChart* chart = Chart(description.slot);
+    chart->SetVisible(place.visible);
+    if (place.visible) chart->SetBounds(place.left, place.top, place.width, place.height);
+  }
+}
+
+TRChart* TVibration_Monitoring_Form::Chart(ChartSlot slot) const {
   TRChart* const charts[kChartCount] = {XComponentChart, YComponentChart,   ZComponentChart,
                                         VectorSumChart,  AuxComponentChart, XFFTChart,
                                         YFFTChart,       ZFFTChart,         AuxFFTChart};
-  for (int i = 0; i < kChartCount; ++i) {
-    const ChartPlace& place = places[i];
-    charts[i]->SetVisible(place.visible);
-    if (place.visible) charts[i]->SetBounds(place.left, place.top, place.width, place.height);
+  return charts[slot];
+}
+
+void TVibration_Monitoring_Form::ApplyChartFonts() {
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    chart->Font().Assign(MainCaptionFont);
+    chart->Scale1X().Font().Assign(MainAxisFont);
+    chart->Scale1Y().Font().Assign(MainAxisFont);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/load_dispatcher.h"
+#include "processing/chart_list.h"
 #include "processing/run_results.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
@@ -67,6 +68,9 @@ class TVibration_Monitoring_Form : public TForm {
   // The load request and the pipeline run it starts.
   void ListBox1DblClick(QObject* Sender);
   void ReadAndShowAllData(QObject* Sender, bool NewFile);
+  // The data kind FileType has chosen.
+  bool PeakDataChosen() const;
+  DataKind ChosenDataKind() const;
 
   // The component, view and dimension buttons.
   void TimeSeriesClick(QObject* Sender);
@@ -132,6 +136,10 @@ class TVibration_Monitoring_Form : public TForm {
   bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
+  // The chart at `slot` of the chart list.
+  TRChart* Chart(ChartSlot slot) const;
+  // Gives every chart the shared caption and axis fonts.
+  void ApplyChartFonts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
   void DrawVisibleCharts();
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
@@ -274,7 +282,6 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
-  bool PeakDataChosen() const;
   // What the result values of a trace are computed with, as the windows stand.
   TraceResultsOptions ChosenResultsOptions() const;
   // Reads the chosen file or files; false when the run ends there.

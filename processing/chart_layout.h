@@ -3,21 +3,9 @@
 
 #include <array>
 
-namespace tembrix {
+#include "processing/chart_list.h"
 
-// The nine charts in the order they are laid out.
-enum ChartSlot {
-  kXComponentChart,
-  kYComponentChart,
-  kZComponentChart,
-  kVectorSumChart,
-  kAuxComponentChart,
-  kXFFTChart,
-  kYFFTChart,
-  kZFFTChart,
-  kAuxFFTChart,
-  kChartCount
-};
+namespace tembrix {
 
 struct ChartAreaButtons {
   bool timeSeries = false;

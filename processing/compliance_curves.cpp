@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/file_helpers.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
@@ -145,7 +146,9 @@ TComplianceTable ParseComplianceLines(const std::array<std::string, kComplianceL
   return table;
 }
 
-std::string ComplianceCurveFilePath() { return ProgramDirectory + kComplianceCurveFileName; }
+std::string ComplianceCurveFilePath() {
+  return JoinPath(ProgramDirectory, kComplianceCurveFileName);
+}
 
 std::vector<std::string> ReadComplianceCurveNames(const std::string& path) {
   std::vector<std::string> names;

@@ -18,6 +18,20 @@ inline std::array<MeasureSingle*, kComponentCount + 1> ComponentTraces() {
   return {nullptr, &XTrace, &YTrace, &ZTrace};
 }
 
+// The trace and the spectrum of result slot `slot`: 1 X, 2 Y, 3 Z, 4 vector sum (with Z's
+// spectrum, as it has none of its own), 5 auxiliary channel.
+inline const MeasureSingle& ResultSlotTrace(int slot) {
+  const MeasureSingle* const traces[] = {&XTrace, &XTrace,         &YTrace,
+                                         &ZTrace, &VectorSumTrace, &AuxTrace};
+  return *traces[slot];
+}
+inline const TSingleDynArray& ResultSlotSpectrum(int slot) {
+  const TSingleDynArray* const spectra[] = {&XFrequencyValues, &XFrequencyValues,
+                                            &YFrequencyValues, &ZFrequencyValues,
+                                            &ZFrequencyValues, &AuxFrequencyValues};
+  return *spectra[slot];
+}
+
 // How many of samples 1..count the array holds: a trace shorter than the record's count is read
 // only as far as it goes.
 inline int HeldCount(const TSingleDynArray& samples, int count) {

@@ -106,12 +106,17 @@ std::span<const PixelPoint> PlanePixels(const std::vector<float>& a, const std::
   const size_t most = static_cast<size_t>(window.Count / window.Step) + 1;
   if (store.size() < most) store.resize(most);
   PixelPoint* const points = store.data();
-  // Every point is written; the count moves on only past a new pixel, so a run of points on one
-  // pixel costs no branch.
+  // First every point's pixel, in a loop of independent steps that runs in vector registers...
+  size_t count = 0;
+  for (int32_t i = window.Step; i <= window.Count; i += window.Step) {
+    points[count++] = {PixelOf(cx, a[i] * scale), PixelOf(cy, -(b[i] * scale))};
+  }
+  // ...then the runs on one pixel shrunk to one point in place: every point is written, the count
+  // moves on only past a new pixel, so a run costs no branch.
   size_t kept = 0;
   PixelPoint previous{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
-  for (int32_t i = window.Step; i <= window.Count; i += window.Step) {
-    const PixelPoint point{PixelOf(cx, a[i] * scale), PixelOf(cy, -(b[i] * scale))};
+  for (size_t j = 0; j < count; ++j) {
+    const PixelPoint point = points[j];
     points[kept] = point;
     kept += (point.X != previous.X) | (point.Y != previous.Y);
     previous = point;

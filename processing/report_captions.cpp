@@ -75,7 +75,7 @@ void LoadReportCaptions(ReportCaptions& captions, bool readLanguageFile) {
   SetDefaultReportCaptions(captions);
   if (!readLanguageFile) return;
   ProgramDirectory = LocateProgramDirectory();
-  const std::string path = ProgramDirectory + kReportLanguageFileName;
+  const std::string path = JoinPath(ProgramDirectory, kReportLanguageFileName);
   if (!FileCanBeOpened(path)) return;
   const TIniFile file(path);
   for (const CaptionEntry& entry : kCaptions) {

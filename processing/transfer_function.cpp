@@ -52,13 +52,14 @@ TSingleDynArray SpectrumAverage::Mean() const {
   return mean;
 }
 
-TransferFunctionSpectra TransferFunctionQuotient(const TSingleDynArray& groundMean,
-                                                 const TSingleDynArray& structureMean,
-                                                 SpectrumBand band, double noisePercent,
-                                                 int paddedLength) {
+void TransferFunctionQuotient(const TSingleDynArray& groundMean,
+                              const TSingleDynArray& structureMean, SpectrumBand band,
+                              double noisePercent, int paddedLength,
+                              TransferFunctionSpectra& spectra) {
   const size_t size = static_cast<size_t>(std::max(paddedLength, 0)) + 1;
-  TransferFunctionSpectra spectra{TSingleDynArray(size, 0.0f), TSingleDynArray(size, 0.0f),
-                                  TSingleDynArray(size, 0.0f)};
+  for (TSingleDynArray* values : {&spectra.ground, &spectra.structure, &spectra.quotient}) {
+    values->assign(size, 0.0f);
+  }
   const double groundNoise = noisePercent * 0.01 * LargestValue(groundMean);
   const double structureNoise = noisePercent * 0.01 * LargestValue(structureMean);
   const int last = static_cast<int>(std::min({size, groundMean.size(), structureMean.size()})) - 1;
@@ -69,7 +70,6 @@ TransferFunctionSpectra TransferFunctionQuotient(const TSingleDynArray& groundMe
     const double s = structureMean[k] + structureNoise;
     spectra.quotient[k] = g == 0.0 ? 0.0f : static_cast<float>(s / g);
   }
-  return spectra;
 }
 
 bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& quotient,

@@ -47,6 +47,7 @@ class SpectrumAverage {
 };
 
 // The three spectra the tool shows, each of paddedLength + 1 elements and zero outside the band.
+// A run fills the arrays of the run before: a long record's arrays are not made anew each time.
 struct TransferFunctionSpectra {
   TSingleDynArray ground;     // the ground mean, without noise
   TSingleDynArray structure;  // the structure mean, without noise
@@ -55,10 +56,10 @@ struct TransferFunctionSpectra {
 
 // The quotient over the bins lo..hi; each side's noise term is noisePercent % of its largest mean
 // value. The bounds lo and hi are cleared in both means, so their quotient is the noise terms'.
-TransferFunctionSpectra TransferFunctionQuotient(const TSingleDynArray& groundMean,
-                                                 const TSingleDynArray& structureMean,
-                                                 SpectrumBand band, double noisePercent,
-                                                 int paddedLength);
+void TransferFunctionQuotient(const TSingleDynArray& groundMean,
+                              const TSingleDynArray& structureMean, SpectrumBand band,
+                              double noisePercent, int paddedLength,
+                              TransferFunctionSpectra& spectra);
 
 // Writes rows k = 1..binCount: the frequency (k - 1) * df and quotient[k], each right-aligned
 // in 15 characters with 4 decimals, lines ended by CR LF. False when the file cannot be written.

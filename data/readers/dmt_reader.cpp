@@ -77,8 +77,7 @@ bool ReadDmtText(const InputText& input, bool firstFile, RowReader readFields) {
 }
 
 bool ReadDmtFileWith(const std::string& fileName, bool firstFile, RowReader readFields) {
-  InputText input;
-  return input.Read(fileName) && ReadDmtText(input, firstFile, readFields);
+  return ParseInputFile(fileName, ReadDmtText, firstFile, readFields);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tembrix {
 
@@ -33,5 +34,12 @@ class InputText {
   std::string_view text_;
   size_t lineEnds_ = 0;
 };
+
+// Reads the whole file and parses it with `parse(input, args...)`; false when either fails.
+template <typename Parse, typename... Args>
+bool ParseInputFile(const std::string& fileName, Parse&& parse, Args&&... args) {
+  InputText input;
+  return input.Read(fileName) && parse(input, std::forward<Args>(args)...);
+}
 
 }  // namespace tembrix

@@ -371,8 +371,7 @@ bool ReadInstantelText(const InputText& input, DataKind kind, bool firstFile) {
 }  // namespace
 
 bool ReadInstantelFile(const std::string& fileName, DataKind kind, bool firstFile) {
-  InputText input;
-  return input.Read(fileName) && ReadInstantelText(input, kind, firstFile);
+  return ParseInputFile(fileName, ReadInstantelText, kind, firstFile);
 }
 
 }  // namespace tembrix

@@ -228,13 +228,11 @@ bool ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect)
 }  // namespace
 
 bool ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect) {
-  InputText input;
-  return input.Read(fileName) && ReadCsvWaveText(input, dialect);
+  return ParseInputFile(fileName, ReadCsvWaveText, dialect);
 }
 
 bool ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect) {
-  InputText input;
-  return input.Read(fileName) && ReadCsvPeakText(input, firstFile, dialect);
+  return ParseInputFile(fileName, ReadCsvPeakText, firstFile, dialect);
 }
 
 }  // namespace tembrix

@@ -149,8 +149,7 @@ bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
 }  // namespace
 
 bool ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile) {
-  InputText input;
-  return input.Read(fileName) && ReadSigicomText(input, kind, firstFile);
+  return ParseInputFile(fileName, ReadSigicomText, kind, firstFile);
 }
 
 }  // namespace tembrix

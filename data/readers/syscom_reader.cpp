@@ -127,8 +127,7 @@ bool ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
 }  // namespace
 
 bool ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile) {
-  InputText input;
-  return input.Read(fileName) && ReadSyscomText(input, kind, firstFile);
+  return ParseInputFile(fileName, ReadSyscomText, kind, firstFile);
 }
 
 }  // namespace tembrix

@@ -160,8 +160,7 @@ bool ReadVibraScopeText(const InputText& input, DataKind kind) {
 }  // namespace
 
 bool ReadVibraScopeFile(const std::string& fileName, DataKind kind) {
-  InputText input;
-  return input.Read(fileName) && ReadVibraScopeText(input, kind);
+  return ParseInputFile(fileName, ReadVibraScopeText, kind);
 }
 
 }  // namespace tembrix

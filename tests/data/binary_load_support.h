@@ -18,10 +18,6 @@
 
 namespace tembrix {
 
-constexpr int kSeg2FormatIndex = 0;
-constexpr int kFreeFormatIndex = 8;
-constexpr int kSegyFormatIndex = 9;
-
 inline LoadOptions OptionsForFormat(int dataFormat) {
   LoadOptions options;
   options.dataFormat = dataFormat;
@@ -62,11 +58,7 @@ class BinaryLoadTest : public testing::Test {
     return LoadMeasurementFile(Write(bytes), true, options, FileChoice::kGivenFile);
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& entry : messages_.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
+  std::vector<std::string> MessageTexts() const { return messages_.Texts(); }
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;

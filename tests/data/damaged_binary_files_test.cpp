@@ -77,57 +77,56 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
   const std::string segy = SegyBytes(GoodSegy());
   const std::string seg2Descriptor = Seg2FileDescriptorBytes(GoodSeg2(), 3);
   const DamagedFile cases[] = {
-      {"empty seg2", kSeg2FormatIndex, "", noTraceFound},
-      {"seg2 without traces", kSeg2FormatIndex, Seg2With([](auto& f) { f.traces.clear(); }),
-       noTraceFound},
-      {"seg2 ending at the first trace mark", kSeg2FormatIndex, seg2Descriptor + "\x22\x44",
+      {"empty seg2", kSeg2Item, "", noTraceFound},
+      {"seg2 without traces", kSeg2Item, Seg2With([](auto& f) { f.traces.clear(); }), noTraceFound},
+      {"seg2 ending at the first trace mark", kSeg2Item, seg2Descriptor + "\x22\x44",
        traceHeaderFailed},
-      {"seg2 cut inside the first trace descriptor", kSeg2FormatIndex, seg2.substr(0, 60),
+      {"seg2 cut inside the first trace descriptor", kSeg2Item, seg2.substr(0, 60),
        traceHeaderFailed},
-      {"seg2 cut inside the last data block", kSeg2FormatIndex, seg2.substr(0, seg2.size() - 2),
+      {"seg2 cut inside the last data block", kSeg2Item, seg2.substr(0, seg2.size() - 2),
        twoSamplesLoaded},
       {"seg2 negative sample count in trace 2",
-       kSeg2FormatIndex,
+       kSeg2Item,
        Seg2With([](auto& f) { f.traces[1].sampleCount = -5; }),
        {{kTraceHeader}, true, 2}},
       {"seg2 sample count far beyond the file",
-       kSeg2FormatIndex,
+       kSeg2Item,
        Seg2With([](auto& f) { f.traces[0].sampleCount = 2147483647; }),
        {{}, true, 530000}},
-      {"seg2 block size below its fixed part", kSeg2FormatIndex,
+      {"seg2 block size below its fixed part", kSeg2Item,
        Seg2With([](auto& f) { f.traces[0].blockSize = 4; }), traceHeaderFailed},
-      {"seg2 block size beyond the counter limit", kSeg2FormatIndex, Seg2With([](auto& f) {
+      {"seg2 block size beyond the counter limit", kSeg2Item, Seg2With([](auto& f) {
          f.traces[0].blockSize = 32767;
          f.traces[0].afterData = std::string(20000, '\x01');
        }),
        headerCheckFailed},
-      {"seg2 string running past its block", kSeg2FormatIndex,
+      {"seg2 string running past its block", kSeg2Item,
        Seg2With([](auto& f) { f.traces[0].stringBytes = ByteWriter().I16(30000).I16(0).Data(); }),
        twoSamplesLoaded},
-      {"seg2 negative file descriptor string length", kSeg2FormatIndex,
+      {"seg2 negative file descriptor string length", kSeg2Item,
        Seg2With([](auto& f) { f.afterStrings = ByteWriter().I16(-7).Zeros(6).Data(); }),
        twoSamplesLoaded},
-      {"seg2 string longer than the file", kSeg2FormatIndex, Seg2With([](auto& f) {
+      {"seg2 string longer than the file", kSeg2Item, Seg2With([](auto& f) {
          f.traces.clear();
          f.afterStrings = ByteWriter().I16(32000).Bytes("CLIENT X").Data();
        }),
        noTraceFound},
-      {"seg2 trace pointer size beyond the file", kSeg2FormatIndex,
+      {"seg2 trace pointer size beyond the file", kSeg2Item,
        seg2.substr(0, 4) + "\xFF\xFF" + seg2.substr(6), noTraceFound},
-      {"segy shorter than its headers", kSegyFormatIndex, segy.substr(0, 3210), headerCheckFailed},
-      {"segy without traces", kSegyFormatIndex, segy.substr(0, 3600), traceHeaderFailed},
+      {"segy shorter than its headers", kSegyItem, segy.substr(0, 3210), headerCheckFailed},
+      {"segy without traces", kSegyItem, segy.substr(0, 3600), traceHeaderFailed},
       {"segy cut inside the last trace",
-       kSegyFormatIndex,
+       kSegyItem,
        segy.substr(0, segy.size() - 1),
        {{kSegySizeMismatchMessage}, true, 2}},
-      {"segy negative trace sample count", kSegyFormatIndex,
+      {"segy negative trace sample count", kSegyItem,
        SegyWith([](auto& f) { f.traces[1].sampleCount = -3; }), twoSamplesLoaded},
-      {"segy extended headers beyond the file", kSegyFormatIndex,
+      {"segy extended headers beyond the file", kSegyItem,
        segy.substr(0, 3504) + "\x7F\xFF" + segy.substr(3506), traceHeaderFailed},
   };
   for (const DamagedFile& c : cases) {
     ResetCurrentMeasurement();
-    SwapBytes = SegyHeaderSwapBytes = c.dataFormat == kSegyFormatIndex;
+    SelectByteOrder(DataKind::kWave, c.dataFormat);
     messages_.Clear();
     const LoadOutcome outcome = Load(c.bytes, OptionsForFormat(c.dataFormat));
     EXPECT_EQ(MessageTexts(), c.ending.messages) << c.name;

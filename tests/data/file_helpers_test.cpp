@@ -34,6 +34,20 @@ TEST(NamePieces, FileNameUpperKeepsTheWholeNameWithoutAFolder) {
   EXPECT_EQ(ExtractFileNameUpper(""), "");
 }
 
+TEST(JoinPath, PutsExactlyOneSeparatorBetweenFolderAndName) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {{"/data/", "a.sg2", "/data/a.sg2"},
+                        {"/data", "a.sg2", "/data/a.sg2"},
+                        {"/data/", "/a.sg2", "/data/a.sg2"},
+                        {"/", "a.sg2", "/a.sg2"},
+                        {"", "a.sg2", "a.sg2"}};
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, c.name), c.path) << c.folder << c.name;
+}
+
 TEST(FileCanBeOpened, AnswersForFilesOnly) {
   ScratchDirectory scratch;
   EXPECT_TRUE(FileCanBeOpened(scratch.Write("settings.fil", "x")));

@@ -15,7 +15,7 @@ namespace {
 class FreeFormReader : public BinaryLoadTest {
  protected:
   LoadOutcome LoadFree(const std::string& bytes, FreeFormatSettings settings) {
-    LoadOptions options = OptionsForFormat(kFreeFormatIndex);
+    LoadOptions options = OptionsForFormat(kFreeFormItem);
     options.freeFormat = std::move(settings);
     return Load(bytes, options);
   }

@@ -34,7 +34,7 @@ std::vector<int> ShownGroupButtons(const LoadOutcome& outcome) {
 
 class LoadDispatcher : public BinaryLoadTest {
  protected:
-  LoadOutcome LoadTraces(int traces, LoadOptions options = OptionsForFormat(kSeg2FormatIndex)) {
+  LoadOutcome LoadTraces(int traces, LoadOptions options = OptionsForFormat(kSeg2Item)) {
     return Load(TracesFile(traces), options);
   }
 };
@@ -91,7 +91,7 @@ TEST_F(LoadDispatcher, ClearsWhatAShorterRecordLeavesOfTheArraysItUses) {
   LoadTraces(24);
   Seg2FileSpec file;
   for (int t = 1; t <= 7; ++t) file.traces.push_back(Seg2IntegerTrace({100.0 * t + 1}));
-  Load(Seg2Bytes(file), OptionsForFormat(kSeg2FormatIndex));
+  Load(Seg2Bytes(file), OptionsForFormat(kSeg2Item));
   EXPECT_EQ(NumberOfSamples, 1);
   EXPECT_EQ(TraceNumberOf(XGroupTraces[3]), 7);
   EXPECT_EQ(SamplesOf(YGroupTraces[3], 2), (std::vector<float>{0, 0}));  // no trace 8 this time
@@ -99,7 +99,7 @@ TEST_F(LoadDispatcher, ClearsWhatAShorterRecordLeavesOfTheArraysItUses) {
 }
 
 TEST_F(LoadDispatcher, OneChannelStopsAfterTheThirdTrace) {
-  LoadOptions options = OptionsForFormat(kSeg2FormatIndex);
+  LoadOptions options = OptionsForFormat(kSeg2Item);
   options.seg2SingleChannel = true;
   const LoadOutcome outcome = LoadTraces(24, options);
   EXPECT_EQ(NumberOfChannels, 3);
@@ -118,7 +118,7 @@ TEST_F(LoadDispatcher, SortsComponentsByTheFilesOrder) {
                         {kSortingZxy, 2, 3, 1},
                         {kSortingYzx, 3, 1, 2}};
   for (const Case& c : cases) {
-    LoadOptions options = OptionsForFormat(kSeg2FormatIndex);
+    LoadOptions options = OptionsForFormat(kSeg2Item);
     options.sorting = c.sorting;
     LoadTraces(6, options);
     EXPECT_EQ(TraceNumberOf(XTrace), c.x) << c.sorting;
@@ -130,7 +130,7 @@ TEST_F(LoadDispatcher, SortsComponentsByTheFilesOrder) {
 }
 
 TEST_F(LoadDispatcher, ShowsTheChannelGroupAskedFor) {
-  LoadOptions options = OptionsForFormat(kSeg2FormatIndex);
+  LoadOptions options = OptionsForFormat(kSeg2Item);
   options.askedGroup = 2;
   LoadOutcome outcome = LoadTraces(8, options);
   EXPECT_EQ(outcome.shownGroup, 2);
@@ -147,7 +147,7 @@ TEST_F(LoadDispatcher, ShowsTheChannelGroupAskedFor) {
 
 TEST_F(LoadDispatcher, NeverShowsAGroupThisLoadDidNotFill) {
   LoadTraces(24);  // leaves groups 2 to 8 in memory
-  LoadOptions options = OptionsForFormat(kSeg2FormatIndex);
+  LoadOptions options = OptionsForFormat(kSeg2Item);
   options.askedGroup = 5;
   LoadOutcome outcome = LoadTraces(6, options);
   EXPECT_TRUE(outcome.releaseGroupButtons);
@@ -181,15 +181,15 @@ TEST_F(LoadDispatcher, ResetsHeaderTextsChannelsAndDelayOnEveryLoad) {
 
 TEST_F(LoadDispatcher, AFileThatCannotBeOpenedEndsTheLoadAtOnce) {
   const std::string missing = scratch_.File("missing.seg2");
-  LoadOutcome outcome = LoadMeasurementFile(missing, true, OptionsForFormat(kSeg2FormatIndex),
-                                            FileChoice::kGivenFile);
+  LoadOutcome outcome =
+      LoadMeasurementFile(missing, true, OptionsForFormat(kSeg2Item), FileChoice::kGivenFile);
   EXPECT_FALSE(outcome.loaded);
   EXPECT_FALSE(outcome.buttonsDecided);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"error during assigning file " + missing});
 
   messages_.Clear();
-  outcome = LoadMeasurementFile(missing, false, OptionsForFormat(kSegyFormatIndex),
-                                FileChoice::kGivenFile);
+  outcome =
+      LoadMeasurementFile(missing, false, OptionsForFormat(kSegyItem), FileChoice::kGivenFile);
   EXPECT_FALSE(outcome.loaded);
   EXPECT_TRUE(MessageTexts().empty());
 }

@@ -21,7 +21,7 @@ class Seg2Reader : public BinaryLoadTest {
  protected:
   LoadOutcome LoadSeg2(const Seg2FileSpec& file, const LoadOptions& options = {}) {
     LoadOptions seg2 = options;
-    seg2.dataFormat = kSeg2FormatIndex;
+    seg2.dataFormat = kSeg2Item;
     return Load(Seg2Bytes(file), seg2);
   }
 
@@ -187,7 +187,7 @@ TEST_F(Seg2Reader, WithBlockSizeHonouredLeavesADataBlockAfterItsDeclaredSize) {
   second[0] = second[1] = '\0';
   bytes += second + Seg2TraceBytes(file, file.traces[2]);
 
-  LoadOptions options = OptionsForFormat(kSeg2FormatIndex);
+  LoadOptions options = OptionsForFormat(kSeg2Item);
   options.seg2.ignoreBlockSize = false;
   Load(bytes, options);
   EXPECT_EQ(NumberOfChannels, 3);
@@ -255,8 +255,8 @@ TEST_F(Seg2Reader, LoadsTheRealRecordingWithItsReferenceValues) {
   const std::filesystem::path folder = RecordingsFolder() / "seg2";
   ASSERT_TRUE(std::filesystem::exists(folder / "monitor-3c.seg2")) << folder;
   const LoadOutcome outcome =
-      LoadMeasurementFile((folder / "monitor-3c.seg2").string(), true,
-                          OptionsForFormat(kSeg2FormatIndex), FileChoice::kGivenFile);
+      LoadMeasurementFile((folder / "monitor-3c.seg2").string(), true, OptionsForFormat(kSeg2Item),
+                          FileChoice::kGivenFile);
   ASSERT_TRUE(outcome.loaded);
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(NumberOfChannels, 3);

@@ -22,13 +22,10 @@ class SegyReader : public BinaryLoadTest {
   }
 
   // Choosing "sgy" in the main window takes files as big-endian.
-  static void SelectSegyFormat() {
-    SwapBytes = true;
-    SegyHeaderSwapBytes = true;
-  }
+  static void SelectSegyFormat() { SelectByteOrder(DataKind::kWave, kSegyItem); }
 
   LoadOutcome LoadSegy(const SegyFileSpec& file) {
-    return Load(SegyBytes(file), OptionsForFormat(kSegyFormatIndex));
+    return Load(SegyBytes(file), OptionsForFormat(kSegyItem));
   }
 
   // Three traces of 1000 16-bit samples at 500 microseconds; sample i of trace t is

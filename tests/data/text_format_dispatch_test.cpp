@@ -8,14 +8,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kInstantel = 1;
-constexpr int kSyscom = 2;
-constexpr int kSigicom = 3;
-constexpr int kVibraScope = 4;
-constexpr int kMenhir = 5;
-constexpr int kOwnFile = 6;
-constexpr int kDmt = 0;
-
 class TextFormatDispatch : public BinaryLoadTest {
  protected:
   LoadOptions Options(DataKind kind, int dataFormat, std::vector<std::string> selected = {}) {
@@ -48,9 +40,9 @@ TEST_F(TextFormatDispatch, EachFormatItemReachesItsReader) {
     std::string text;
     int samples;
   };
-  const Case cases[] = {{kSyscom, syscom.Text(), 2},
-                        {kVibraScope, vibraScope.Text(), 2},
-                        {kMenhir, menhir.Text(), static_cast<int>(menhir.rows.size())}};
+  const Case cases[] = {{kSyscomItem, syscom.Text(), 2},
+                        {kVibraScopeItem, vibraScope.Text(), 2},
+                        {kMenhirItem, menhir.Text(), static_cast<int>(menhir.rows.size())}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     ResetCurrentMeasurement();
@@ -67,7 +59,7 @@ TEST_F(TextFormatDispatch, SigicomReadsTheSelectedComponentFilesAsOneRecord) {
   scratch_.Write("y.txt", SigicomFile(3, 2.5f));
   scratch_.Write("z.txt", SigicomFile(4, 3.5f));
   const LoadOutcome outcome =
-      LoadSelection(Options(DataKind::kWave, kSigicom, {"x.txt", "y.txt", "z.txt"}));
+      LoadSelection(Options(DataKind::kWave, kSigicomItem, {"x.txt", "y.txt", "z.txt"}));
   EXPECT_TRUE(outcome.loaded);
   EXPECT_EQ(SamplesOf(XTrace, 2), (std::vector<float>{1.5f, 1.5f}));
   EXPECT_EQ(SamplesOf(YTrace, 2), (std::vector<float>{2.5f, 2.5f}));
@@ -81,7 +73,7 @@ TEST_F(TextFormatDispatch, WaveDataOfInstantelReadsOnlyTheGivenFile) {
   second.rows = {"7.0 8.0 9.0", "7.0 8.0 9.0"};
   scratch_.Write("a.txt", first.Text());
   scratch_.Write("b.txt", second.Text());
-  LoadSelection(Options(DataKind::kWave, kInstantel, {"a.txt", "b.txt"}));
+  LoadSelection(Options(DataKind::kWave, kInstantelItem, {"a.txt", "b.txt"}));
   EXPECT_EQ(NumberOfSamples, 1);
 }
 
@@ -99,7 +91,7 @@ TEST_F(TextFormatDispatch, DmtChoosesTheIntervalReaderByName) {
     ResetCurrentMeasurement();
     const std::string path = scratch_.Write(c.name, file.Text());
     const LoadOutcome outcome =
-        LoadMeasurementFile(path, true, Options(DataKind::kPeak, kDmt), FileChoice::kGivenFile);
+        LoadMeasurementFile(path, true, Options(DataKind::kPeak, kDmtItem), FileChoice::kGivenFile);
     EXPECT_TRUE(outcome.loaded);
     ASSERT_EQ(NumberOfSamples, 1);
     EXPECT_EQ(YTrace.TraceDataSingle[1], c.y);
@@ -108,14 +100,15 @@ TEST_F(TextFormatDispatch, DmtChoosesTheIntervalReaderByName) {
 }
 
 TEST_F(TextFormatDispatch, AMissingFileIsReportedOnlyWhenAskedFor) {
-  for (const int format : {kInstantel, kSyscom, kSigicom, kVibraScope, kMenhir, kOwnFile}) {
+  for (const int format :
+       {kInstantelItem, kSyscomItem, kSigicomItem, kVibraScopeItem, kMenhirItem, kOwnFileItem}) {
     SCOPED_TRACE(format);
     messages_.Clear();
     const std::string missing = scratch_.File("missing.txt");
     LoadOutcome outcome = LoadMeasurementFile(missing, false, Options(DataKind::kWave, format),
                                               FileChoice::kGivenFile);
     EXPECT_FALSE(outcome.loaded);
-    if (format != kOwnFile) {
+    if (format != kOwnFileItem) {
       EXPECT_TRUE(MessageTexts().empty());  // the own file reports its open failure always
     }
     messages_.Clear();

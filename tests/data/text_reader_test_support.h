@@ -118,11 +118,7 @@ class TextReaderTest : public testing::Test {
   }
 
   // The texts of the message boxes shown so far.
-  std::vector<std::string> Boxes() const {
-    std::vector<std::string> texts;
-    for (const auto& entry : messages_.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
+  std::vector<std::string> Boxes() const { return messages_.Texts(); }
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "data/data_formats.h"
 #include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {
@@ -40,7 +41,7 @@ TEST_F(FileList, ListsMatchingRegularFilesOnlySortedWithoutRegardToCase) {
 TEST_F(FileList, FreeFormListsEveryNameWithAShortExtension) {
   AddFiles({"r.bin", "r", "r.dat1", "r.abcde"});
   OpenFolder(folder.path());
-  form->DataFormat->UserClickItem(8);
+  form->DataFormat->UserClickItem(kFreeFormItem);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"r", "r.bin", "r.dat1"}));
 }
 
@@ -82,7 +83,7 @@ TEST_F(FileList, PeakDataRewritesTheFormatsAndTurnsTheSpectraOff) {
   EXPECT_TRUE(dialog->DataRangePeakData->Visible());
 
   // A format that peak data does not have lists the names with at most one extension character.
-  form->DataFormat->UserClickItem(4);
+  form->DataFormat->UserClickItem(kVibraScopeItem);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"q.a", "r"}));
 }
 
@@ -116,9 +117,12 @@ TEST_F(FileList, EachWaveFormatShowsItsPanelsAndByteOrder) {
     bool bigEndian;
   };
   const Case cases[] = {
-      {9, false, false, false, 208, true}, {0, true, true, false, 272, false},
-      {9, false, false, false, 208, true}, {5, true, false, false, 272, false},
-      {8, false, false, true, 327, false}, {1, false, false, false, 208, false},
+      {kSegyItem, false, false, false, 208, true},
+      {kSeg2Item, true, true, false, 272, false},
+      {kSegyItem, false, false, false, 208, true},
+      {kMenhirItem, true, false, false, 272, false},
+      {kFreeFormItem, false, false, true, 327, false},
+      {kInstantelItem, false, false, false, 208, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(form->DataFormat->Items()[c.format]);
@@ -133,7 +137,7 @@ TEST_F(FileList, EachWaveFormatShowsItsPanelsAndByteOrder) {
 }
 
 TEST_F(FileList, PeakDataKeepsTheByteOrderOfTheLastWaveFormat) {
-  form->DataFormat->UserClickItem(9);
+  form->DataFormat->UserClickItem(kSegyItem);
   form->FileType->UserClickItem(1);
   EXPECT_TRUE(SwapBytes);
   EXPECT_TRUE(SegyHeaderSwapBytes);
@@ -185,7 +189,7 @@ class FreeFormatEdits : public ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    form->DataFormat->UserClickItem(8);
+    form->DataFormat->UserClickItem(kFreeFormItem);
   }
   void Type(const std::string& samples, const std::string& increment) {
     form->SampleNumberEdit->UserType(samples);

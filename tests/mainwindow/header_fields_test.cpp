@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "data/data_formats.h"
 #include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {
@@ -19,7 +20,7 @@ class HeaderFields : public ProgramWindowsTest {
   }
   // Lists `names` (empty files) in the project folder with the format chosen, and chooses
   // the first entry.
-  void ChooseFirstOf(const std::vector<QString>& names, int format = 0) {
+  void ChooseFirstOf(const std::vector<QString>& names, int format = kSeg2Item) {
     for (const QString& name : names) WriteFile(name, "");
     form->DataFormat->UserClickItem(format);
     ASSERT_TRUE(form->FolderTree1->SetDirectory(projectFolder.toStdString()));
@@ -122,7 +123,7 @@ TEST_F(HeaderFields, SavedTextsStayOneLineEach) {
 }
 
 TEST_F(HeaderFields, SaveRefusesToReplaceTheDataFileItself) {
-  ChooseFirstOf({"shot.par"}, 8);
+  ChooseFirstOf({"shot.par"}, kFreeFormItem);
   ASSERT_EQ(form->ListBox1->Items()[0], "shot.par");
   WriteFile("shot.par", "samples");
   form->SaveHeaderValues->UserClick();

@@ -1,7 +1,6 @@
 // The load-process-show run as the user starts it: SEG-2 records written into a project folder,
 // chosen in the file list and loaded through the load request, with the display dialog's options
 // set through its controls.
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/seg2_builder.h"
+#include "data/data_formats.h"
 #include "tests/mainwindow/failing_allocation.h"
-#include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/seg2_project.h"
 #include "tests/processing/test_record.h"
 #include "vcl/application.h"
 #include "vcl/core/date_time.h"
@@ -23,7 +22,7 @@
 namespace tembrix {
 namespace {
 
-using testing::ProgramWindowsTest;
+using testing::Seg2ProjectTest;
 using testing::ToneAmplitude;
 
 constexpr int kSamples = 1024;
@@ -54,35 +53,16 @@ struct Seg2Record {
   std::string time = "10:00:00";
 };
 
-class Pipeline : public ProgramWindowsTest {
+class Pipeline : public Seg2ProjectTest {
  protected:
   void WriteSeg2(const std::string& name, const Seg2Record& record) {
     std::ofstream(Path(name), std::ios::binary) << Seg2FileBytes(record);
   }
   static std::string Seg2FileBytes(const Seg2Record& record) {
-    Seg2FileSpec file;
-    file.strings = {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time};
-    for (const std::vector<double>* samples : {&record.x, &record.y, &record.z}) {
-      Seg2TraceSpec trace =
-          Seg2IntegerTrace(*samples, {"SAMPLE_INTERVAL " + std::to_string(record.interval)});
-      trace.formatCode = 4;  // 32-bit floats: the samples as they are
-      file.traces.push_back(trace);
-    }
-    return Seg2Bytes(file);
+    return Seg2ProjectTest::Seg2FileBytes(
+        {record.x, record.y, record.z}, std::to_string(record.interval),
+        {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME " + record.time});
   }
-  std::string Path(const std::string& name) const {
-    return project.filePath(QString::fromStdString(name)).toStdString();
-  }
-  // The user opens the project folder: the file list shows its records.
-  void OpenProject() {
-    ASSERT_TRUE(form->FolderTree1->SetDirectory(project.path().toStdString()));
-    form->FolderTree1->UserDblClick();
-  }
-  int ListIndex(const std::string& name) const {
-    const std::vector<std::string> names = form->ListBox1->Items().ToVector();
-    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
-  }
-  void Load(const std::string& name) { form->ListBox1->UserDblClickItem(ListIndex(name)); }
   // With "multiselect" on, the user selects `names` and presses the load button.
   void LoadTogether(const std::vector<std::string>& names) {
     if (!form->MultiSelectData->Checked()) form->MultiSelectData->UserClick();
@@ -90,16 +70,9 @@ class Pipeline : public ProgramWindowsTest {
     for (const std::string& name : names) form->ListBox1->SetSelected(ListIndex(name), true);
     form->LoadButton->UserClick();
   }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
   std::vector<float> SamplesOf(const MeasureSingle& trace, int first, int last) const {
     return {trace.TraceDataSingle.begin() + first, trace.TraceDataSingle.begin() + last + 1};
   }
-
-  QTemporaryDir project;
 };
 
 TEST_F(Pipeline, SineRecordGivesItsPeakAndFrequenciesInValuesAndCaptions) {
@@ -379,7 +352,6 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
 // A load that raises its conversion error or runs out of memory ends like one that reports its
 // failure: nothing of the record shown before stays under the new file's name.
 TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
-  constexpr int kSeg2 = 0, kMenhir = 5, kFreeForm = 8;
   constexpr int kLargeSamples = 200000;  // arrays of 1 MB each
   struct Case {
     const char* name;
@@ -395,14 +367,14 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
   large.time = "11:11:11";
   large.x = large.y = large.z = Samples(kLargeSamples, [](int i) { return Tone(i, 16, 3.0); });
   const Case cases[] = {
-      {"DMT export read as Menhir", kMenhir, "peaks.csv",
+      {"DMT export read as Menhir", kMenhirItem, "peaks.csv",
        "Date/Time,X,Y,Z\r\n\"2019-05-03 10:20:30\",\"1.5\",\"12\"\r\n",
        [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value.", 0, ""},
-      {"free form with a sample number that is no number", kFreeForm, "raw.bin",
+      {"free form with a sample number that is no number", kFreeFormItem, "raw.bin",
        "\x01\x00\x02\x00\x03\x00",
        [](TVibration_Monitoring_Form& f) { f.SampleNumberEdit->UserType("abc"); },
        "'abc' is not a valid floating point value.", 0, ""},
-      {"record larger than the memory left", kSeg2, "large.seg2", Seg2FileBytes(large),
+      {"record larger than the memory left", kSeg2Item, "large.seg2", Seg2FileBytes(large),
        [](TVibration_Monitoring_Form&) {}, "Out of memory.", 512 * 1024, large.time},
   };
   Seg2Record record;
@@ -413,7 +385,7 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->DataFormat->UserClickItem(kSeg2);
+    form->DataFormat->UserClickItem(kSeg2Item);
     Load("good.seg2");
     ASSERT_GT(PeakValues[1], 2.9);
     form->DataFormat->UserClickItem(c.format);
@@ -520,7 +492,8 @@ TEST_F(Pipeline, LoadRequestOnAFormatPeakDataLackEndsTheModesAndLoadsNothing) {
   std::ofstream(Path("record")) << "";
   OpenProject();
   form->FileType->UserClickItem(1);
-  form->DataFormat->SetItemIndex(4);  // no peak-data format: names without extension are listed
+  form->DataFormat->SetItemIndex(
+      kVibraScopeItem);  // no peak-data format: names without extension are listed
   form->ListBox1->SetItemIndex(0);
   ASSERT_EQ(form->ListBox1->ItemIndex(), 0);
   form->TestSignal->SetDown(true);
@@ -581,7 +554,7 @@ TEST_F(Pipeline, MoreThanThreeSigicomFilesAreRefused) {
     std::ofstream(Path(name)) << "";
   }
   OpenProject();
-  form->DataFormat->UserClickItem(3);
+  form->DataFormat->UserClickItem(kSigicomItem);
   testing::SetRecord(4, 1.0f, [](int, int i) { return static_cast<float>(i); });
   LoadTogether({"a.txt", "b.txt", "c.txt", "d.txt"});
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/vibration_funct.h"
 #include "mainwindow/program_main.h"
 #include "mainwindow/shared_fonts.h"
@@ -27,6 +30,8 @@ class ProgramWindowsTest : public ::testing::Test {
     DestroyAllWindows();
     ResetStartValues();
   }
+
+  std::vector<std::string> MessageTexts() const { return messages.Texts(); }
 
   TVibration_Monitoring_Form* form = nullptr;
   TVibration_Display_Filtering_Form* dialog = nullptr;

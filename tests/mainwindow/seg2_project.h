@@ -24,15 +24,21 @@ class Seg2ProjectTest : public ProgramWindowsTest {
                  double interval = 0.001,
                  std::vector<std::string> fileStrings = {"ACQUISITION_DATE 07/JAN/2013",
                                                          "ACQUISITION_TIME 10:00:00"}) {
+    std::ofstream(Path(name), std::ios::binary)
+        << Seg2FileBytes(traces, FormatGeneral(interval, 15), std::move(fileStrings));
+  }
+  // The file's bytes: 32-bit float traces, each carrying the interval as `intervalText`.
+  static std::string Seg2FileBytes(const std::vector<std::vector<double>>& traces,
+                                   const std::string& intervalText,
+                                   std::vector<std::string> fileStrings) {
     Seg2FileSpec file;
     file.strings = std::move(fileStrings);
     for (const std::vector<double>& samples : traces) {
-      Seg2TraceSpec trace =
-          Seg2IntegerTrace(samples, {"SAMPLE_INTERVAL " + FormatGeneral(interval, 15)});
+      Seg2TraceSpec trace = Seg2IntegerTrace(samples, {"SAMPLE_INTERVAL " + intervalText});
       trace.formatCode = 4;  // 32-bit floats: the samples as they are
       file.traces.push_back(trace);
     }
-    std::ofstream(Path(name), std::ios::binary) << Seg2Bytes(file);
+    return Seg2Bytes(file);
   }
   std::string Path(const std::string& name) const {
     return project.filePath(QString::fromStdString(name)).toStdString();
@@ -49,11 +55,6 @@ class Seg2ProjectTest : public ProgramWindowsTest {
   static std::string Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
-    return texts;
   }
   // The files of the project folder that this process holds open, to see that a tool closed all
   // of its own.

@@ -72,12 +72,6 @@ class Settings : public testing::ProgramWindowsTest {
     return lines;
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const MessageRecorder::Entry& entry : messages.Entries()) texts.push_back(entry.text);
-    return texts;
-  }
-
  private:
   QTemporaryDir home_;
 };

@@ -70,11 +70,10 @@ TEST(TransferFunctionQuotient, GivesAKnownGainAndAKnownFilterResponseInsideTheBa
     return spectrum;
   };
   const TSingleDynArray groundSpectrum = limited(ground);
+  TransferFunctionSpectra gain, filter;
   for (double noise : {0.0, 10.0}) {
-    const TransferFunctionSpectra gain =
-        TransferFunctionQuotient(groundSpectrum, limited(amplified), band, noise, n);
-    const TransferFunctionSpectra filter =
-        TransferFunctionQuotient(groundSpectrum, limited(filtered), band, noise, n);
+    TransferFunctionQuotient(groundSpectrum, limited(amplified), band, noise, n, gain);
+    TransferFunctionQuotient(groundSpectrum, limited(filtered), band, noise, n, filter);
     for (int k = band.lo + 1; k < band.hi; ++k) {
       EXPECT_NEAR(gain.quotient[k], 2.5f, 2.5e-4f) << k;  // float transforms of small bins
       if (noise == 0.0) {
@@ -90,7 +89,8 @@ TEST(TransferFunctionQuotient, GivesAKnownGainAndAKnownFilterResponseInsideTheBa
 TEST(TransferFunctionQuotient, BoundsCarryTheNoiseTermsAndZeroDivisorsGiveZero) {
   const TSingleDynArray ground = {0, 0, 0, 2, 0, 4, 0, 0, 0};
   const TSingleDynArray structure = {0, 0, 0, 3, 1, 8, 0, 0, 0};
-  const TransferFunctionSpectra noisy = TransferFunctionQuotient(ground, structure, {2, 7}, 10, 8);
+  TransferFunctionSpectra noisy;
+  TransferFunctionQuotient(ground, structure, {2, 7}, 10, 8, noisy);
   EXPECT_FLOAT_EQ(noisy.quotient[2], 0.8f / 0.4f);  // smax / gmax
   EXPECT_FLOAT_EQ(noisy.quotient[3], 3.8f / 2.4f);
   EXPECT_FLOAT_EQ(noisy.quotient[4], 1.8f / 0.4f);
@@ -98,9 +98,17 @@ TEST(TransferFunctionQuotient, BoundsCarryTheNoiseTermsAndZeroDivisorsGiveZero) 
   EXPECT_EQ(noisy.quotient[8], 0.0f);
   EXPECT_EQ(noisy.ground, (TSingleDynArray{0, 0, 0, 2, 0, 4, 0, 0, 0}));
 
-  const TransferFunctionSpectra quiet = TransferFunctionQuotient(ground, structure, {2, 7}, 0, 8);
+  TransferFunctionSpectra quiet;
+  TransferFunctionQuotient(ground, structure, {2, 7}, 0, 8, quiet);
   EXPECT_EQ(quiet.quotient[4], 0.0f);
   EXPECT_FLOAT_EQ(quiet.quotient[5], 2.0f);
+
+  // A run into the arrays of a longer run with a wider band keeps nothing of it.
+  TransferFunctionQuotient(ground, structure, {4, 6}, 10, 6, noisy);
+  EXPECT_EQ(noisy.quotient.size(), 7u);
+  EXPECT_EQ(noisy.ground, (TSingleDynArray{0, 0, 0, 0, 0, 4, 0}));
+  EXPECT_EQ(noisy.quotient[2], 0.0f);
+  EXPECT_EQ(noisy.quotient[3], 0.0f);
 }
 
 TEST(SpectrumAverage, AveragesFilesOfOneLengthAndRefusesOthers) {

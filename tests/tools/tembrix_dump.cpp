@@ -110,14 +110,6 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   return true;
 }
 
-// Choosing the data format in the main window sets the byte order of binary files.
-void SelectDataFormat(const LoadOptions& options) {
-  if (options.kind != DataKind::kWave) return;
-  const bool segy = kWaveDataFormats[options.dataFormat] == "sgy";
-  SwapBytes = segy;
-  SegyHeaderSwapBytes = segy;
-}
-
 std::string Number(double value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.9g", value);
@@ -178,7 +170,7 @@ int Run(int argc, char** argv) {
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) return 2;
   ResetCurrentMeasurement();
-  SelectDataFormat(arguments.options);
+  SelectByteOrder(arguments.options.kind, arguments.options.dataFormat);
 
   MessageRecorder recorder;
   LoadOutcome outcome;

@@ -15,6 +15,7 @@
 #include "data/vibration_funct.h"
 #include "mainwindow/program_main.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/chart_list.h"
 #include "processing/result_values.h"
 #include "tests/tools/probe_answers.h"
 #include "tests/tools/probe_controls.h"
@@ -177,11 +178,9 @@ void PrintResults() {
             << "NumberOfSpectrumValues=" << NumberOfSpectrumValues << "\n"
             << "TimeSeriesMaximum=" << Number(TimeSeriesMaximum) << "\n"
             << "SpectrumMaximum=" << Number(SpectrumMaximum) << "\n";
-  for (const char* chart :
-       {"XComponentChart", "YComponentChart", "ZComponentChart", "VectorSumChart",
-        "AuxComponentChart", "XFFTChart", "YFFTChart", "ZFFTChart", "AuxFFTChart"}) {
-    const auto* drawn = dynamic_cast<TRChart*>(FindProbeControl(chart));
-    std::cout << "caption." << chart << "=" << drawn->Caption() << "\n";
+  for (const ChartDescription& chart : kCharts) {
+    const auto* drawn = dynamic_cast<TRChart*>(FindProbeControl(std::string(chart.name)));
+    std::cout << "caption." << chart.name << "=" << drawn->Caption() << "\n";
   }
 }
 

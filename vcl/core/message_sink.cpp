@@ -107,6 +107,12 @@ TMsgDlgBtn MessageRecorder::Show(const std::string& text, TMsgDlgType type,
   return answer;
 }
 
+std::vector<std::string> MessageRecorder::Texts() const {
+  std::vector<std::string> texts;
+  for (const Entry& entry : entries_) texts.push_back(entry.text);
+  return texts;
+}
+
 bool MessageRecorder::InputQuery(const std::string& caption, const std::string& prompt,
                                  std::string& value) {
   entries_.push_back({caption + "\n" + prompt, TMsgDlgType::mtCustom, {}});

@@ -61,6 +61,8 @@ class MessageRecorder : public MessageSink {
   // The next input query returns `text` as entered; with no scripted text it is cancelled.
   void EnterNext(std::string text) { inputs_.push_back(std::move(text)); }
   const std::vector<Entry>& Entries() const { return entries_; }
+  // The texts of the entries, in order.
+  std::vector<std::string> Texts() const;
   void Clear() { entries_.clear(); }
 
  private:
