@@ -44,6 +44,13 @@ TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosit
   return edit;
 }
 
+TLabeledEdit* PresetEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                         const std::string& text) {
+  TLabeledEdit* edit = LabeledEdit(parent, label, position);
+  edit->SetText(text);
+  return edit;
+}
+
 TButton* Button(QWidget* parent, const std::string& caption) {
   auto* button = new TButton(parent);
   button->SetCaption(caption);

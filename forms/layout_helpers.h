@@ -32,6 +32,9 @@ TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
                     const std::string& hint = "");
 TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,
                           const std::string& hint = "");
+// A labelled edit that starts with `text`.
+TLabeledEdit* PresetEdit(QWidget* parent, const std::string& label, TLabelPosition position,
+                         const std::string& text);
 TButton* Button(QWidget* parent, const std::string& caption);
 // A label sized to its caption, with its top left corner at (left, top).
 TLabel* Label(QWidget* parent, const std::string& caption, int left, int top);

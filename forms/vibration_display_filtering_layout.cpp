@@ -15,6 +15,7 @@ using layout::GroupBox;
 using layout::Label;
 using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 using layout::SpinEdit;
 
@@ -59,8 +60,8 @@ KBCornerControls KBCornerRow(QWidget* parent, int top, const std::string& label,
                              const std::string& frequency, const std::string& hint) {
   KBCornerControls corner;
   corner.check = Place(CheckBox(parent, "", true, hint), 8, top, 16, 17);
-  corner.edit = Place(LabeledEdit(parent, label, TLabelPosition::lpLeft), 84, top - 1, 70, 19);
-  corner.edit->SetText(frequency);
+  corner.edit =
+      Place(PresetEdit(parent, label, TLabelPosition::lpLeft, frequency), 84, top - 1, 70, 19);
   return corner;
 }
 

@@ -11,15 +11,13 @@ namespace {
 using layout::Button;
 using layout::CheckBox;
 using layout::GroupBox;
-using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 
 TLabeledEdit* FrequencyEdit(QWidget* parent, const std::string& label, const std::string& text,
                             int top) {
-  TLabeledEdit* edit = Place(LabeledEdit(parent, label, TLabelPosition::lpLeft), 96, top, 70, 21);
-  edit->SetText(text);
-  return edit;
+  return Place(PresetEdit(parent, label, TLabelPosition::lpLeft, text), 96, top, 70, 21);
 }
 
 }  // namespace

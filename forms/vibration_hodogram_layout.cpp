@@ -14,6 +14,7 @@ namespace {
 using layout::CheckBox;
 using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 
 constexpr int kPanelHeight = 53;
@@ -40,9 +41,8 @@ void TVibration_Hodogram_form::CreateControls() {
   NAMED(TimeRange) = Place(RadioGroup(Panel1, "TimeRange", {"full", "part"}, 1, 0), 236, 1, 70, 50);
   NAMED(TimeRangeValue) =
       Place(LabeledEdit(Panel1, "window length [s]", TLabelPosition::lpAbove), 310, 24, 104, 21);
-  NAMED(MaxDataPointsInput) =
-      Place(LabeledEdit(Panel1, "max. hodo.points", TLabelPosition::lpAbove), 418, 24, 102, 21);
-  MaxDataPointsInput->SetText("1000");
+  NAMED(MaxDataPointsInput) = Place(
+      PresetEdit(Panel1, "max. hodo.points", TLabelPosition::lpAbove, "1000"), 418, 24, 102, 21);
   // Both belong to a part window; "full" is chosen.
   TimeRangeValue->SetEnabled(false);
   MaxDataPointsInput->SetEnabled(false);

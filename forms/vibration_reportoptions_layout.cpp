@@ -15,6 +15,7 @@ using layout::GroupBox;
 using layout::Label;
 using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 using layout::SpinEdit;
 
@@ -70,14 +71,12 @@ void Tvibration_reportoptions_form::CreateControls() {
 
 void Tvibration_reportoptions_form::CreateReportColumn() {
   NAMED(ReportTitle) =
-      Place(LabeledEdit(this, "report title", TLabelPosition::lpAbove), 8, 18, 160, 19);
-  ReportTitle->SetText("Report");
+      Place(PresetEdit(this, "report title", TLabelPosition::lpAbove, "Report"), 8, 18, 160, 19);
   NAMED(EventReportTitle) =
-      Place(LabeledEdit(this, "event report title", TLabelPosition::lpAbove), 8, 52, 160, 19);
-  EventReportTitle->SetText("Event Report");
-  NAMED(FFTReportTitle) =
-      Place(LabeledEdit(this, "FFT report title", TLabelPosition::lpAbove), 8, 86, 160, 19);
-  FFTReportTitle->SetText("FFT Report");
+      Place(PresetEdit(this, "event report title", TLabelPosition::lpAbove, "Event Report"), 8, 52,
+            160, 19);
+  NAMED(FFTReportTitle) = Place(
+      PresetEdit(this, "FFT report title", TLabelPosition::lpAbove, "FFT Report"), 8, 86, 160, 19);
   NAMED(UpdateDataDisplay) = Place(Button(this, "update"), 180, 16, 84, 25);
   NAMED(ReadReportLanguageFile) =
       Place(CheckBox(this, "read language file", false), 8, 110, 256, 17);

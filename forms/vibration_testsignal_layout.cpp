@@ -9,8 +9,8 @@ namespace tembrix {
 namespace {
 
 using layout::Button;
-using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 
 constexpr int kLeftColumn = 16;
@@ -20,10 +20,8 @@ constexpr int kEditHeight = 21;
 
 TLabeledEdit* ValueEdit(QWidget* parent, const std::string& label, const std::string& value,
                         int left, int top) {
-  TLabeledEdit* edit = Place(LabeledEdit(parent, label, TLabelPosition::lpAbove), left, top,
-                             kEditWidth, kEditHeight);
-  edit->SetText(value);
-  return edit;
+  return Place(PresetEdit(parent, label, TLabelPosition::lpAbove, value), left, top, kEditWidth,
+               kEditHeight);
 }
 
 }  // namespace

@@ -8,16 +8,13 @@ namespace tembrix {
 namespace {
 
 using layout::Button;
-using layout::LabeledEdit;
 using layout::Place;
+using layout::PresetEdit;
 using layout::RadioGroup;
 
 TLabeledEdit* NumberEdit(QWidget* parent, const std::string& label, const std::string& text,
                          int top) {
-  TLabeledEdit* edit =
-      Place(LabeledEdit(parent, label, TLabelPosition::lpAbove), 206, top, 104, 21);
-  edit->SetText(text);
-  return edit;
+  return Place(PresetEdit(parent, label, TLabelPosition::lpAbove, text), 206, top, 104, 21);
 }
 
 TListBox* FileList(QWidget* parent, int left) {
