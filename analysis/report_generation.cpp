@@ -6,6 +6,7 @@
 #include "analysis/report_page.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "analysis/vibration_transferfunction_form.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/report_captions.h"
@@ -136,6 +137,25 @@ class CaptionValuesDuringReport {
   ~CaptionValuesDuringReport() { CaptionWithValues = true; }
 };
 
+// What the page text needs of the window; the transfer-function page also lists the files of
+// both sides.
+ReportPageRequest PageRequest(const Tvibration_report_form& report,
+                              const ReportPageGeometry& geometry) {
+  const bool transferFunction = Vibration_Monitoring_Form->Transferfunction->Down();
+  const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
+  return {.geometry = geometry,
+          .landscape = report.Landscape->Checked(),
+          .withEvent = ReportWithEvent,
+          .withFFT = ReportWithFFT,
+          .batch = report.GenerateBatchReport->Down(),
+          .pageIndex = ReportPageIndex,
+          .groundFiles = transferFunction ? tool.GroundSpectraFileNames->Items().ToVector()
+                                          : std::vector<std::string>{},
+          .structureFiles = transferFunction ? tool.StructureSpectraFileNames->Items().ToVector()
+                                             : std::vector<std::string>{},
+          .summaryFile = nullptr};
+}
+
 }  // namespace
 
 void Tvibration_report_form::GenerateReport(bool Print, bool All, bool AskPrinter) {
@@ -208,40 +228,37 @@ void Tvibration_report_form::ComposeScreenPage() {
   }
   TCanvas& canvas = ReportImage->Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  ReportPageRequest request{.geometry = {.width = layout.pageWidth, .height = layout.pageHeight},
-                            .landscape = Landscape->Checked(),
-                            .withEvent = ReportWithEvent,
-                            .withFFT = ReportWithFFT,
-                            .batch = GenerateBatchReport->Down(),
-                            .pageIndex = ReportPageIndex,
-                            .groundFiles = {},
-                            .structureFiles = {}};
-  DrawReportPage(canvas, request, captions_, run_);
+  DrawReportPage(canvas,
+                 PageRequest(*this, {.width = layout.pageWidth, .height = layout.pageHeight}),
+                 captions_, run_);
 }
 
 void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
   if (AskPrinter && !PrintDialog1.Execute()) return;
   TPrinter& printer = Printer();
   const bool autoRun = Vibration_Monitoring_Form->AutoReport->Down();
-  if (AutoReportFirstPage || !autoRun) {
-    printer.SetTitle(JobTitle());
-    printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
-                                                : TPrinterOrientation::poPortrait);
-    printer.BeginDoc();
-  } else {
-    PageNumber->SetText(std::to_string(AutoReportCounter));
-    printer.NewPage();
-  }
   try {
+    if (AutoReportFirstPage || !autoRun) {
+      printer.SetTitle(JobTitle());
+      printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
+                                                  : TPrinterOrientation::poPortrait);
+      printer.BeginDoc();
+    } else {
+      PageNumber->SetText(std::to_string(AutoReportCounter));
+      printer.NewPage();
+    }
     if (All && GenerateBatchReport->Down()) {
+      bool pagePrinted = false;
       const std::vector<int> pages = BatchPageFiles();
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
         Vibration_Monitoring_Form->ListBox1->SetItemIndex(pages[n - 1]);
-        Vibration_Monitoring_Form->ReadAndShowAllData(PrintAllButton, true);
+        // A file that does not load was reported by the load; a page of it would show no record.
+        if (!Vibration_Monitoring_Form->ReadAndShowAllData(PrintAllButton, true)) continue;
+        if (pagePrinted) printer.NewPage();
         ReportPageIndex = static_cast<int32_t>(n);
         PrintCurrentPage();
-        if (n < pages.size()) printer.NewPage();
+        pagePrinted = true;
       }
     } else {
       PrintCurrentPage();
@@ -288,21 +305,14 @@ void Tvibration_report_form::PrintCurrentPage() {
   }
   TCanvas& canvas = Printer().Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  ReportPageRequest request{.printing = true,
-                            .geometry = {.width = metrics.width,
-                                         .height = metrics.height,
-                                         .leftMargin = layout.leftMargin,
-                                         .verticalUnit = layout.verticalUnit},
-                            .chartScale = enlargement.fonts,
-                            .printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX),
-                            .landscape = Landscape->Checked(),
-                            .withEvent = ReportWithEvent,
-                            .withFFT = ReportWithFFT,
-                            .batch = GenerateBatchReport->Down(),
-                            .pageIndex = ReportPageIndex,
-                            .groundFiles = {},
-                            .structureFiles = {},
-                            .summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr};
+  ReportPageRequest request = PageRequest(*this, {.width = metrics.width,
+                                                  .height = metrics.height,
+                                                  .leftMargin = layout.leftMargin,
+                                                  .verticalUnit = layout.verticalUnit});
+  request.printing = true;
+  request.chartScale = enlargement.fonts;
+  request.printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX);
+  request.summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr;
   DrawReportPage(canvas, request, captions_, run_);
 }
 

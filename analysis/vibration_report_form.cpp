@@ -179,11 +179,7 @@ void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
   if (GenerateSummaryTextReport->Checked() && SaveTextFileDialog1.Execute()) {
     OpenSummaryFile(SaveTextFileDialog1.FileName);
   }
-  {
-    const SummaryFileScope summary(*this);
-    GenerateReport(true, true, true);
-  }
-  FormShow(PrintAllButton);
+  PrintThenShowAgain(PrintAllButton, true);
 }
 
 void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
@@ -198,11 +194,26 @@ void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
       if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
     }
   }
-  {
+  if (autoRun) {
+    // Without dialogs; the automatic report closes the window after the page.
     const SummaryFileScope summary(*this);
-    GenerateReport(true, false, !autoRun);
+    GenerateReport(true, false, false);
+  } else {
+    PrintThenShowAgain(Sender, false);
   }
-  if (!autoRun) FormShow(Sender);
+}
+
+void Tvibration_report_form::PrintThenShowAgain(QObject* Sender, bool All) {
+  try {
+    const SummaryFileScope summary(*this);
+    GenerateReport(true, All, true);
+  } catch (...) {
+    // The page on screen comes back before the error is reported: the window never keeps the
+    // printer's page size.
+    FormShow(Sender);
+    throw;
+  }
+  FormShow(Sender);
 }
 
 }  // namespace tembrix

@@ -99,6 +99,9 @@ class Tvibration_report_form : public TForm {
   void ComposeScreenPage();
   void PrintReport(bool All, bool AskPrinter);
   void PrintCurrentPage();
+  // Prints the page (All: the batch) with the print dialog, then composes the screen page again,
+  // also when the print failed.
+  void PrintThenShowAgain(QObject* Sender, bool All);
   void ShowBatchPage(QObject* Sender, int page);
   void ShowPageNumber();
   // Creates or empties the summary text file `path`; an empty path leaves it closed.

@@ -72,16 +72,16 @@ struct ChartDrawing {
 
 }  // namespace
 
-void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
+bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
   // Whatever this run leaves, the results of the one before are not its results.
   ClearRunResults();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
     if (Transferfunction->Down()) DrawTransferFunctionSpectra();
     RefreshScaleMaxima();
-    return;
+    return false;
   }
   NumberOfSpectrumValues = 0;
-  if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return;
+  if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return false;
   const HourglassCursor hourglass;
   const ExportsFollowRecord exports(*this);
 
@@ -90,9 +90,9 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   const bool keepPeakData = PeakDataChosen() && !NewFile &&
                             NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
   if (TestSignal->Down()) {
-    if (TestSignalGenerator && !TestSignalGenerator()) return;
+    if (TestSignalGenerator && !TestSignalGenerator()) return false;
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile)) {
-    return;
+    return false;
   }
   ProcessMeasurement(Sender);
   RefreshScaleMaxima();
@@ -100,6 +100,7 @@ void TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   ComputeRunResults(ChosenResultsOptions());
   DrawVisibleCharts();
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
+  return true;
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {

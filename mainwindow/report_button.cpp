@@ -22,6 +22,9 @@ struct HiddenChartResults {
 }  // namespace
 
 void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
+  // The report button shares its group with AutoReport: pressing it ends a running automatic
+  // report.
+  if (Sender == Report) EndAutoReport();
   // A second click on the report button closes the window it opened.
   if (Sender == Report && !Report->Down()) {
     vibration_report_form->Close();

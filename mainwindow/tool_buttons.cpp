@@ -30,9 +30,7 @@ void TVibration_Monitoring_Form::BindToolButtonHandlers() {
   EigenFrequencyAnalysis->OnClick = [this](QObject* Sender) {
     EigenFrequencyAnalysisClick(Sender);
   };
-  // The automatic report is still to come: its button springs back at a click, so that no report
-  // run changes what a run does.
-  AutoReport->OnClick = [this](QObject*) { AutoReport->SetDown(false); };
+  AutoReport->OnClick = [this](QObject* Sender) { AutoReportClick(Sender); };
 }
 
 void TVibration_Monitoring_Form::DataOptionsClick(QObject*) {

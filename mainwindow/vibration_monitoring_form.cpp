@@ -44,7 +44,10 @@ void TVibration_Monitoring_Form::FormShow(QObject*) {
   FitOptionColumnHeight();
 }
 
-void TVibration_Monitoring_Form::FormClose(QObject*) { SaveSettings(); }
+void TVibration_Monitoring_Form::FormClose(QObject*) {
+  EndAutoReport();
+  SaveSettings();
+}
 
 void TVibration_Monitoring_Form::FitOptionColumnHeight() {
   const TPanel* lowest = Seg2Panel->Visible()         ? Seg2Panel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/load_dispatcher.h"
@@ -28,9 +29,13 @@
 
 namespace tembrix {
 
+struct AutoReportRun;
+
 class TVibration_Monitoring_Form : public TForm {
  public:
   TVibration_Monitoring_Form();
+  // A running automatic report ends with the window: its print job is finished, not lost.
+  ~TVibration_Monitoring_Form() override;
 
   // Window events.
   void FormCreate(QObject* Sender);
@@ -65,9 +70,10 @@ class TVibration_Monitoring_Form : public TForm {
   void SaveHeaderValuesClick(QObject* Sender);
   void SaveHeaderValuesFile();
   void LoadHeaderValuesFile();
-  // The load request and the pipeline run it starts.
+  // The load request and the pipeline run it starts. The run returns whether the charts show the
+  // chosen record: false when nothing was chosen or the load failed (and was reported).
   void ListBox1DblClick(QObject* Sender);
-  void ReadAndShowAllData(QObject* Sender, bool NewFile);
+  bool ReadAndShowAllData(QObject* Sender, bool NewFile);
   // The data kind FileType has chosen.
   bool PeakDataChosen() const;
   DataKind ChosenDataKind() const;
@@ -97,6 +103,15 @@ class TVibration_Monitoring_Form : public TForm {
   void FilesOverviewListDblClick(QObject* Sender);
   void CopyFilesOverviewToClipboardClick(QObject* Sender);
   void BuildFilesOverview();
+
+  // The automatic report: while AutoReport is down, every file that appears in the project folder
+  // is loaded and its report page printed, all pages into one print job.
+  void AutoReportClick(QObject* Sender);
+  // One scan of the folder; the run's timer calls it after each delay.
+  void AutoReportScan();
+  // Ends a running automatic report and the print job it began; nothing when none runs.
+  void EndAutoReport();
+  bool AutoReportRunning() const { return autoReportRun_ != nullptr; }
 
   // The mouse over the charts: context box, copying, zooming and the cursor read-out.
   void ChartMouseDown(QObject* Sender, TMouseButton Button);
@@ -296,6 +311,13 @@ class TVibration_Monitoring_Form : public TForm {
   void RefreshScaleMaxima();
   void ShowRunHeaderValues(QObject* Sender);
 
+  void ScheduleAutoReportScan();
+  // Reads, shows and prints the report page of the watched folder's file `name`.
+  void ReportNewFile(const std::string& name);
+
+  // The running automatic report, empty while none runs; a shared pointer lets the run stay an
+  // incomplete type here.
+  std::shared_ptr<AutoReportRun> autoReportRun_;
   // The newest cursor time of the mouse moves that wait for one re-plot of the hodogram.
   double pendingCursorTime_ = 0.0;
   bool hodogramReplotQueued_ = false;

@@ -4,6 +4,10 @@
 #include <QPageLayout>
 
 namespace tembrix {
+namespace {
+constexpr const char* kNotAvailable = "Printer is not available";
+constexpr const char* kNoNewPage = "Printer cannot start a new page";
+}  // namespace
 
 TPrinter::TPrinter() : printer_(QPrinter::HighResolution) {}
 
@@ -37,15 +41,17 @@ void TPrinter::SetOutputFileName(const std::string& path) {
 void TPrinter::BeginDoc() {
   if (Printing()) throw EPrinter("Printing in progress");
   if (!PdfForEveryJob().empty()) SetOutputFileName(PdfForEveryJob());
+  RefuseWhenFailing(TPrinterStep::BeginDoc, kNotAvailable);
   auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(&printer_)) throw EPrinter("Printer is not available");
+  if (!painter->begin(&printer_)) throw EPrinter(kNotAvailable);
   painter_ = std::move(painter);
   canvas_.SetPainter(painter_.get());
 }
 
 void TPrinter::NewPage() {
   RequirePrinting();
-  if (!printer_.newPage()) throw EPrinter("Printer cannot start a new page");
+  RefuseWhenFailing(TPrinterStep::NewPage, kNoNewPage);
+  if (!printer_.newPage()) throw EPrinter(kNoNewPage);
 }
 
 void TPrinter::EndDoc() {
@@ -91,6 +97,12 @@ int TPrinter::DeviceCaps(TDeviceCap cap) const {
       break;
   }
   return resolution;
+}
+
+void TPrinter::RefuseWhenFailing(TPrinterStep step, const char* message) {
+  if (failingStep_ != step) return;
+  failingStep_.reset();
+  throw EPrinter(message);
 }
 
 void TPrinter::RequirePrinting() const {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,9 @@ class EPrinter : public std::runtime_error {
 };
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
+
+// The steps of a job at which a printer can refuse to go on.
+enum class TPrinterStep { BeginDoc, NewPage };
 
 // The device figures: printable width and height, the printable area's offset from the paper's
 // left and top edges (all in printer pixels), and the printer's pixels per inch.
@@ -54,6 +58,9 @@ class TPrinter {
   // Ends the job without finishing the page (nothing more is printed).
   void Abort();
   bool Printing() const { return painter_ != nullptr; }
+  // Makes the next `step` fail as a printer out of paper or without its spooler does, so that the
+  // failure road can be taken where no printer fails (tests).
+  void FailNext(TPrinterStep step) { failingStep_ = step; }
 
   // The current page while printing; raises EPrinter outside a job.
   TCanvas& Canvas();
@@ -66,10 +73,12 @@ class TPrinter {
 
  private:
   void RequirePrinting() const;
+  void RefuseWhenFailing(TPrinterStep step, const char* message);
 
   QPrinter printer_;
   std::unique_ptr<QPainter> painter_;
   TCanvas canvas_;
+  std::optional<TPrinterStep> failingStep_;
 };
 
 // The printer the program prints on.

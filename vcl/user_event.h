@@ -13,10 +13,10 @@ namespace tembrix {
 // The VCL's notify event: the handler receives the control that raised it.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
-// Runs `handler` for an event the user caused (a click, a key, a close request). Whatever it
-// throws (conversion, settings-file and printer errors, out of memory, any other exception) is
-// caught and shown as one error box with one OK button; false then tells the caller the chain was
-// ended by an error.
+// Runs `handler` for an event the user caused (a click, a key, a close request, a timer the user
+// started). Whatever it throws (conversion, settings-file and printer errors, out of memory, any
+// other exception) is caught and shown as one error box with one OK button; false then tells the
+// caller the chain was ended by an error.
 bool RunUserEvent(const std::function<void()>& handler);
 
 // Runs a handler from code: the exception, if any, propagates to the caller.

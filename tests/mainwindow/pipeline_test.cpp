@@ -513,9 +513,10 @@ TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
   const FiveSlotValues peaks = PeakValues;
   ASSERT_GT(peaks[1], 0.0);
   form->AutoReport->UserClick();
-  EXPECT_FALSE(form->AutoReport->Down());
+  EXPECT_TRUE(form->AutoReport->Down());
   dialog->UpdateDataDisplay->UserClick();
   EXPECT_EQ(PeakValues, peaks);
+  form->AutoReport->UserClick();
   EXPECT_TRUE(messages.Entries().empty());
 }
 

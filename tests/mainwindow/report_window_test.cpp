@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <filesystem>
 #include <fstream>
 
@@ -6,6 +5,7 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "processing/report_page_text.h"
 #include "processing/result_values.h"
+#include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
@@ -15,16 +15,6 @@ namespace {
 
 const std::filesystem::path kRecording =
     std::filesystem::path(TEMBRIX_TEST_RECORDINGS) / "seg2" / "monitor-3c.seg2";
-
-std::string PdfText(const std::string& pdf, int page = 0) {
-  QStringList arguments;
-  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-  arguments << "-layout" << QString::fromStdString(pdf) << "-";
-  QProcess process;
-  process.start("pdftotext", arguments);
-  process.waitForFinished();
-  return process.readAllStandardOutput().toStdString();
-}
 
 class ReportWindowTest : public Seg2ProjectTest {
  protected:
@@ -200,6 +190,58 @@ TEST_F(ReportWindowTest, BatchPrintsOnePagePerSelectedFileInListOrder) {
     }
   }
   EXPECT_TRUE(PdfText(pdf, 4).empty());
+}
+
+// The batch as the user chooses it: every file of the project selected and its pages loaded.
+void ChooseWholeBatch(TVibration_Monitoring_Form& form, Tvibration_report_form& report) {
+  form.Report->UserClick();
+  report.GenerateBatchReport->UserClick();
+  for (int i = 0; i < report.ListBox1->Items().Count(); ++i) report.ListBox1->SetSelected(i, true);
+  report.LoadButton->UserClick();
+}
+
+TEST_F(ReportWindowTest, PrinterFailureEndsTheJobAndShowsThePageAgainBeforeItsOneBox) {
+  for (const char* name : {"a.seg2", "b.seg2"}) {
+    WriteSeg2(name, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  }
+  OpenProject();
+  Load("a.seg2");
+  ChooseWholeBatch(*form, *report);
+  PrintEveryJobToPdf(pdf);
+  Printer().FailNext(TPrinterStep::NewPage);
+  report->PrintAllButton->UserClick();
+
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Printer cannot start a new page."});
+  EXPECT_EQ(QSize(ReportPageWidth, ReportPageHeight), QSize(667, 935));
+  EXPECT_EQ(report->ReportImage->Picture().size(), QSize(667, 935));
+  EXPECT_EQ(report->XComponentChart->geometry(), QRect(10, 407, 334, 169));
+  EXPECT_FALSE(report->XComponentChart->Items().empty());
+  EXPECT_TRUE(CaptionWithValues);
+  EXPECT_TRUE(report->Visible());
+
+  // The next job starts afresh.
+  report->PrintAllButton->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+TEST_F(ReportWindowTest, BatchFileThatDoesNotLoadIsReportedAndGetsNoPage) {
+  WriteSeg2("a.seg2", {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  std::ofstream(Path("b.seg2"), std::ios::binary) << "no record";
+  WriteSeg2("c.seg2", {{5, 6, 7, 8}, {5, 6, 7, 8}, {5, 6, 7, 8}});
+  OpenProject();
+  Load("a.seg2");
+  ChooseWholeBatch(*form, *report);
+  const size_t boxesBefore = messages.Entries().size();
+  PrintEveryJobToPdf(pdf);
+  report->PrintAllButton->UserClick();
+
+  EXPECT_EQ(messages.Entries().size(), boxesBefore + 1);
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_NE(PdfText(pdf, 1).find("a.seg2"), std::string::npos);
+  const std::string second = PdfText(pdf, 2);
+  EXPECT_NE(second.find("c.seg2"), std::string::npos) << second;
+  EXPECT_EQ(second.find("b.seg2"), std::string::npos) << second;
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <random>
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
+#include "analysis/vibration_report_form.h"
 #include "analysis/vibration_transferfunction_form.h"
 #include "processing/result_values.h"
+#include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
 
 namespace tembrix {
@@ -125,6 +128,22 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
   EXPECT_EQ(dialogs.ShownDialogs().size(), shown);
   EXPECT_NEAR(ZFrequencyValues[100], 2.0, 1e-4);
   EXPECT_EQ(ZFrequencyValues[lo], 0.0f);  // without noise terms the bound's quotient is 0
+}
+
+TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
+  WriteGroundAndStructure(2.0);
+  EnterMode();
+  StartWith({"g1.sg2", "g2.sg2"}, {"s1.sg2"});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+  form->Report->UserClick();
+  const std::string pdf = Path("report.pdf");
+  PrintEveryJobToPdf(pdf);
+  vibration_report_form->PrintButton->UserClick();
+  PrintEveryJobToPdf("");
+  const std::string text = testing::PdfText(pdf);
+  for (const char* name : {"G1.SG2", "G2.SG2", "S1.SG2"}) {
+    EXPECT_NE(text.find(name), std::string::npos) << name << text;
+  }
 }
 
 TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromItsSecondGroup) {

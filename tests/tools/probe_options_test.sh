@@ -54,6 +54,19 @@ expect click "dialog=font:Tahoma" "$work/click.out"
 expect click "dialog.answer=Tahoma,12" "$work/click.out"
 expect click "clipboard=" "$work/click.out"
 
+# The automatic report prints a record that arrives while the program waits; --close ends the run
+# and its job.
+mkdir "$work/watched"
+# The record arrives well after the run began, also on a busy machine.
+(sleep 3 && cp "$data/seg2/monitor-3c.seg2" "$work/watched/arrived.seg2") &
+"$probe" --pdf "$work/auto.pdf" --folder "$work/watched" \
+  --set vibration_reportoptions_form.AutoReportDelay=1 --click AutoReport --wait 7 --close \
+  --print AutoReport >"$work/auto.out" 2>"$work/auto.err" || fail "auto-report: exit code $?"
+wait
+expect auto-report "AutoReport.Down=0" "$work/auto.out"
+pdftotext "$work/auto.pdf" - 2>/dev/null | grep -q "arrived.seg2" ||
+  fail "auto-report: the arrived record is not printed"
+
 # The about box opens by its button and shows the machine's memory.
 "$probe" --click AboutButton --print Vibration_about_form.PhysMem \
   --screenshot "Vibration_about_form=$work/about.png" >"$work/about.out" 2>/dev/null ||

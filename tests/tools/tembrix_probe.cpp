@@ -4,10 +4,13 @@
 // the chart captions, the controls asked for, and every message box and dialog with its answer.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <array>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "tests/tools/probe_controls.h"
 #include "vcl/clipboard.h"
 #include "vcl/control_names.h"
+#include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 #include "vcl/printer.h"
 #include "vcl/user_event.h"
@@ -43,6 +47,8 @@ constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...   (--help: th
   --answer VALUE               answer of the next box or dialog: yes, no, ok, cancel, a file name,
                                a text, NAME,SIZE of a font, a colour number
   --pdf FILE                   every print job of the run goes to FILE, with no print dialog
+  --wait SECONDS               lets the program run on its own for SECONDS (timers such as the
+                               automatic report's scans fire)
   --close                      closes the main window as a user does (the settings are written)
   --print [Window.]Control     prints the control's state at the end
   --clipboard                  prints the clipboard's text at the end
@@ -54,25 +60,18 @@ after the last option. A bare control name is looked for in the main window, the
 dialog.
 )";
 constexpr int kValueDigits = 9;
+constexpr double kLongestWait = 3600;
 
 struct OptionSpec {
   const char* name;
   bool hasValue;
 };
-constexpr OptionSpec kOptions[] = {{"--home", true},
-                                   {"--folder", true},
-                                   {"--set", true},
-                                   {"--select", true},
-                                   {"--click", true},
-                                   {"--dblclick", true},
-                                   {"--load", false},
-                                   {"--answer", true},
-                                   {"--pdf", true},
-                                   {"--close", false},
-                                   {"--print", true},
-                                   {"--clipboard", false},
-                                   {"--clipboard-image", true},
-                                   {"--screenshot", true}};
+constexpr OptionSpec kOptions[] = {
+    {"--home", true},       {"--folder", true},          {"--set", true},
+    {"--select", true},     {"--click", true},           {"--dblclick", true},
+    {"--load", false},      {"--answer", true},          {"--pdf", true},
+    {"--wait", true},       {"--close", false},          {"--print", true},
+    {"--clipboard", false}, {"--clipboard-image", true}, {"--screenshot", true}};
 
 struct Option {
   std::string name;
@@ -126,6 +125,12 @@ std::string SelectListEntry(TVibration_Monitoring_Form& form, const std::string&
   return "";
 }
 
+std::optional<int> WaitMilliseconds(const std::string& seconds) {
+  double value = 0;
+  if (!TryStrToFloat(seconds, value) || !(value >= 0 && value <= kLongestWait)) return {};
+  return static_cast<int>(value * 1000);
+}
+
 // Applies one option of the run; its error text, empty when it worked.
 std::string Apply(const Option& option, TVibration_Monitoring_Form& form, ProbeAnswers& answers) {
   if (option.name == "--folder") {
@@ -148,6 +153,12 @@ std::string Apply(const Option& option, TVibration_Monitoring_Form& form, ProbeA
     RunUserEvent([&] { form.ListBox1DblClick(form.LoadButton); });
   } else if (option.name == "--answer") {
     answers.Queue(option.value);
+  } else if (option.name == "--wait") {
+    const std::optional<int> milliseconds = WaitMilliseconds(option.value);
+    if (!milliseconds) return "no number of seconds: " + option.value;
+    QEventLoop loop;
+    QTimer::singleShot(*milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
   } else if (option.name == "--close") {
     form.UserClose();
   }

@@ -1,0 +1,134 @@
+// The automatic report: while the "auto-report" button is down the project folder is scanned
+// after every delay, and each record a monitor writes into it is loaded and printed once it has
+// stopped growing, every page into one print job that ends with the run.
+#include <QTimer>
+
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/vibration_monitoring_form.h"
+#include "processing/file_matching.h"
+#include "processing/folder_watch.h"
+#include "vcl/printer.h"
+#include "vcl/user_event.h"
+
+namespace tembrix {
+
+namespace {
+
+constexpr int kMillisecondsPerSecond = 1000;
+// The summary file of a printed record is named after it.
+constexpr const char* kSummaryExtension = ".txt";
+
+int runsStarted = 0;
+
+}  // namespace
+
+// The folder and the format are those of the run's start: changing them in the window takes
+// effect with the next run.
+struct AutoReportRun {
+  AutoReportRun(std::string runFolder, std::string runExtension)
+      : folder(std::move(runFolder)), extension(std::move(runExtension)), watch(Scan()) {}
+
+  std::vector<WatchedFile> Scan() const { return ScanWatchedFolder(folder, extension); }
+
+  const std::string folder;
+  const std::string extension;
+  FolderWatch watch;
+  // Tells the scheduled scans of this run from those of an earlier one.
+  const int number = ++runsStarted;
+  // A release while a scan prints (a box of the load lets the user click) ends the run when the
+  // scan is done, so that no page is cut off.
+  bool scanning = false;
+  bool ending = false;
+};
+
+TVibration_Monitoring_Form::~TVibration_Monitoring_Form() { EndAutoReport(); }
+
+void TVibration_Monitoring_Form::AutoReportClick(QObject* Sender) {
+  if (!AutoReport->Down()) {
+    EndAutoReport();
+    return;
+  }
+  if (AutoReportRunning()) return;
+  EndToolModes(Sender);
+  autoReportRun_ = std::make_shared<AutoReportRun>(FolderTree1->Directory(),
+                                                   FileListExtension(SelectedFormatCaption()));
+  AutoReportFirstPage = true;
+  AutoReportCounter = 0;
+  ScheduleAutoReportScan();
+}
+
+void TVibration_Monitoring_Form::ScheduleAutoReportScan() {
+  // The delay is read at every wait: a change in the report options takes effect at once.
+  const int delay = vibration_reportoptions_form->AutoReportDelay->Value() * kMillisecondsPerSecond;
+  QTimer::singleShot(delay, this, [this, run = autoReportRun_->number] {
+    if (AutoReportRunning() && autoReportRun_->number == run) {
+      RunUserEvent([this] { AutoReportScan(); });
+    }
+  });
+}
+
+void TVibration_Monitoring_Form::AutoReportScan() {
+  if (!AutoReportRunning()) return;
+  // The report button of the same group presses AutoReport up without its click.
+  if (!AutoReport->Down()) {
+    EndAutoReport();
+    return;
+  }
+  AutoReportRun& run = *autoReportRun_;
+  run.scanning = true;
+  try {
+    for (const std::string& name : run.watch.Settled(run.Scan())) {
+      if (run.ending) break;
+      ReportNewFile(name);
+    }
+  } catch (...) {
+    // An error ends the run; its job is finished with the pages printed so far.
+    run.scanning = false;
+    EndAutoReport();
+    throw;
+  }
+  run.scanning = false;
+  if (run.ending) {
+    EndAutoReport();
+  } else {
+    ScheduleAutoReportScan();
+  }
+}
+
+void TVibration_Monitoring_Form::ReportNewFile(const std::string& name) {
+  AutoReportRun& run = *autoReportRun_;
+  // The summary file is written beside the record; it is the run's own, never a record.
+  run.watch.Ignore(name + kSummaryExtension);
+  FillFileList(run.folder, run.extension);
+  const int index = ListBox1->Items().IndexOf(name);
+  if (index < 0) return;
+  ClearFileSelection();
+  ListBox1->SetItemIndex(index);
+  ListBox1->SetSelected(index, true);
+  // A record that does not load was reported by the load; its page would show no record.
+  if (!ReadAndShowAllData(AutoReport, true) || run.ending) return;
+  ++AutoReportCounter;
+  ReportClick(AutoReport);
+  // Opening the report window pressed the report button, which shares AutoReport's group.
+  AutoReport->SetDown(true);
+  vibration_report_form->PrintButtonClick(AutoReport);
+  vibration_report_form->Close();
+  AutoReport->SetDown(true);
+  AutoReportFirstPage = false;
+}
+
+void TVibration_Monitoring_Form::EndAutoReport() {
+  if (!AutoReportRunning()) return;
+  AutoReport->SetDown(false);
+  if (autoReportRun_->scanning) {
+    autoReportRun_->ending = true;
+    return;
+  }
+  autoReportRun_.reset();
+  if (AutoReportFirstPage || !Printer().Printing()) return;
+  AutoReportFirstPage = true;
+  RunUserEvent([] { Printer().EndDoc(); });
+}
+
+}  // namespace tembrix

@@ -1,0 +1,66 @@
+#include "processing/folder_watch.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "processing/file_matching.h"
+
+namespace tembrix {
+
+std::vector<WatchedFile> ScanWatchedFolder(const std::string& directory,
+                                           const std::string& extension) {
+  std::vector<WatchedFile> files;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(directory, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (!MatchesFileList(name, extension)) continue;
+    // One stat per entry: type, size and time come from the same moment of the file.
+    struct stat status {};
+    if (::stat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    const std::int64_t modified =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    files.push_back({std::move(name), static_cast<std::uintmax_t>(status.st_size), modified});
+  }
+  return files;
+}
+
+FolderWatch::FolderWatch(const std::vector<WatchedFile>& present) {
+  for (const WatchedFile& file : present) taken_.insert(file.name);
+}
+
+void FolderWatch::Ignore(const std::string& name) {
+  taken_.insert(name);
+  settling_.erase(name);
+}
+
+std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& scan) {
+  std::vector<WatchedFile> settled;
+  std::unordered_map<std::string, WatchedFile> settling;
+  for (const WatchedFile& file : scan) {
+    if (taken_.contains(file.name)) continue;
+    const auto before = settling_.find(file.name);
+    if (before != settling_.end() && before->second.size == file.size &&
+        before->second.modified == file.modified) {
+      settled.push_back(file);
+    } else {
+      settling.insert_or_assign(file.name, file);
+    }
+  }
+  // A file that vanished before it settled starts afresh when it comes back.
+  settling_ = std::move(settling);
+  std::sort(settled.begin(), settled.end(), [](const WatchedFile& a, const WatchedFile& b) {
+    return std::tie(a.modified, a.name) < std::tie(b.modified, b.name);
+  });
+  std::vector<std::string> names;
+  for (WatchedFile& file : settled) {
+    taken_.insert(file.name);
+    names.push_back(std::move(file.name));
+  }
+  return names;
+}
+
+}  // namespace tembrix

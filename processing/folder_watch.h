@@ -1,0 +1,47 @@
+// Which files of a watched folder are new and finished: a monitor writes its records into the
+// project folder while the automatic report runs, and each record is taken up once, when it has
+// stopped growing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace tembrix {
+
+// One regular file of the folder as a scan sees it.
+struct WatchedFile {
+  std::string name;
+  std::uintmax_t size = 0;
+  // Last write time in nanoseconds since 1970 UTC: daylight saving and time-zone changes do not
+  // reorder files.
+  std::int64_t modified = 0;
+};
+
+// The regular files of `directory` whose names match the file list's pattern for `extension`,
+// in directory order. A folder that cannot be read, or a file that vanishes during the scan,
+// contributes nothing.
+std::vector<WatchedFile> ScanWatchedFolder(const std::string& directory,
+                                           const std::string& extension);
+
+class FolderWatch {
+ public:
+  // The files present when watching starts are never taken up.
+  explicit FolderWatch(const std::vector<WatchedFile>& present);
+
+  // A file this program writes into the folder (a summary file): never taken up.
+  void Ignore(const std::string& name);
+
+  // The files of `scan` that are new and whose size and write time have not changed since the
+  // previous scan, oldest first (equal times by name). Each is returned once.
+  std::vector<std::string> Settled(const std::vector<WatchedFile>& scan);
+
+ private:
+  std::unordered_set<std::string> taken_;
+  // New files as the previous scan saw them, still to settle.
+  std::unordered_map<std::string, WatchedFile> settling_;
+};
+
+}  // namespace tembrix

@@ -1,0 +1,158 @@
+// The automatic report, driven scan by scan as its timer would drive it, over a scratch project
+// folder into which the test writes records as a monitor does.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/vibration_report_form.h"
+#include "tests/fixtures/text_format_builders.h"
+#include "tests/mainwindow/pdf_text.h"
+#include "tests/mainwindow/seg2_project.h"
+#include "vcl/printer.h"
+
+namespace tembrix::testing {
+namespace {
+
+constexpr int kSyscomFormat = 2;
+
+class AutoReportTest : public Seg2ProjectTest {
+ protected:
+  void SetUp() override {
+    Seg2ProjectTest::SetUp();
+    std::filesystem::remove(pdf);
+    PrintEveryJobToPdf(pdf);
+  }
+  void TearDown() override {
+    PrintEveryJobToPdf("");
+    std::filesystem::remove(pdf);
+    Seg2ProjectTest::TearDown();
+  }
+  // A record written `age` seconds ago; a larger `samples` makes the file grow.
+  void WriteRecord(const std::string& name, int age, int samples = 64) {
+    std::vector<double> trace(samples);
+    for (int i = 0; i < samples; ++i) trace[i] = (i % 8) - 4.0;
+    WriteSeg2(name, {trace, trace, trace});
+    Age(name, age);
+  }
+  void Age(const std::string& name, int seconds) {
+    std::filesystem::last_write_time(
+        Path(name), std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+  }
+  // The file on each page of the PDF, in page order, out of `names`.
+  std::vector<std::string> PrintedFiles(const std::vector<std::string>& names) const {
+    std::vector<std::string> printed;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+      const std::string text = PdfText(pdf, page);
+      for (const std::string& name : names) {
+        if (text.find(name) != std::string::npos) printed.push_back(name);
+      }
+    }
+    return printed;
+  }
+
+  std::string pdf = std::filesystem::temp_directory_path() /
+                    ("tembrix_auto_report_" + std::to_string(::getpid()) + ".pdf");
+};
+
+TEST_F(AutoReportTest, PrintsEachNewFileOnceOldestFirstAfterItSettled) {
+  WriteRecord("a.seg2", 100);
+  WriteRecord("b.seg2", 90);
+  OpenProject();
+  vibration_report_form->GenerateSummaryTextReport->SetChecked(true);
+  form->AutoReport->UserClick();
+  ASSERT_TRUE(form->AutoReportRunning());
+  form->AutoReportScan();
+  EXPECT_FALSE(Printer().Printing()) << "files present at the start are not new";
+
+  WriteRecord("d.seg2", 10);
+  WriteRecord("c.seg2", 20);
+  WriteRecord("e.seg2", 5, 32);
+  form->AutoReportScan();
+  EXPECT_FALSE(Printer().Printing()) << "a new file waits one scan for its size to hold";
+  WriteRecord("e.seg2", 4, 128);  // still being written
+  form->AutoReportScan();
+  EXPECT_EQ(AutoReportCounter, 2);
+  EXPECT_TRUE(form->AutoReport->Down());
+  EXPECT_FALSE(vibration_report_form->Visible());
+  form->AutoReportScan();
+  form->AutoReportScan();
+  EXPECT_EQ(AutoReportCounter, 3);
+
+  form->AutoReport->UserClick();
+  EXPECT_FALSE(form->AutoReportRunning());
+  EXPECT_FALSE(Printer().Printing());
+  form->AutoReportScan();  // a scan the timer had due already does nothing
+  EXPECT_EQ(PrintedFiles({"a.seg2", "b.seg2", "c.seg2", "d.seg2", "e.seg2"}),
+            (std::vector<std::string>{"c.seg2", "d.seg2", "e.seg2"}));
+  EXPECT_NE(Read(Path("e.seg2.txt")).find("e.seg2"), std::string::npos);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+TEST_F(AutoReportTest, NeverTakesUpItsOwnSummaryFiles) {
+  form->DataFormat->SetItemIndex(kSyscomFormat);
+  OpenProject();
+  vibration_report_form->GenerateSummaryTextReport->SetChecked(true);
+  form->AutoReport->UserClick();
+  SyscomExport record;
+  record.rows = MakeRows(64, [](int i) { return std::to_string(i % 5) + " 1 2"; });
+  std::ofstream(Path("event.txt"), std::ios::binary) << record.Text();
+  for (int scan = 0; scan < 4; ++scan) form->AutoReportScan();
+  ASSERT_TRUE(std::filesystem::exists(Path("event.txt.txt")));
+  form->AutoReport->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_EQ(AutoReportCounter, 1);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+TEST_F(AutoReportTest, AFileThatDoesNotLoadIsReportedAndNotPrinted) {
+  OpenProject();
+  form->AutoReport->UserClick();
+  std::ofstream(Path("broken.seg2"), std::ios::binary) << "no record";
+  Age("broken.seg2", 20);
+  WriteRecord("good.seg2", 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  EXPECT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(AutoReportCounter, 1);
+  form->AutoReport->UserClick();
+  EXPECT_EQ(PrintedFiles({"broken.seg2", "good.seg2"}), std::vector<std::string>{"good.seg2"});
+}
+
+TEST_F(AutoReportTest, EndsToolModesAndEndsItsJobWhereverTheRunEnds) {
+  WriteRecord("a.seg2", 100);
+  OpenProject();
+  form->TestSignal->UserClick();
+  ASSERT_TRUE(form->TestSignal->Down());
+  form->AutoReport->UserClick();
+  EXPECT_FALSE(form->TestSignal->Down());
+
+  // Released before any file came: no job to end, no page printed.
+  form->AutoReport->UserClick();
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  // The report button of the same group ends a run as the release does.
+  form->AutoReport->UserClick();
+  WriteRecord("b.seg2", 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  ASSERT_TRUE(Printer().Printing());
+  form->Report->UserClick();
+  EXPECT_FALSE(form->AutoReportRunning());
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  form->Report->UserClick();
+
+  // Closing the main window ends the run and finishes its job.
+  form->AutoReport->UserClick();
+  WriteRecord("c.seg2", 5);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->Close();
+  EXPECT_FALSE(form->AutoReport->Down());
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(PrintedFiles({"a.seg2", "b.seg2", "c.seg2"}), std::vector<std::string>{"c.seg2"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tembrix::testing
