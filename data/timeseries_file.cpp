@@ -12,6 +12,7 @@
 #include "data/date_helpers.h"
 #include "data/load_finishing.h"
 #include "data/readers/input_text.h"
+#include "data/readers/text_load.h"
 #include "data/text_helpers.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
@@ -131,12 +132,7 @@ void SetStartFromHeader() {
   if (!start) return;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
   DecodeDateTime(*start, year, month, day, hour, minute, second, millisecond);
-  StartYear = year;
-  StartMonth = month;
-  StartDay = day;
-  StartHour = hour;
-  StartMinute = minute;
-  StartSecond = second;
+  SetStartStamp(year, month, day, hour, minute, second);
 }
 
 // Reads the blank-separated fields of one data row.

@@ -62,13 +62,17 @@ void SetRowStamp(int year, int month, int day, int hour, int minute, int second)
   RowSecond = second;
 }
 
+void SetStartStamp(int year, int month, int day, int hour, int minute, int second) {
+  StartYear = year;
+  StartMonth = month;
+  StartDay = day;
+  StartHour = hour;
+  StartMinute = minute;
+  StartSecond = second;
+}
+
 void TakeStartFromRow() {
-  StartYear = RowYear;
-  StartMonth = RowMonth;
-  StartDay = RowDay;
-  StartHour = RowHour;
-  StartMinute = RowMinute;
-  StartSecond = RowSecond;
+  SetStartStamp(RowYear, RowMonth, RowDay, RowHour, RowMinute, RowSecond);
   HeaderTime = FormatTimeHMS(StartHour, StartMinute, StartSecond);
   HeaderDate = FormatDateDMY(StartYear, StartMonth, StartDay);
 }

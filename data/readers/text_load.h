@@ -49,6 +49,8 @@ class RowArrays {
 
 // The Row values: the date and time of the row just read.
 void SetRowStamp(int year, int month, int day, int hour, int minute, int second);
+// The Start values: the date and time the record begins.
+void SetStartStamp(int year, int month, int day, int hour, int minute, int second);
 // Peak data: Start values, HeaderDate and HeaderTime from the Row values (the load's first row).
 void TakeStartFromRow();
 
