@@ -1,6 +1,5 @@
 // The report page composed on screen and printed: the charts drawn from the current measurement
 // at their page positions, the page text over the page picture or on the printer page.
-#include <QPicture>
 #include <memory>
 
 #include "analysis/compliance_chart_drawing.h"
@@ -94,23 +93,13 @@ std::unique_ptr<TRChart> EnlargedCopy(TRChart& chart, const ChartEnlargement& by
   return copy;
 }
 
-// The chart as vectors with its top left corner at printer pixel `at`; each chart pixel becomes
-// `scale` x (printer pixels per inch) / (screen pixels per inch) printer pixels.
+// The chart with its top left corner at printer pixel `at`; each chart pixel becomes `scale` x
+// (printer pixels per inch) / (screen pixels per inch) printer pixels.
 void PrintChart(TRChart& chart, const ChartPlace& at, double scale) {
   TPrinter& printer = Printer();
   const double pixelScale =
       scale * printer.DeviceCaps(TDeviceCap::LOGPIXELSX) / std::max(1, chart.logicalDpiX());
-  QPicture picture;
-  {
-    QCPPainter painter(&picture);
-    chart.toPainter(&painter, chart.Width(), chart.Height());
-  }
-  QPainter& page = printer.Painter();
-  page.save();
-  page.translate(at.left, at.top);
-  page.scale(pixelScale, pixelScale);
-  page.drawPicture(0, 0, picture);
-  page.restore();
+  chart.CopyToPainter(printer.Painter(), QPoint(at.left, at.top), pixelScale, false);
 }
 
 PrinterPageMetrics GetPrinterPageMetrics() {

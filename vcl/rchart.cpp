@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
 
@@ -274,9 +275,27 @@ void TRChart::CopyToOpenPrinter(TPrinter& printer, int& x, int& y, double scale,
 void TRChart::CopyToPainter(QPainter& painter, const QPoint& topLeft, double pixelScale,
                             bool blackWhite) {
   if (width() <= 0 || height() <= 0 || !(pixelScale > 0)) return;
-  QImage picture = toPixmap(width(), height(), pixelScale).toImage();
-  if (blackWhite) picture = picture.convertToFormat(QImage::Format_Grayscale8);
-  painter.drawImage(topLeft, picture);
+  if (blackWhite) {
+    painter.drawImage(topLeft, toPixmap(width(), height(), pixelScale)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_Grayscale8));
+    return;
+  }
+  // Recorded as drawing commands, so that a PDF keeps lines as lines and texts as text.
+  QPicture picture;
+  {
+    QCPPainter recorder(&picture);
+    toPainter(&recorder, width(), height());
+  }
+  // A picture replays at the resolution of the device it is drawn on: only the rest of the scale
+  // is the painter's.
+  const double replay =
+      pixelScale * picture.logicalDpiX() / std::max(1, painter.device()->logicalDpiX());
+  painter.save();
+  painter.translate(topLeft);
+  painter.scale(replay, replay);
+  painter.drawPicture(0, 0, picture);
+  painter.restore();
 }
 
 QPointF TRChart::PixelToChart(const QPoint& pixel) const {

@@ -123,7 +123,8 @@ class TRChart : public QCustomPlot, public TControl {
   // bottom right corner in x and y. Raises EPrinter when no job is open.
   void CopyToOpenPrinter(int& x, int& y, double scale, bool blackWhite);
   void CopyToOpenPrinter(TPrinter& printer, int& x, int& y, double scale, bool blackWhite);
-  // The chart drawn `pixelScale` times its size at `topLeft` (grey shades for blackWhite).
+  // The chart drawn `pixelScale` times its size at `topLeft`, as vectors and text into any
+  // painter (a printer's, a PDF's); for blackWhite as a picture in grey shades.
   void CopyToPainter(QPainter& painter, const QPoint& topLeft, double pixelScale, bool blackWhite);
 
   // The scale coordinates of control pixel `pixel`.

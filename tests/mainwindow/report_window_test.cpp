@@ -142,6 +142,10 @@ TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
   for (int i = 1; i <= 3; ++i) {
     EXPECT_NE(text.find(ReportFixed(PeakValues[i], 5)), std::string::npos) << i << text;
   }
+  // The charts' captions stay text.
+  for (const char* caption : {"X-component", "Z-spectrum", "time in s", "frequency in Hz"}) {
+    EXPECT_NE(text.find(caption), std::string::npos) << caption;
+  }
   std::ifstream file(summary, std::ios::binary);
   const std::string lines((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(lines.find("monitor-3c.seg2"), std::string::npos) << lines;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "vcl/dialogs.h"
@@ -44,6 +46,43 @@ TEST(Printer, PrintsPagesAndChartsIntoAPdf) {
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+// The part of `image` that is not white.
+QRect DrawnArea(const QImage& image) {
+  QRect area;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) area |= QRect(x, y, 1, 1);
+    }
+  }
+  return area;
+}
+
+TEST(Printer, ChartsKeepTheirSizeOnADeviceOfAnotherResolution) {
+  TForm form;
+  auto* chart = new TRChart(&form);
+  chart->SetBounds(0, 0, 200, 100);
+  chart->SetCaption("caption");
+  chart->Line(0.1, 0.1, 0.9, 0.9);
+  chart->Text(0.5, 0.5, 8, "o");
+  chart->ShowGraf();
+  constexpr double kDotsPerMetreAt600 = 600 / 0.0254;
+  QImage page(2000, 1000, QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(kDotsPerMetreAt600));
+  page.setDotsPerMeterY(qRound(kDotsPerMetreAt600));
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    chart->CopyToPainter(painter, QPoint(100, 50), 600.0 / chart->logicalDpiX(), false);
+  }
+  // 200 x 100 chart pixels at 96 per inch are 1250 x 625 pixels at 600 per inch.
+  const QRect drawn = DrawnArea(page);
+  EXPECT_GE(drawn.left(), 100);
+  EXPECT_GE(drawn.top(), 50);
+  EXPECT_LE(drawn.right(), 100 + 1250);
+  EXPECT_LE(drawn.bottom(), 50 + 625);
+  EXPECT_GT(drawn.width(), 812);  // at least the plot area, 130 chart pixels wide
 }
 
 TEST(Printer, EveryJobGoesToTheNamedPdfWithoutAPrintDialog) {
