@@ -178,7 +178,7 @@ void TVibration_Display_Filtering_Form::CreateSpectrumColumn() {
       RadioGroup(FrequencyAxisGroupBox, "DisplayScale", {"full", "part"}, 2, 0), 6, 16, 172, 36);
   NAMED(SpectrumDataXMin) =
       Place(LabeledEdit(FrequencyAxisGroupBox, "frequency_min [Hz]:", TLabelPosition::lpAbove), 6,
-            70, 100, 19);
+            68, 100, 19);
   NAMED(SpectrumDataXMax) =
       Place(LabeledEdit(FrequencyAxisGroupBox, "frequency_max [Hz]:", TLabelPosition::lpAbove), 6,
             102, 100, 19);

@@ -1,5 +1,6 @@
 // The automatic report, driven scan by scan as its timer would drive it, over a scratch project
 // folder into which the test writes records as a monitor does.
+#include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,9 @@ constexpr int kSyscomFormat = 2;
 
 class AutoReportTest : public Seg2ProjectTest {
  protected:
+  // Closing the main window saves the settings: into a scratch home, never beside the tests.
   void SetUp() override {
+    setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
     Seg2ProjectTest::SetUp();
     std::filesystem::remove(pdf);
     PrintEveryJobToPdf(pdf);
@@ -26,6 +29,7 @@ class AutoReportTest : public Seg2ProjectTest {
     PrintEveryJobToPdf("");
     std::filesystem::remove(pdf);
     Seg2ProjectTest::TearDown();
+    unsetenv("TEMBRIX_HOME");
   }
   // A record written `age` seconds ago; a larger `samples` makes the file grow.
   void WriteRecord(const std::string& name, int age, int samples = 64) {
@@ -50,6 +54,7 @@ class AutoReportTest : public Seg2ProjectTest {
     return printed;
   }
 
+  QTemporaryDir home_;
   std::string pdf = std::filesystem::temp_directory_path() /
                     ("tembrix_auto_report_" + std::to_string(::getpid()) + ".pdf");
 };
