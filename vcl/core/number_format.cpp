@@ -62,7 +62,7 @@ int DecimalDigitCount(uint64_t value) {
   }();
   // bit_width x 1233 / 4096 (log10 2 to four digits) is the digit count or one below it.
   const int estimate = (std::bit_width(value | 1) * 1233) >> 12;
-  return estimate + (value >= kPowersOfTen[estimate] ? 1 : 0);
+  return estimate + static_cast<int>(value >= kPowersOfTen[estimate]);
 }
 
 // `count` spaces at `out`, which has room for kFixedWidthReserve characters at least: the usual
