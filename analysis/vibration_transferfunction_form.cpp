@@ -42,7 +42,7 @@ class SecondChannelsRelease {
   SecondChannelsRelease() = default;
   SecondChannelsRelease(const SecondChannelsRelease&) = delete;
   SecondChannelsRelease& operator=(const SecondChannelsRelease&) = delete;
-  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SecondChannels->SetDown(false); }
+  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SetSecondChannelsDown(false); }
 };
 
 }  // namespace
@@ -113,7 +113,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
     }
     OpenDialog2.Files = OpenDialog1.Files;
     OpenDialog2.FileName = OpenDialog1.FileName;
-    Vibration_Monitoring_Form->SecondChannels->SetDown(true);
+    Vibration_Monitoring_Form->SetSecondChannelsDown(true);
   }
   if (!ReuseFiles() && !(OpenDialog2.Execute() && !OpenDialog2.Files.empty())) return;
   SpectrumAverage structure(ground.PaddedLength());
@@ -133,6 +133,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
   side.names.Items().Clear();
   side.names.Items().Add(side.caption);
   const bool taper = Vibration_Display_Filtering_Form->CosineTaperChosen();
+  TSingleDynArray spectrum;  // one array for all the side's files: a spectrum can be megabytes
   for (const std::string& file : side.files) {
     side.names.Items().Add(ExtractFileNameUpper(file));
     // A file that does not load must not lend the previous file's samples to the average.
@@ -150,7 +151,6 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
     NumberOfSelectedSamples = NumberOfSamples;
     PaddedLength = NextPowerOfTwo(NumberOfSelectedSamples);
     NumberOfSpectrumValues = PaddedLength / 2;
-    TSingleDynArray spectrum;
     AmplitudeSpectrum(ComponentTrace(side.component).TraceDataSingle, spectrum, PaddedLength,
                       TimeIncrement, FrequencyIncrement, taper);
     band_ = BandBins(bandFrequencies_[0], bandFrequencies_[1], FrequencyIncrement,
@@ -186,8 +186,7 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
 }
 
 void Tvibration_transferfunction_form::EndMode() {
-  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
-  Vibration_Monitoring_Form->TransferfunctionClick(StartButton);
+  Vibration_Monitoring_Form->LeaveTransferFunctionMode(StartButton);
 }
 
 void Tvibration_transferfunction_form::resetClick(QObject*) {
@@ -198,9 +197,9 @@ void Tvibration_transferfunction_form::resetClick(QObject*) {
 void Tvibration_transferfunction_form::FormClose(QObject*) {
   resetClick(this);
   // Closed by the main window, the mode has ended already.
-  if (!Vibration_Monitoring_Form->Transferfunction->Down()) return;
-  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
-  Vibration_Monitoring_Form->TransferfunctionClick(this);
+  if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
+    Vibration_Monitoring_Form->LeaveTransferFunctionMode(this);
+  }
 }
 
 }  // namespace tembrix
