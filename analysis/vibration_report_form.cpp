@@ -106,7 +106,7 @@ void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
   ListBox1->SetMultiSelect(true);
   form.ListBox1->SetMultiSelect(false);
   form.MultiSelectData->SetChecked(false);
-  Vibration_Display_Filtering_Form->DataRange->SetItemIndex(kFullRangeItem);
+  Vibration_Display_Filtering_Form->ChooseFullRange();
   for (int i = 0; i < form.ListBox1->Items().Count(); ++i) {
     ListBox1->Items().Add(form.ListBox1->Items()[i]);
   }
