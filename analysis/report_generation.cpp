@@ -35,7 +35,7 @@ std::array<ChartContent, 3> TimeSeriesContents(const ReportCaptions& captions) {
 }
 
 std::array<ChartContent, 3> SpectrumContents(const ReportCaptions& captions) {
-  if (Vibration_Monitoring_Form->Transferfunction->Down()) {
+  if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
     return {{{&XTrace, &XFrequencyValues, captions.groundspectrum, 1},
              {&YTrace, &YFrequencyValues, captions.structurespectrum, 2},
              {&ZTrace, &ZFrequencyValues, captions.transferfunction, 3}}};
@@ -141,7 +141,7 @@ class CaptionValuesDuringReport {
 // both sides.
 ReportPageRequest PageRequest(const Tvibration_report_form& report,
                               const ReportPageGeometry& geometry) {
-  const bool transferFunction = Vibration_Monitoring_Form->Transferfunction->Down();
+  const bool transferFunction = Vibration_Monitoring_Form->TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
   return {.geometry = geometry,
           .landscape = report.Landscape->Checked(),
@@ -236,7 +236,7 @@ void Tvibration_report_form::ComposeScreenPage() {
 void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
   if (AskPrinter && !PrintDialog1.Execute()) return;
   TPrinter& printer = Printer();
-  const bool autoRun = Vibration_Monitoring_Form->AutoReport->Down();
+  const bool autoRun = Vibration_Monitoring_Form->AutoReportButtonDown();
   try {
     if (AutoReportFirstPage || !autoRun) {
       printer.SetTitle(JobTitle());
@@ -252,9 +252,8 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
       const std::vector<int> pages = BatchPageFiles();
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
-        Vibration_Monitoring_Form->ListBox1->SetItemIndex(pages[n - 1]);
         // A file that does not load was reported by the load; a page of it would show no record.
-        if (!Vibration_Monitoring_Form->ReadAndShowAllData(PrintAllButton, true)) continue;
+        if (!Vibration_Monitoring_Form->ShowListedFile(PrintAllButton, pages[n - 1])) continue;
         if (pagePrinted) printer.NewPage();
         ReportPageIndex = static_cast<int32_t>(n);
         PrintCurrentPage();

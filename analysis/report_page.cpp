@@ -36,17 +36,6 @@ class CanvasSurface : public ReportSurface {
   TCanvas& canvas_;
 };
 
-// The group whose traces the charts show: 2 to 8, or 0 for the first.
-int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
-  const std::vector<TSpeedButton*> buttons = form.ChannelGroupButtons();
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->Visible() && buttons[i]->Down()) {
-      return kFirstChannelGroup + static_cast<int>(i);
-    }
-  }
-  return 0;
-}
-
 ReportResults CurrentResults() {
   ReportResults results;
   for (int c = 0; c < 3; ++c) {
@@ -66,7 +55,7 @@ ReportResults CurrentResults() {
 }
 
 int PageNumber(const ReportPageRequest& request) {
-  if (Vibration_Monitoring_Form->AutoReport->Down()) return AutoReportCounter;
+  if (Vibration_Monitoring_Form->AutoReportButtonDown()) return AutoReportCounter;
   return request.batch ? request.pageIndex : 1;
 }
 
@@ -78,7 +67,7 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.captions = captions;
   page.geometry = request.geometry;
   page.landscape = request.landscape;
-  page.transferFunctionPage = form.Transferfunction->Down();
+  page.transferFunctionPage = form.TransferFunctionModeOn();
   page.withEvent = request.withEvent;
   page.withFFT = request.withFFT;
   page.reportTitle = options.ReportTitle->Text();
@@ -98,7 +87,8 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.partRange = display.PartRangeChosen();
   page.fileName = form.SelectedListItem();
   page.peakData = form.PeakDataChosen();
-  page.channelGroup = ShownChannelGroup(form);
+  const int channelGroup = form.ShownChannelGroup();
+  page.channelGroup = channelGroup >= kFirstChannelGroup ? channelGroup : 0;
   page.headerDate = HeaderDate;
   page.headerTime = HeaderTime;
   page.headerLocation = HeaderLocation;

@@ -129,7 +129,7 @@ void Tvibration_EigenFrequencyAnalysis_form::ReadFrequencyEdits() {
 
 std::string Tvibration_EigenFrequencyAnalysis_form::Refusal() const {
   if (EigenTransferFunctionCount < 1) return "no eigen frequency transfer function loaded";
-  if (Vibration_Monitoring_Form->ListBox1->Items().Count() == 0) return "no data file chosen";
+  if (Vibration_Monitoring_Form->ListedFiles().empty()) return "no data file chosen";
   return "";
 }
 
@@ -150,7 +150,7 @@ CsvSeparators Tvibration_EigenFrequencyAnalysis_form::ChosenSeparators() {
 
 void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyAnalysisClick(QObject* Sender) {
   std::string refusal = Refusal();
-  if (refusal.empty() && Vibration_Monitoring_Form->ListBox1->ItemIndex() < 0) {
+  if (refusal.empty() && !Vibration_Monitoring_Form->FileChosen()) {
     refusal = "no data file chosen";
   }
   if (!refusal.empty()) {
@@ -180,11 +180,9 @@ void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyBatchAnalysisCli
   main.EndToolModes(Sender);
   ProgBar1->Show();
   const RunEnd end([this] { EndRun(); });
-  const int count = main.ListBox1->Items().Count();
+  const int count = static_cast<int>(main.ListedFiles().size());
   for (int i = 0; i < count; ++i) {
-    for (int j = 0; j < count; ++j) main.ListBox1->SetSelected(j, j == i);
-    main.ListBox1->SetItemIndex(i);
-    main.ReadAndShowAllData(Sender, true);
+    main.ShowOnlyListedFile(Sender, i);
     // A file that did not load has been reported by its reader; the record is empty then, and
     // nothing of the file before may be analysed in its name.
     if (NumberOfSamples < 1) continue;
@@ -271,7 +269,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   }
   HeaderNotes[5] = transferFunction;
   WriteTimeSeriesFile(JoinPath(folder, predictionFile),
-                      {dataFile, main.SecondChannels->Down(), main.PeakDataChosen()});
+                      {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()});
   ComputeKBValues(ChosenKBOptions(display));
   WriteInfo(firstOfRun);
 }
@@ -324,9 +322,9 @@ void Tvibration_EigenFrequencyAnalysis_form::EndRun() {
 
 void Tvibration_EigenFrequencyAnalysis_form::FormClose(QObject*) {
   // Closed by its frame, the window releases its button as the other tool windows do.
-  if (!Vibration_Monitoring_Form->EigenFrequencyAnalysis->Down()) return;
-  Vibration_Monitoring_Form->EigenFrequencyAnalysis->SetDown(false);
-  Vibration_Monitoring_Form->EigenFrequencyAnalysisClick(this);
+  if (Vibration_Monitoring_Form->EigenFrequencyAnalysisOn()) {
+    Vibration_Monitoring_Form->LeaveEigenFrequencyAnalysis(this);
+  }
 }
 
 }  // namespace tembrix

@@ -164,7 +164,7 @@ void TVibration_Hodogram_form::SpeedButton5Click(QObject*) {
 void TVibration_Hodogram_form::exit1Click(QObject*) { Close(); }
 
 void TVibration_Hodogram_form::FormClose(QObject*) {
-  Vibration_Monitoring_Form->Hodogram->SetDown(false);
+  Vibration_Monitoring_Form->ReleaseHodogramButton();
 }
 
 std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlot plot) const {
@@ -175,8 +175,7 @@ std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlo
   if (request.Part) {
     if (TimeRangeValue->Text().empty()) return std::nullopt;
     request.PartSeconds = StrToFloat(TimeRangeValue->Text());
-    const TStrings& readOut = Vibration_Monitoring_Form->ValueMemo->Lines();
-    const std::string firstLine = readOut.Count() > 0 ? readOut[0] : "";
+    const std::string firstLine = Vibration_Monitoring_Form->CursorTimeReadout();
     request.CursorSeconds = StrToFloat(firstLine.size() > kCursorTimeColumn
                                            ? std::string_view(firstLine).substr(kCursorTimeColumn)
                                            : std::string_view());

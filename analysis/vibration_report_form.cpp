@@ -1,8 +1,9 @@
 #include "analysis/vibration_report_form.h"
 
+#include <algorithm>
+
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
-#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/clipboard.h"
@@ -54,18 +55,18 @@ std::array<TRChart*, 3> Tvibration_report_form::SpectrumCharts() const {
 
 std::vector<int> Tvibration_report_form::BatchPageFiles() const {
   // By name: the main window's list may have been refilled since the batch list was.
-  const TStrings& files = Vibration_Monitoring_Form->ListBox1->Items();
+  const std::vector<std::string> files = Vibration_Monitoring_Form->ListedFiles();
   std::vector<int> pages;
   for (int line = 0; line < ListBox1->Items().Count(); ++line) {
     if (!ListBox1->Selected(line)) continue;
-    const int index = files.IndexOf(ListBox1->Items()[line]);
-    if (index >= 0) pages.push_back(index);
+    const auto found = std::find(files.begin(), files.end(), ListBox1->Items()[line]);
+    if (found != files.end()) pages.push_back(static_cast<int>(found - files.begin()));
   }
   return pages;
 }
 
 void Tvibration_report_form::FormShow(QObject* Sender) {
-  Vibration_Monitoring_Form->Report->SetDown(true);
+  Vibration_Monitoring_Form->SetReportButtonDown(true);
   const bool compliance = vibration_reportoptions_form->ShowComplianceGraph->Checked();
   for (TRChart* chart : TimeSeriesCharts()) chart->SetVisible(ReportWithEvent);
   ComplianceChart->SetVisible(ReportWithEvent && compliance);
@@ -88,7 +89,7 @@ void Tvibration_report_form::FormClose(QObject*) {
        std::initializer_list<TControl*>{PageNumber, PreviousButton, NextButton, PrintAllButton}) {
     control->SetEnabled(false);
   }
-  Vibration_Monitoring_Form->Report->SetDown(false);
+  Vibration_Monitoring_Form->SetReportButtonDown(false);
 }
 
 void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
@@ -101,14 +102,12 @@ void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
   ListBox1->Items().Clear();
   Splitter1->SetVisible(batch);
   if (!batch) return;
-  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   ListBox1->SetSorted(true);
   ListBox1->SetMultiSelect(true);
-  form.ListBox1->SetMultiSelect(false);
-  form.MultiSelectData->SetChecked(false);
+  Vibration_Monitoring_Form->LeaveMultiSelect();
   Vibration_Display_Filtering_Form->ChooseFullRange();
-  for (int i = 0; i < form.ListBox1->Items().Count(); ++i) {
-    ListBox1->Items().Add(form.ListBox1->Items()[i]);
+  for (const std::string& file : Vibration_Monitoring_Form->ListedFiles()) {
+    ListBox1->Items().Add(file);
   }
 }
 
@@ -122,11 +121,10 @@ void Tvibration_report_form::ListBox1DblClick(QObject* Sender) {
   const std::vector<int> pages = BatchPageFiles();
   ReportPageCount = static_cast<int32_t>(pages.size());
   if (!pages.empty()) {
-    TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
-    form.ListBox1->SetItemIndex(pages.front());
-    ListBox1->SetItemIndex(ListBox1->Items().IndexOf(form.ListBox1->Items()[pages.front()]));
+    const std::string first = Vibration_Monitoring_Form->ListedFiles()[pages.front()];
+    ListBox1->SetItemIndex(ListBox1->Items().IndexOf(first));
     ReportPageIndex = 1;
-    form.ReadAndShowAllData(Sender, true);
+    Vibration_Monitoring_Form->ShowListedFile(Sender, pages.front());
     GenerateReport(false, false, true);
   }
   ShowPageNumber();
@@ -136,8 +134,7 @@ void Tvibration_report_form::ShowBatchPage(QObject* Sender, int page) {
   const std::vector<int> pages = BatchPageFiles();
   if (!GenerateBatchReport->Down() || page < 1 || page > static_cast<int>(pages.size())) return;
   ReportPageIndex = page;
-  Vibration_Monitoring_Form->ListBox1->SetItemIndex(pages[page - 1]);
-  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, true);
+  Vibration_Monitoring_Form->ShowListedFile(Sender, pages[page - 1]);
   PageNumber->SetText(std::to_string(ReportPageIndex));
   FormShow(GenerateBatchReport);
 }
@@ -183,24 +180,21 @@ void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
 }
 
 void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
-  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
-  const bool autoRun = Sender == form.AutoReport;
   if (GenerateSummaryTextReport->Checked()) {
-    if (autoRun) {
-      OpenSummaryFile(JoinPath(form.ProjectFolder(),
-                               form.ListBox1->Items()[form.ListBox1->ItemIndex()] + ".txt"));
-    } else {
-      SaveTextFileDialog1.InitialDir = form.ProjectFolder();
-      if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
-    }
+    SaveTextFileDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
+    if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
   }
-  if (autoRun) {
-    // Without dialogs; the automatic report closes the window after the page.
-    const SummaryFileScope summary(*this);
-    GenerateReport(true, false, false);
-  } else {
-    PrintThenShowAgain(Sender, false);
+  PrintThenShowAgain(Sender, false);
+}
+
+void Tvibration_report_form::PrintAutomaticPage() {
+  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  if (GenerateSummaryTextReport->Checked()) {
+    OpenSummaryFile(JoinPath(form.ProjectFolder(), form.SelectedListItem() + ".txt"));
   }
+  // Without dialogs; the automatic report closes the window after the page.
+  const SummaryFileScope summary(*this);
+  GenerateReport(true, false, false);
 }
 
 void Tvibration_report_form::PrintThenShowAgain(QObject* Sender, bool All) {

@@ -45,6 +45,9 @@ class Tvibration_report_form : public TForm {
   void PrintAllButtonClick(QObject* Sender);
   void PrintButtonClick(QObject* Sender);
   void SpeedButton5Click(QObject* Sender);
+  // The automatic report's page of the chosen file, printed without dialogs into the job that
+  // its run began; with the summary option the page's lines go beside the record.
+  void PrintAutomaticPage();
 
   // Composes the current page on screen (Print false), or prints it: with All in batch mode every
   // selected batch file as one page of one job; AskPrinter shows the print dialog first.

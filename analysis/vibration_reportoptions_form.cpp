@@ -133,8 +133,8 @@ void Tvibration_reportoptions_form::DIN4150_3_ColorClick(QObject*) {
 
 // The report is composed again with the options as they now stand; its result values follow
 // the options that change them.
-void Tvibration_reportoptions_form::UpdateDataDisplayClick(QObject* Sender) {
-  Vibration_Monitoring_Form->ReportClick(Sender);
+void Tvibration_reportoptions_form::UpdateDataDisplayClick(QObject*) {
+  Vibration_Monitoring_Form->ComposeReport();
 }
 
 }  // namespace tembrix

@@ -67,7 +67,7 @@ TestSignalParameters Tvibration_testsignal_form::ReadParameters() const {
 bool Tvibration_testsignal_form::GenerateTestSignal() {
   TimeDelay = 0.0f;
   NumberOfChannels = 3;
-  Vibration_Monitoring_Form->FileType->SetItemIndex(kWaveDataItem);
+  Vibration_Monitoring_Form->ChooseWaveData();
   SetTestSignalHeader();
   // Everything is read before anything of the record changes, so an edit that holds no number or
   // a signal that is refused leaves the previous record whole, its increment included.
@@ -103,8 +103,7 @@ void Tvibration_testsignal_form::SignalTypeClick(QObject*) {
 void Tvibration_testsignal_form::CloseButtonClick(QObject*) { Close(); }
 
 void Tvibration_testsignal_form::FormClose(QObject*) {
-  Vibration_Monitoring_Form->TestSignal->SetDown(false);
-  Vibration_Monitoring_Form->TestSignalClick(this);
+  Vibration_Monitoring_Form->LeaveTestSignalMode(this);
 }
 
 }  // namespace tembrix

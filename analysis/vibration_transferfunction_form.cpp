@@ -42,7 +42,7 @@ class SecondChannelsRelease {
   SecondChannelsRelease() = default;
   SecondChannelsRelease(const SecondChannelsRelease&) = delete;
   SecondChannelsRelease& operator=(const SecondChannelsRelease&) = delete;
-  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SecondChannels->SetDown(false); }
+  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SetSecondChannelsDown(false); }
 };
 
 }  // namespace
@@ -113,7 +113,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
     }
     OpenDialog2.Files = OpenDialog1.Files;
     OpenDialog2.FileName = OpenDialog1.FileName;
-    Vibration_Monitoring_Form->SecondChannels->SetDown(true);
+    Vibration_Monitoring_Form->SetSecondChannelsDown(true);
   }
   if (!ReuseFiles() && !(OpenDialog2.Execute() && !OpenDialog2.Files.empty())) return;
   SpectrumAverage structure(ground.PaddedLength());
@@ -186,8 +186,7 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
 }
 
 void Tvibration_transferfunction_form::EndMode() {
-  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
-  Vibration_Monitoring_Form->TransferfunctionClick(StartButton);
+  Vibration_Monitoring_Form->LeaveTransferFunctionMode(StartButton);
 }
 
 void Tvibration_transferfunction_form::resetClick(QObject*) {
@@ -198,9 +197,9 @@ void Tvibration_transferfunction_form::resetClick(QObject*) {
 void Tvibration_transferfunction_form::FormClose(QObject*) {
   resetClick(this);
   // Closed by the main window, the mode has ended already.
-  if (!Vibration_Monitoring_Form->Transferfunction->Down()) return;
-  Vibration_Monitoring_Form->Transferfunction->SetDown(false);
-  Vibration_Monitoring_Form->TransferfunctionClick(this);
+  if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
+    Vibration_Monitoring_Form->LeaveTransferFunctionMode(this);
+  }
 }
 
 }  // namespace tembrix

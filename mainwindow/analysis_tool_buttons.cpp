@@ -2,7 +2,6 @@
 // which the spectrum charts show the tool's spectra, and the eigenfrequency analysis, a window.
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_transferfunction_form.h"
-#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 
@@ -15,9 +14,8 @@ void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
       vibration_EigenFrequencyAnalysis_form->Close();
     TimeSeries->SetDown(false);
     FFT->SetDown(true);
-    for (int i = 0; i < ListBox1->Items().Count(); ++i) ListBox1->SetSelected(i, false);
-    ListBox1->SetItemIndex(-1);
-    FileType->SetItemIndex(kWaveDataItem);
+    ClearFileSelection();
+    ChooseWaveData();
     FormResize(Sender);
     Vibration_Display_Filtering_Form->ChooseAutomaticSpectrumScale();
     vibration_transferfunction_form->Show();

@@ -104,16 +104,13 @@ void TVibration_Monitoring_Form::ReportNewFile(const std::string& name) {
   FillFileList(run.folder, run.extension);
   const int index = ListBox1->Items().IndexOf(name);
   if (index < 0) return;
-  ClearFileSelection();
-  ListBox1->SetItemIndex(index);
-  ListBox1->SetSelected(index, true);
   // A record that does not load was reported by the load; its page would show no record.
-  if (!ReadAndShowAllData(AutoReport, true) || run.ending) return;
+  if (!ShowOnlyListedFile(AutoReport, index) || run.ending) return;
   ++AutoReportCounter;
   ReportClick(AutoReport);
   // Opening the report window pressed the report button, which shares AutoReport's group.
   AutoReport->SetDown(true);
-  vibration_report_form->PrintButtonClick(AutoReport);
+  vibration_report_form->PrintAutomaticPage();
   vibration_report_form->Close();
   AutoReport->SetDown(true);
   AutoReportFirstPage = false;

@@ -87,19 +87,6 @@ void SetDataLook(TRChart& chart, const ChartRequest& request) {
   }
 }
 
-// The channel group whose traces X, Y and Z hold, as its button shows it; 1 for the first group
-// and in transfer-function mode, whose spectra are no channel group's.
-int ShownChannelGroup(const TVibration_Monitoring_Form& form) {
-  if (form.Transferfunction->Down()) return 1;
-  const std::vector<TSpeedButton*> buttons = form.ChannelGroupButtons();
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->Visible() && buttons[i]->Down()) {
-      return kFirstChannelGroup + static_cast<int>(i);
-    }
-  }
-  return 1;
-}
-
 // Bars of the octave or third-octave bands; returns the caption values of the largest band.
 BandCaptionValues DrawBandSpectrum(TRChart& chart, const TSingleDynArray& spectrum,
                                    FrequencySpectrumArt art, bool automaticScale) {
@@ -317,7 +304,9 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
 
   ChartRequest request;
   request.chart = &Chart;
-  request.caption = WithChannelGroupDigit(Caption, ShownChannelGroup(*this));
+  // The transfer function's spectra are no channel group's.
+  request.caption =
+      WithChannelGroupDigit(Caption, TransferFunctionModeOn() ? 1 : ShownChannelGroup());
   request.index = Index;
   request.waveData = !PeakDataChosen();
   request.decimals = choices.report.peakDecimals;

@@ -107,6 +107,11 @@ void TVibration_Monitoring_Form::ShowTimeSeriesCursor(double X, double Y) {
   ValueMemo->Lines().Assign({lines[0], lines[1], lines[2]});
 }
 
+std::string TVibration_Monitoring_Form::CursorTimeReadout() const {
+  const TStrings& lines = ValueMemo->Lines();
+  return lines.Count() > 0 ? lines[0] : "";
+}
+
 void TVibration_Monitoring_Form::XFFTChartMouseMoveInChart(QObject*, double X, double Y) {
   const std::array<std::string, 2> lines = SpectrumCursorLines(X, Y);
   TStrings& memo = ValueMemo->Lines();

@@ -130,6 +130,31 @@ void TVibration_Monitoring_Form::FolderTree1DblClick(QObject*) {
   if (FilesOverView->Checked()) BuildFilesOverview();
 }
 
+std::vector<std::string> TVibration_Monitoring_Form::ListedFiles() const {
+  return ListBox1->Items().ToVector();
+}
+
+bool TVibration_Monitoring_Form::ShowListedFile(QObject* Sender, int index) {
+  ListBox1->SetItemIndex(index);
+  return ReadAndShowAllData(Sender, true);
+}
+
+bool TVibration_Monitoring_Form::ShowOnlyListedFile(QObject* Sender, int index) {
+  ClearFileSelection();
+  ListBox1->SetItemIndex(index);
+  ListBox1->SetSelected(index, true);
+  return ReadAndShowAllData(Sender, true);
+}
+
+bool TVibration_Monitoring_Form::FileChosen() const { return ListBox1->ItemIndex() >= 0; }
+
+void TVibration_Monitoring_Form::LeaveMultiSelect() {
+  ListBox1->SetMultiSelect(false);
+  MultiSelectData->SetChecked(false);
+}
+
+void TVibration_Monitoring_Form::ChooseWaveData() { FileType->SetItemIndex(kWaveDataItem); }
+
 void TVibration_Monitoring_Form::MultiSelectDataClick(QObject*) {
   const bool multiSelect = MultiSelectData->Checked();
   ListBox1->SetMultiSelect(multiSelect);

@@ -22,7 +22,7 @@ namespace tembrix {
 namespace {
 
 // Names of the groups 2 to 6 carry their number; the seventh and eighth group's do not.
-constexpr size_t kGroupsWithSuffix = 5;
+constexpr int kGroupsWithSuffix = 5;
 constexpr int kFileNameColumn = 0;
 constexpr int kNameColumnDesignWidth = 120;
 constexpr int kValueColumnDesignWidth = 75;
@@ -108,13 +108,10 @@ void TVibration_Monitoring_Form::FileOverviewCheckClick(QObject*) {
 }
 
 std::string TVibration_Monitoring_Form::ChannelGroupSuffix() const {
-  const std::vector<TSpeedButton*> buttons = ChannelGroupButtons();
-  for (size_t i = 0; i < buttons.size() && i < kGroupsWithSuffix; ++i) {
-    if (buttons[i]->Down() && buttons[i]->Visible()) {
-      return " c" + std::to_string(i + kFirstChannelGroup);
-    }
-  }
-  return "";
+  const int group = ShownChannelGroup();
+  const bool suffixed =
+      group >= kFirstChannelGroup && group < kFirstChannelGroup + kGroupsWithSuffix;
+  return suffixed ? " c" + std::to_string(group) : "";
 }
 
 void TVibration_Monitoring_Form::BuildFilesOverview() {

@@ -10,6 +10,20 @@ std::vector<TSpeedButton*> TVibration_Monitoring_Form::ChannelGroupButtons() con
           SixthChannels,  SeventhChannels, EighthChannels};
 }
 
+int TVibration_Monitoring_Form::ShownChannelGroup() const {
+  const std::vector<TSpeedButton*> buttons = ChannelGroupButtons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]->Visible() && buttons[i]->Down()) {
+      return kFirstChannelGroup + static_cast<int>(i);
+    }
+  }
+  return 1;
+}
+
+bool TVibration_Monitoring_Form::SecondChannelsDown() const { return SecondChannels->Down(); }
+
+void TVibration_Monitoring_Form::SetSecondChannelsDown(bool down) { SecondChannels->SetDown(down); }
+
 LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
   LoadOptions options;
   options.kind = ChosenDataKind();

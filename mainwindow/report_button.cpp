@@ -21,15 +21,25 @@ struct HiddenChartResults {
 
 }  // namespace
 
+void TVibration_Monitoring_Form::SetReportButtonDown(bool down) { Report->SetDown(down); }
+
+bool TVibration_Monitoring_Form::AutoReportButtonDown() const { return AutoReport->Down(); }
+
 void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
-  // The report button shares its group with AutoReport: pressing it ends a running automatic
-  // report.
-  if (Sender == Report) EndAutoReport();
-  // A second click on the report button closes the window it opened.
-  if (Sender == Report && !Report->Down()) {
-    vibration_report_form->Close();
-    return;
+  if (Sender == Report) {
+    // The report button shares its group with AutoReport: pressing it ends a running automatic
+    // report.
+    EndAutoReport();
+    // A second click on the report button closes the window it opened.
+    if (!Report->Down()) {
+      vibration_report_form->Close();
+      return;
+    }
   }
+  ComposeReport();
+}
+
+void TVibration_Monitoring_Form::ComposeReport() {
   using Form = TVibration_Monitoring_Form;
   // The charts not shown record the run's results as their drawing would, without being drawn.
   const auto recordHiddenCharts = [this](std::initializer_list<HiddenChartResults> charts) {

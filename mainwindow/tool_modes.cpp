@@ -6,15 +6,32 @@
 namespace tembrix {
 
 void TVibration_Monitoring_Form::EndToolModes(QObject* Sender) {
-  if (Transferfunction->Down()) {
-    Transferfunction->SetDown(false);
-    TransferfunctionClick(Sender);
-  }
-  if (TestSignal->Down()) {
-    TestSignal->SetDown(false);
-    TestSignalClick(Sender);
-  }
+  if (TransferFunctionModeOn()) LeaveTransferFunctionMode(Sender);
+  if (TestSignal->Down()) LeaveTestSignalMode(Sender);
 }
+
+bool TVibration_Monitoring_Form::TransferFunctionModeOn() const { return Transferfunction->Down(); }
+
+void TVibration_Monitoring_Form::LeaveTransferFunctionMode(QObject* Sender) {
+  Transferfunction->SetDown(false);
+  TransferfunctionClick(Sender);
+}
+
+bool TVibration_Monitoring_Form::EigenFrequencyAnalysisOn() const {
+  return EigenFrequencyAnalysis->Down();
+}
+
+void TVibration_Monitoring_Form::LeaveEigenFrequencyAnalysis(QObject* Sender) {
+  EigenFrequencyAnalysis->SetDown(false);
+  EigenFrequencyAnalysisClick(Sender);
+}
+
+void TVibration_Monitoring_Form::LeaveTestSignalMode(QObject* Sender) {
+  TestSignal->SetDown(false);
+  TestSignalClick(Sender);
+}
+
+void TVibration_Monitoring_Form::ReleaseHodogramButton() { Hodogram->SetDown(false); }
 
 void TVibration_Monitoring_Form::ClearFileSelection() {
   for (int i = 0; i < ListBox1->Items().Count(); ++i) ListBox1->SetSelected(i, false);

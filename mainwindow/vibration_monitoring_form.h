@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/load_dispatcher.h"
 #include "mainwindow/display_options.h"
@@ -168,6 +169,41 @@ class TVibration_Monitoring_Form : public TForm {
   void DrawVisibleCharts(const RunChoices& choices);
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
   std::function<bool()> TestSignalGenerator;
+
+  // What the report and tool windows ask of the main window; they touch none of its controls.
+  // The names ListBox1 lists, in its order.
+  std::vector<std::string> ListedFiles() const;
+  // Chooses the listed file at `index` and runs the pipeline on it, as a new file; returns
+  // whether the charts show it. ShowOnlyListedFile also makes it the only selected file.
+  bool ShowListedFile(QObject* Sender, int index);
+  bool ShowOnlyListedFile(QObject* Sender, int index);
+  bool FileChosen() const;
+  // Back to choosing one file at a time.
+  void LeaveMultiSelect();
+  // Wave data chosen in FileType, as every generated record is.
+  void ChooseWaveData();
+  // The first line of the cursor read-out, which holds the cursor time; empty when there is none.
+  std::string CursorTimeReadout() const;
+  // The channel group whose traces X, Y and Z hold: 1 for the first, kFirstChannelGroup and up
+  // while the button of a later group is down.
+  int ShownChannelGroup() const;
+  bool SecondChannelsDown() const;
+  void SetSecondChannelsDown(bool down);
+  // The tool modes as their buttons stand; leaving one releases its button and ends the mode as
+  // its click would. A Sender that is the tool's own window has closed already.
+  bool TransferFunctionModeOn() const;
+  void LeaveTransferFunctionMode(QObject* Sender);
+  bool EigenFrequencyAnalysisOn() const;
+  void LeaveEigenFrequencyAnalysis(QObject* Sender);
+  void LeaveTestSignalMode(QObject* Sender);
+  void ReleaseHodogramButton();
+  // The report button follows the report window.
+  void SetReportButtonDown(bool down);
+  // The automatic report's button is down. It is released while the report window opens for one
+  // of its pages, so a page composed then counts as a single page.
+  bool AutoReportButtonDown() const;
+  // Composes the report again with the options as they stand, as a press of the report button.
+  void ComposeReport();
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
