@@ -13,25 +13,15 @@ namespace {
 constexpr size_t kHugePageBytes = size_t{2} << 20;
 constexpr size_t kClearBlockBytes = 4096;
 
-}  // namespace
-
-void AdviseHugePages(void* start, size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  if (start == nullptr || bytes < kHugePageBytes) return;
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  if (page == 0 || (page & (page - 1)) != 0) return;
-  // The advice is for whole pages: the first one starts before the array (the allocator's own
-  // header, or its neighbour on the heap), for which the advice is as harmless as for the array.
-  const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(page - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes + page - 1) & ~(page - 1);
-  madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-  (void)start;
-  (void)bytes;
-#endif
+size_t PageBytes() {
+  static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return page;
 }
 
-void ClearBytesNotZero(unsigned char* start, unsigned char* end) {
+bool IsPowerOfTwo(size_t value) { return value != 0 && (value & (value - 1)) == 0; }
+
+// A block that is zero already is only read, which costs far less than writing it.
+void ClearWhereNotZero(unsigned char* start, unsigned char* end) {
   while (start < end) {
     const size_t length = std::min<size_t>(kClearBlockBytes, static_cast<size_t>(end - start));
     unsigned char bits = 0;
@@ -39,6 +29,64 @@ void ClearBytesNotZero(unsigned char* start, unsigned char* end) {
     if (bits != 0) std::memset(start, 0, length);
     start += length;
   }
+}
+
+// Hands the pages of [start, end), both page-aligned, back to the kernel; false where it refuses.
+// The arrays come from the C++ allocator, whose memory is private and anonymous: such pages read
+// as zero afterwards. They must not come back as huge pages either: the kernel's background
+// merging would fill a 2 MB page around one written byte, here and in the tail around it.
+bool ReleasePages(unsigned char* start, unsigned char* end) {
+#if defined(MADV_DONTNEED) && defined(MADV_NOHUGEPAGE)
+  const auto bytes = static_cast<size_t>(end - start);
+  madvise(start, bytes, MADV_NOHUGEPAGE);
+  return madvise(start, bytes, MADV_DONTNEED) == 0;
+#else
+  (void)start;
+  (void)end;
+  return false;
+#endif
+}
+
+}  // namespace
+
+void PrepareFreshStorage(void* start, size_t bytes, size_t filled) {
+  const size_t page = PageBytes();
+  if (start == nullptr || bytes < page || !IsPowerOfTwo(page)) return;
+  // Whole pages: the first one starts before the array (the allocator's own header, or its
+  // neighbour on the heap), for which either request is as harmless as for the array.
+  const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t{page - 1};
+  const auto endOf = [&](size_t length) {
+    return (reinterpret_cast<uintptr_t>(start) + length + page - 1) & ~uintptr_t{page - 1};
+  };
+#ifdef MADV_HUGEPAGE
+  if (filled >= kHugePageBytes) {
+    madvise(reinterpret_cast<void*>(first), endOf(filled) - first, MADV_HUGEPAGE);
+  }
+#endif
+#ifdef MADV_POPULATE_WRITE
+  // The tail too: resize() writes its zeros before they are handed back.
+  madvise(reinterpret_cast<void*>(first), endOf(bytes) - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+void ZeroWithoutHolding(unsigned char* start, unsigned char* end) {
+  if (start >= end) return;
+  const size_t page = PageBytes();
+  if (!IsPowerOfTwo(page)) {
+    ClearWhereNotZero(start, end);
+    return;
+  }
+  const auto firstWhole = reinterpret_cast<unsigned char*>(
+      (reinterpret_cast<uintptr_t>(start) + page - 1) & ~uintptr_t{page - 1});
+  const auto endWhole =
+      reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(end) & ~uintptr_t{page - 1});
+  if (firstWhole >= endWhole) {
+    ClearWhereNotZero(start, end);
+    return;
+  }
+  ClearWhereNotZero(start, firstWhole);
+  if (!ReleasePages(firstWhole, endWhole)) ClearWhereNotZero(firstWhole, endWhole);
+  ClearWhereNotZero(endWhole, end);
 }
 
 }  // namespace tembrix

@@ -1,45 +1,51 @@
-// Memory for the measurement's big arrays. A record of 24 traces takes some 100 MB of fresh arrays;
-// in 4 KB pages that is 25000 page faults, each of which costs more than filling its page. The
-// arrays are therefore grown in memory for which the kernel is asked to use 2 MB pages, and the
-// zero tails of a reload are only written where they are not zero already.
+// Memory for the measurement's big arrays. A record of 24 traces of 530000 samples is padded to
+// 2^20 + 1 elements per trace: 100 MB of arrays of which half is the zero tail. The tails hold no
+// memory at all: the kernel reads pages that nobody wrote as zero, so a tail's whole pages are
+// handed back instead of being kept zero. Fresh storage is mapped in one request rather than a
+// page fault per 4 KB page, which costs more than filling the page, and its samples are backed by
+// 2 MB pages where the system can.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace tembrix {
 
-// Asks the kernel to back the pages of [start, start + bytes) with huge pages where it can; where
-// it cannot (another system, huge pages switched off), nothing changes.
-void AdviseHugePages(void* start, size_t bytes);
+// Readies fresh storage of `bytes` before anything is written into it, of which the first `filled`
+// bytes are to hold data: the kernel is asked to back those with huge pages, and to map all of it
+// at once, which costs one system call instead of a page fault per page. Where the system cannot
+// do either, nothing changes.
+void PrepareFreshStorage(void* start, size_t bytes, size_t filled);
 
-// Resizes `values` (a vector or a string) to `count` elements as resize() does. Where it needs
-// more room, the new storage is advised for huge pages before anything is written into it.
+// Sets bytes [start, end) to zero. Whole pages inside are handed back to the kernel, which reads
+// them as zero without holding memory for them until they are written again (where it refuses,
+// they are cleared); the partial pages at both ends are written only where they hold a set bit.
+void ZeroWithoutHolding(unsigned char* start, unsigned char* end);
+
+// Resizes `values` (a vector or a string) to `count` elements, of which only the first `filled`
+// are to hold data: those keep what they held (as far as they held anything); every element from
+// `filled` on is zero, its whole pages holding no memory.
 template <class Container>
-void ResizeInHugePages(Container& values, size_t count) {
+void ResizeWithZeroTail(Container& values, size_t count, size_t filled) {
+  using Value = typename Container::value_type;
+  filled = std::min(filled, count);
   if (count > values.capacity()) {
     Container grown;
     grown.reserve(count);
-    AdviseHugePages(grown.data(), count * sizeof(typename Container::value_type));
-    grown.assign(values.begin(), values.end());
+    PrepareFreshStorage(grown.data(), count * sizeof(Value), filled * sizeof(Value));
+    grown.assign(values.begin(), values.begin() + std::min(values.size(), filled));
     values.swap(grown);
   }
   values.resize(count);
+  auto* const bytes = reinterpret_cast<unsigned char*>(values.data());
+  ZeroWithoutHolding(bytes + filled * sizeof(Value), bytes + count * sizeof(Value));
 }
 
-// Sets bytes [start, end) to zero, writing only the blocks that hold a set bit: a block that is
-// zero already is read, which costs far less than writing it.
-void ClearBytesNotZero(unsigned char* start, unsigned char* end);
-
-// values[from .. to) := 0 bit for bit (a -0.0 is cleared too) as far as `values` holds them,
-// writing only what is not 0.
-template <class T>
-void ClearWhereNotZero(std::vector<T>& values, size_t from, size_t to) {
-  to = std::min(to, values.size());
-  if (from >= to) return;
-  auto* const bytes = reinterpret_cast<unsigned char*>(values.data());
-  ClearBytesNotZero(bytes + from * sizeof(T), bytes + to * sizeof(T));
+// Resizes `values` to `count` elements that are all about to be written, as a whole file read
+// into a buffer.
+template <class Container>
+void ResizeInHugePages(Container& values, size_t count) {
+  ResizeWithZeroTail(values, count, count);
 }
 
 }  // namespace tembrix

@@ -10,13 +10,10 @@
 namespace tembrix {
 namespace {
 
-// Elements that the resize adds are zero already; of the others, a reload of the same length finds
-// most of the tail still zero.
 template <typename T>
 void PadWithZeroTail(std::vector<T>& values) {
-  const size_t held = values.size();
-  ResizeInHugePages(values, static_cast<size_t>(PaddedLength) + 1);
-  ClearWhereNotZero(values, static_cast<size_t>(NumberOfSamples) + 1, held);
+  ResizeWithZeroTail(values, static_cast<size_t>(PaddedLength) + 1,
+                     static_cast<size_t>(NumberOfSamples) + 1);
 }
 
 TDateTime StartOfRecording() {

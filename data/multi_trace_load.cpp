@@ -34,7 +34,8 @@ MeasureSingle& TraceSlot(int trace) {
 void SizeGroup(int group) {
   const int firstTrace = group == 1 ? 1 : 3 * group - 2;
   for (int trace = firstTrace; trace < firstTrace + 3; ++trace) {
-    ResizeInHugePages(TraceSlot(trace).TraceDataSingle, static_cast<size_t>(PaddedLength) + 1);
+    ResizeWithZeroTail(TraceSlot(trace).TraceDataSingle, static_cast<size_t>(PaddedLength) + 1,
+                       static_cast<size_t>(NumberOfSamples) + 1);
   }
 }
 
@@ -52,12 +53,11 @@ void ClearUnfilledSamples(int traces, const std::array<int32_t, kMaxTraces + 1>&
   }
 }
 
-// Copies only the record's samples: the finishing of the load clears every array's tail anyway,
-// and the tails are half of these arrays.
+// Copies only the record's samples: the tails are zero, and half of these arrays.
 void CopyRecordSamples(const MeasureSingle& source, MeasureSingle& target) {
   const TSingleDynArray& samples = source.TraceDataSingle;
-  target.TraceDataSingle.resize(samples.size());
   const size_t count = std::min(samples.size(), static_cast<size_t>(NumberOfSamples) + 1);
+  ResizeWithZeroTail(target.TraceDataSingle, samples.size(), count);
   std::copy(samples.begin(), samples.begin() + count, target.TraceDataSingle.begin());
 }
 

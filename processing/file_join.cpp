@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/array_memory.h"
 #include "data/fft.h"
 #include "processing/component_traces.h"
 #include "vcl/core/number_format.h"
@@ -55,8 +56,11 @@ bool BuildJoinedRecord(std::vector<JoinedFile>& files, const JoinLayout& layout,
   if (padded == 0) return false;
   record.NumberOfSamples = static_cast<int32_t>(layout.Total);
   record.PaddedLength = padded;
+  // Gaps between the files are zero; the padded tail is too, without holding memory.
   for (TSingleDynArray* trace : {&record.X, &record.Y, &record.Z}) {
-    trace->assign(static_cast<size_t>(padded) + 1, 0.0f);
+    trace->clear();
+    ResizeWithZeroTail(*trace, static_cast<size_t>(padded) + 1,
+                       static_cast<size_t>(layout.Total) + 1);
   }
   for (size_t j = 0; j < std::min(files.size(), layout.Offsets.size()); ++j) {
     JoinedFile& file = files[j];

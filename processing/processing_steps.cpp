@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/array_memory.h"
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "processing/component_traces.h"
@@ -179,12 +180,15 @@ void ApplyBandpass(float low, float high, BandpassTaper taper) {
 
 void ComputeVectorSum() {
   const int count = std::max(NumberOfSamples, 0);
-  TSingleDynArray& sum = VectorSumTrace.TraceDataSingle;
-  sum.assign(static_cast<size_t>(std::max(PaddedLength, count)) + 1, 0.0f);
   const TSingleDynArray& x = XTrace.TraceDataSingle;
   const TSingleDynArray& y = YTrace.TraceDataSingle;
   const TSingleDynArray& z = ZTrace.TraceDataSingle;
   const int held = std::min({HeldCount(x, count), HeldCount(y, count), HeldCount(z, count)});
+  // Like the traces' tails, the padded tail of the sum is zero without holding memory.
+  TSingleDynArray& sum = VectorSumTrace.TraceDataSingle;
+  ResizeWithZeroTail(sum, static_cast<size_t>(std::max(PaddedLength, count)) + 1,
+                     static_cast<size_t>(held) + 1);
+  sum[0] = 0.0f;
   for (int i = 1; i <= held; ++i) {
     const double horizontal = std::sqrt(double{x[i]} * x[i] + double{y[i]} * y[i]);
     sum[i] = static_cast<float>(std::sqrt(horizontal * horizontal + double{z[i]} * z[i]));
