@@ -12,6 +12,7 @@
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
+#include "vcl/core/vector_state.h"
 
 namespace tembrix {
 
@@ -230,6 +231,7 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
     Rot3D1->SetOriginZ(0.0);
     // The largest amplitude reaches half the bounding box, which is as wide as the plot.
     const double factor = Rot3D1->BoundBoxSize() * 0.5 / largest;
+    ClearUpperVectorHalves();
     for (int32_t i = window->Step; i <= window->Count; i += window->Step) {
       Rot3D1->MarkAt(factor * windowX_[i], factor * windowY_[i], factor * windowZ_[i],
                      kCrossSymbol);

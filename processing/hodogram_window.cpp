@@ -86,6 +86,7 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
 }
 
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
+  ClearUpperVectorHalves();
   // Independent lanes of one vector, so the comparisons run side by side; the largest value is
   // the same in any order.
   constexpr int kLanes = 4;  // one vector of the baseline instruction set
