@@ -133,6 +133,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
   side.names.Items().Clear();
   side.names.Items().Add(side.caption);
   const bool taper = Vibration_Display_Filtering_Form->CosineTaperChosen();
+  TSingleDynArray spectrum;  // one array for all the side's files: a spectrum can be megabytes
   for (const std::string& file : side.files) {
     side.names.Items().Add(ExtractFileNameUpper(file));
     // A file that does not load must not lend the previous file's samples to the average.
@@ -150,7 +151,6 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
     NumberOfSelectedSamples = NumberOfSamples;
     PaddedLength = NextPowerOfTwo(NumberOfSelectedSamples);
     NumberOfSpectrumValues = PaddedLength / 2;
-    TSingleDynArray spectrum;
     AmplitudeSpectrum(ComponentTrace(side.component).TraceDataSingle, spectrum, PaddedLength,
                       TimeIncrement, FrequencyIncrement, taper);
     band_ = BandBins(bandFrequencies_[0], bandFrequencies_[1], FrequencyIncrement,

@@ -68,10 +68,11 @@ void Load(const std::string& path) {
 
 void BM_LoadAndTransform20Files(benchmark::State& state) {
   MessageRecorder messages;
+  const std::vector<std::string>& paths = Records().Paths();  // written before the clock runs
   TSingleDynArray spectrum;
   float df = 0.0f;
   for (auto _ : state) {
-    for (const std::string& path : Records().Paths()) {
+    for (const std::string& path : paths) {
       Load(path);
       AmplitudeSpectrum(XTrace.TraceDataSingle, spectrum, PaddedLength, TimeIncrement, df, false);
       benchmark::DoNotOptimize(spectrum.data());

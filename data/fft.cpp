@@ -31,6 +31,30 @@ float TaperWeight(int i, int n) {
   return static_cast<float>(w);
 }
 
+// The ramps of TaperWeight on samples[1..n].
+void Taper(std::vector<float>& samples, int n) {
+  for (int i = 1; i <= std::min(100, n); ++i) samples[i] *= TaperWeight(i, n);
+  for (int i = std::max(101, n - 100); i <= n; ++i) samples[i] *= TaperWeight(i, n);
+}
+
+// Turns the transform's packing in place into amplitudes: element k of `bins` becomes
+// sqrt(2 (re^2 + im^2)) x scale of the pair at 2k - 1, 2k. Each stretch of results goes through
+// a small buffer, as writing in place where the pairs are read keeps the loop from being
+// vectorised; a stretch is stored only after its pairs were read, and before any pair it covers.
+void PackedAmplitudes(std::vector<float>& packed, int bins, double scale) {
+  constexpr int kStretch = 256;
+  float amplitudes[kStretch];
+  for (int first = 1; first <= bins; first += kStretch) {
+    const int count = std::min(kStretch, bins - first + 1);
+    const float* pairs = packed.data() + 2 * first - 1;
+    for (int j = 0; j < count; ++j) {
+      const double re = pairs[2 * j], im = pairs[2 * j + 1];
+      amplitudes[j] = static_cast<float>(std::sqrt(2.0 * (re * re + im * im)) * scale);
+    }
+    std::copy_n(amplitudes, count, packed.begin() + first);
+  }
+}
+
 }  // namespace
 
 int SignOf(float x) { return x >= 0 ? 1 : -1; }
@@ -83,22 +107,16 @@ void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spect
   if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
 
   // Samples the array does not hold count as the zero tail of the padded stretch.
-  const int held = static_cast<int>(std::min<int64_t>(n, static_cast<int64_t>(data.size()) - 1));
-  for (int i = 1; i <= n; ++i) {
-    const float sample = i <= held ? data[i] : 0.0f;
-    const bool onRamp = i <= 100 || i >= n - 100;
-    spectrum[i] = cosineTaper && onRamp ? sample * TaperWeight(i, n) : sample;
-  }
+  const int held =
+      static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(data.size()) - 1, 0, n));
+  std::copy_n(data.begin() + 1, held, spectrum.begin() + 1);
+  std::fill(spectrum.begin() + 1 + held, spectrum.begin() + 1 + n, 0.0f);
+  if (cosineTaper) Taper(spectrum, n);
   RealFFT(spectrum, n, 1);
   spectrum[1] = 0.0f;
   spectrum[2] = 0.0f;
-
   // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.
-  const double scale = dt > 0 ? 0.001 * dt : 0.0;
-  for (int k = 1; k <= n / 2; ++k) {
-    const double re = spectrum[2 * k - 1], im = spectrum[2 * k];
-    spectrum[k] = static_cast<float>(std::sqrt(2.0 * (re * re + im * im)) * scale);
-  }
+  PackedAmplitudes(spectrum, n / 2, dt > 0 ? 0.001 * dt : 0.0);
 }
 
 }  // namespace tembrix

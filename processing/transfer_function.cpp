@@ -1,6 +1,8 @@
 #include "processing/transfer_function.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
@@ -76,13 +78,26 @@ bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& 
                                 int binCount, float df) {
   TextFileWriter file;
   if (!file.Open(path)) return false;
+  // Rows are formatted straight into one block that goes to the file whole: a long spectrum's
+  // table is megabytes, and handing it over a line at a time costs more than its numbers.
+  constexpr size_t kRowRoom = 2 * (kTableColumnWidth + kFixedWidthReserve) + 2;
+  constexpr size_t kBlockSize = 256 * 1024;
+  const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize + kRowRoom);
+  size_t used = 0;
   const int rows = std::min<int>(binCount, static_cast<int>(quotient.size()) - 1);
-  char line[2 * (kTableColumnWidth + kFixedWidthReserve)];
   for (int k = 1; k <= rows; ++k) {
-    size_t used = AppendFixedWidth(line, (k - 1) * double{df}, kTableColumnWidth, kTableDecimals);
-    used += AppendFixedWidth(line + used, quotient[k], kTableColumnWidth, kTableDecimals);
-    file.WriteLine(std::string_view(line, used));
+    char* const row = block.get() + used;
+    size_t length = AppendFixedWidth(row, (k - 1) * double{df}, kTableColumnWidth, kTableDecimals);
+    length += AppendFixedWidth(row + length, quotient[k], kTableColumnWidth, kTableDecimals);
+    row[length++] = '\r';
+    row[length++] = '\n';
+    used += length;
+    if (used >= kBlockSize) {
+      file.Write(std::string_view(block.get(), used));
+      used = 0;
+    }
   }
+  file.Write(std::string_view(block.get(), used));
   return file.Close();
 }
 

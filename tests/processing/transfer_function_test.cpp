@@ -7,6 +7,7 @@
 
 #include "data/fft.h"
 #include "tests/data/scratch_directory.h"
+#include "vcl/core/number_format.h"
 
 namespace tembrix {
 namespace {
@@ -133,6 +134,26 @@ TEST(TransferFunctionTable, WritesOneRowPerBinWithFrequencyAndValue) {
             "         0.2441         1.5000\r\n"
             "         0.4883     12345.6777\r\n");
   EXPECT_FALSE(WriteTransferFunctionTable(scratch.File("missing/x.tab"), {0, 1}, 1, 1.0f));
+}
+
+// A spectrum of 2^20 points gives a table of megabytes, written in blocks: no row may be cut or
+// lost where one block ends, also when a huge value makes its row longer than the others.
+TEST(TransferFunctionTable, LongTableHasEveryRowWhole) {
+  const ScratchDirectory scratch;
+  const std::string path = scratch.File("LONG.SG2_transfunct_x.tab");
+  const int rows = 40000;
+  const float df = 1000.0f / 131072.0f;
+  TSingleDynArray quotient(rows + 1, 0.0f);
+  for (int k = 1; k <= rows; ++k) quotient[k] = k % 7 == 0 ? 0.0f : 1.0f / static_cast<float>(k);
+  quotient[8191] = 3e38f;
+  ASSERT_TRUE(WriteTransferFunctionTable(path, quotient, rows, df));
+  std::string expected;
+  for (int k = 1; k <= rows; ++k) {
+    expected +=
+        FormatFixedWidth((k - 1) * double{df}, 15, 4) + FormatFixedWidth(quotient[k], 15, 4);
+    expected += "\r\n";
+  }
+  EXPECT_EQ(ScratchDirectory::Read(path), expected);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "vcl/core/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -47,6 +49,31 @@ size_t WriteRightAligned(char* out, const char* text, size_t length, int width) 
   return padding + length;
 }
 
+// Decimal digits of `value`, at least one.
+int DecimalDigitCount(uint64_t value) {
+  static constexpr auto kPowersOfTen = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (uint64_t& entry : powers) {
+      entry = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  // bit_width x 1233 / 4096 (log10 2 to four digits) is the digit count or one below it.
+  const int estimate = (std::bit_width(value | 1) * 1233) >> 12;
+  return estimate + static_cast<int>(value >= kPowersOfTen[estimate]);
+}
+
+// `count` spaces at `out`, which has room for kFixedWidthReserve characters at least: the usual
+// short padding is one fixed-size store.
+void FillSpaces(char* out, size_t count) {
+  constexpr size_t kShortPadding = 32;
+  static_assert(kShortPadding <= kFixedWidthReserve);
+  std::memset(out, ' ', kShortPadding);
+  if (count > kShortPadding) std::memset(out + kShortPadding, ' ', count - kShortPadding);
+}
+
 // Digits are written two at a time from a table: half the divisions of one digit at a time.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -72,18 +99,10 @@ char* LastDigitsBefore(char* end, uint64_t& value, int count) {
   return first;
 }
 
-// Writes all decimal digits of `value` (at least one) before `end`; returns the first.
-char* DigitsBefore(char* end, uint64_t value) {
-  char* first = end;
-  while (value >= 10) first = PairBefore(first, value);
-  if (value > 0 || first == end) *--first = static_cast<char>('0' + value);
-  return first;
-}
-
 // |value| x 10^decimals rounded half away from zero, when that product stays below 2^53 and
-// 10^decimals is exact; false otherwise. The product's rounding error is recovered exactly with
-// a fused multiply-add, so a value just below a half (2.675 is 2.67499999...) rounds down and a
-// true half (0.125) rounds up.
+// 10^decimals is exact; false otherwise. Where the product's rounding could decide, its error is
+// recovered exactly with a fused multiply-add, so a value just below a half (2.675 is
+// 2.67499999...) rounds down and a true half (0.125) rounds up.
 bool ScaledMagnitude(double value, int decimals, uint64_t& scaled) {
   static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -93,18 +112,17 @@ bool ScaledMagnitude(double value, int decimals, uint64_t& scaled) {
   const double magnitude = std::fabs(value);
   const double product = magnitude * kPowersOfTen[decimals];
   if (!(product < kTwoToThe53)) return false;
-  const double error = std::fma(magnitude, kPowersOfTen[decimals], -product);  // exact
-  const double whole = std::floor(product);
-  const double fraction = product - whole;  // exact below 2^53
-  bool roundUp;
-  if (fraction == 0) {
-    roundUp = error >= 0.5;
-  } else if (fraction < 0.25) {
-    // A product with a fraction has an ulp of at most 0.5, so |error| <= 0.25.
-    roundUp = false;
-  } else {
-    roundUp = fraction - 0.5 >= -error;  // fraction - 0.5 is exact for fraction >= 0.25
-  }
+  const int64_t whole = static_cast<int64_t>(product);           // the floor, as product >= 0
+  const double fraction = product - static_cast<double>(whole);  // exact below 2^53
+  // The exact product is product + error with |error| <= product x 2^-53, and its fraction is
+  // compared with a half. fraction - 0.5 is exact for a fraction of 0 or from 0.25 on; a fraction
+  // in between means an ulp of at most 1/8, so |error| <= 1/16 stays above the inexact
+  // difference, which is at most -0.25. Only a difference within the error's reach needs the
+  // error itself.
+  const double distance = fraction - 0.5;
+  const bool roundUp = std::fabs(distance) > product * 0x1p-53
+                           ? distance > 0
+                           : distance >= -std::fma(magnitude, kPowersOfTen[decimals], -product);
   scaled = static_cast<uint64_t>(whole) + (roundUp ? 1 : 0);
   return true;
 }
@@ -159,14 +177,17 @@ size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
   uint64_t scaled = 0;
   if (ScaledMagnitude(value, decimals, scaled)) {
-    char text[32];  // sign, 16 digits, point and zeros of up to 22 decimals
-    char* const end = text + sizeof text;
-    const bool isZero = scaled == 0;
-    char* first = LastDigitsBefore(end, scaled, decimals);
+    // The text's length is known before its digits, so they go straight to their place.
+    const bool negative = std::signbit(value) && scaled != 0;
+    const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
+    const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
+    const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
+    FillSpaces(out, total - length);
+    char* first = LastDigitsBefore(out + total, scaled, decimals);
     if (decimals > 0) *--first = '.';
-    first = DigitsBefore(first, scaled);
-    if (std::signbit(value) && !isZero) *--first = '-';
-    return WriteRightAligned(out, first, static_cast<size_t>(end - first), width);
+    first = LastDigitsBefore(first, scaled, digits - decimals);
+    if (negative) *--first = '-';
+    return total;
   }
   DecimalDigits number = ExactDecimalDigits(value);
   RoundToDecimals(number, decimals);

@@ -159,28 +159,37 @@ TEST(FormatFixedWidth, RightAlignsAndGrowsWhenTooLong) {
 }
 
 // The scaled-integer path of AppendFixedWidth must agree with the exact decimal expansion for
-// every value it takes, true halves and values just beside them included.
+// every value it takes, true halves and values just beside them included, also where it pads.
 TEST(AppendFixedWidth, AgreesWithTheExactExpansion) {
   std::mt19937_64 random(20240611);
   std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
   std::uniform_int_distribution<int> exponent(-12, 17);
   std::uniform_int_distribution<int> decimals(0, 12);
+  std::uniform_int_distribution<int> widths(0, 40);
   std::uniform_int_distribution<int64_t> units(-(int64_t{1} << 40), int64_t{1} << 40);
-  auto check = [](double value, int count) {
+  auto check = [](double value, int count, int width) {
     DecimalDigits exact = ExactDecimalDigits(value);
     RoundToDecimals(exact, count);
+    std::string expected = FixedNotation(exact, count, false);
+    if (expected.size() < static_cast<size_t>(width))
+      expected.insert(0, width - expected.size(), ' ');
     char out[64 + kFixedWidthReserve];
-    const size_t length = AppendFixedWidth(out, value, 0, count);
-    ASSERT_EQ(std::string(out, length), FixedNotation(exact, count, false))
-        << "value " << value << " with " << count << " decimals";
+    const size_t length = AppendFixedWidth(out, value, width, count);
+    ASSERT_EQ(std::string(out, length), expected)
+        << "value " << value << " with " << count << " decimals in " << width;
   };
   for (int i = 0; i < 200000; ++i) {
     const int count = decimals(random);
+    const int width = widths(random);
     const double tie = static_cast<double>(units(random)) / 1024.0;  // many exact halves
-    check(tie, count);
-    check(std::nextafter(tie, 0.0), count);
-    check(std::nextafter(tie, kInf), count);
-    check(mantissa(random) * std::pow(10.0, exponent(random)), count);
+    check(tie, count, width);
+    check(std::nextafter(tie, 0.0), count, width);
+    check(std::nextafter(tie, kInf), count, width);
+    check(mantissa(random) * std::pow(10.0, exponent(random)), count, width);
+  }
+  for (const double value : {0.0, -0.0, 0.00005, -0.00005, 0.5, -0.5, 1e-300, 4503599627370495.5,
+                             2251799813685247.75, 9.999949999999999, 99999999.99995}) {
+    for (const int count : {0, 1, 4, 10}) check(value, count, 15);
   }
 }
 
