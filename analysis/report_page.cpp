@@ -80,8 +80,9 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.showDisplacement = options.ReportShowIntegration->Checked();
   page.showAcceleration = options.ReportShowDifferentiation->Checked();
   page.showDinBands = options.ReportShowViewAlternativeDin4150Method->Checked();
-  page.kbValues = display.KBValues->Checked();
-  page.rmsValues = display.RMSValues->Checked();
+  const DisplayChoices choices = display.Choices();
+  page.kbValues = choices.kbValues;
+  page.rmsValues = choices.rmsValues;
   page.velocityDimension = display.VelocityChosen();
   page.partRange = display.PartRangeChosen();
   page.fileName = form.SelectedListItem();

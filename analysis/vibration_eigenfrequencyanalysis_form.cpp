@@ -48,7 +48,7 @@ std::array<const TSingleDynArray*, kEigenComponents> AnalysedTraces() {
 }
 
 // The number of decimals of the list and of the result files, as the report options say.
-int ResultDecimals() { return vibration_reportoptions_form->PeakNumberOfDecimals->Value(); }
+int ResultDecimals() { return vibration_reportoptions_form->Choices().peakDecimals; }
 
 // Ends a run on every way out of it, errors included.
 class RunEnd {
@@ -193,7 +193,7 @@ void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyBatchAnalysisCli
 void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObject*, int fileNumber,
                                                                            int fileCount) {
   TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+  const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
   const int decimals = ResultDecimals();
   const std::string dataFile = main.SelectedListItem();
   TStrings& list = EigenFrequenciesAnalysisListBox->Items();
@@ -210,7 +210,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   NumberOfChannels = static_cast<int32_t>(
       std::count_if(analysed.begin(), analysed.end(), [](const auto* t) { return t != nullptr; }));
   // The RMS values of the info files are those of the record itself, not of a prediction.
-  ComputeRunningRMS(ChosenRMSTimeRange(dialog));
+  ComputeRunningRMS(display.rmsTimeRange);
 
   std::string transferFunction = TransferFunctionName->Caption();
   transferFunctionFileName_ = transferFunction;
@@ -270,7 +270,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   HeaderNotes[5] = transferFunction;
   WriteTimeSeriesFile(JoinPath(folder, predictionFile),
                       {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()});
-  ComputeKBValues(ChosenKBOptions(dialog));
+  ComputeKBValues(ChosenKBOptions(display));
   WriteInfo(firstOfRun);
 }
 
@@ -284,7 +284,7 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteEigenFrequencyAllLine(
     if (!response.Analysed(c)) continue;
     kept[c] = std::exchange(traces[c]->TraceDataSingle, response.Response(c));
   }
-  ComputeKBValues(ChosenKBOptions(*Vibration_Display_Filtering_Form));
+  ComputeKBValues(ChosenKBOptions(Vibration_Display_Filtering_Form->Choices()));
   for (int c = 0; c < kEigenComponents; ++c) {
     if (response.Analysed(c)) traces[c]->TraceDataSingle = std::move(kept[c]);
   }

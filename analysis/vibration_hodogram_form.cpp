@@ -8,11 +8,11 @@
 
 #include "data/vibration_funct.h"
 #include "mainwindow/vibration_monitoring_form.h"
-#include "processing/pixel_mask.h"
 #include "processing/result_values.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
+#include "vcl/core/vector_state.h"
 
 namespace tembrix {
 
@@ -44,30 +44,6 @@ const std::array<Plane, 3>& Planes() {
 
 std::string GeneralNumber(double value) {
   return FloatToStrF(value, TFloatFormat::ffGeneral, 7, 0);
-}
-
-// A diagonal cross of 2 m + 1 pixels each way: each line ends one step past the far corner, which
-// a line does not draw. A cross drawn again on the same pixel changes nothing, and the pixels far
-// enough outside the picture cannot reach it: each pixel gets its cross once.
-void DrawCrosses(PixelMask& mask, std::span<const PixelPoint> points, int m) {
-  const int reach = m + 1;
-  const int spanX = mask.Width() + 2 * reach;
-  const int spanY = mask.Height() + 2 * reach;
-  std::vector<uint8_t> crossed(static_cast<size_t>(spanX) * spanY, 0);
-  for (const PixelPoint& p : points) {
-    const int x = p.X + reach;
-    const int y = p.Y + reach;
-    if (x < 0 || y < 0 || x >= spanX || y >= spanY) continue;
-    uint8_t& done = crossed[static_cast<size_t>(y) * spanX + x];
-    if (done != 0) continue;
-    done = 1;
-    mask.Line({p.X - m, p.Y - m}, {p.X + m + 1, p.Y + m + 1});
-    mask.Line({p.X - m, p.Y + m}, {p.X + m + 1, p.Y - m - 1});
-  }
-}
-
-void DrawJoiningLines(PixelMask& mask, std::span<const PixelPoint> points) {
-  for (size_t i = 1; i < points.size(); ++i) mask.Line(points[i - 1], points[i]);
 }
 
 // The covered pixels in `color`, the others transparent.
@@ -213,23 +189,23 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
 
   FillWindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
   FillWindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
-  double largest = std::max(LargestMagnitude(windowX_, window->Count),
-                            LargestMagnitude(windowY_, window->Count));
-  // One scale for every plane and window: that of the run's largest peak.
-  if (!ScaleToMax->Checked()) {
-    largest =
-        std::max({std::fabs(PeakValues[1]), std::fabs(PeakValues[2]), std::fabs(PeakValues[3])});
-  }
+  // The window's own largest value, or one scale for every plane and window: that of the run's
+  // largest peak.
+  const double largest = ScaleToMax->Checked()
+                             ? std::max(LargestMagnitude(windowX_, window->Count),
+                                        LargestMagnitude(windowY_, window->Count))
+                             : std::max({std::fabs(PeakValues[1]), std::fabs(PeakValues[2]),
+                                         std::fabs(PeakValues[3])});
   const Polarisation polarisation = Polarisation2D(windowX_, windowY_, 1, window->Count);
   const double scale = largest > 0 ? r / largest : 0.0;
   const std::span<const PixelPoint> points =
       PlanePixels(windowX_, windowY_, *window, cx, cy, scale, planePoints_);
   lastDrawing_ = {*window, polarisation, scale, points.size(), lastDrawing_.Serial + 1};
   // Half a million lines over each other show only their union: drawn into a mask, painted once.
-  PixelMask mask(width, height);
-  if (ShowPoints->Checked()) DrawCrosses(mask, points, m);
-  if (ShowLine->Checked()) DrawJoiningLines(mask, points);
-  canvas.Draw(0, 0, MaskPicture(mask, canvas.Pen().Color));
+  planeMask_.Reset(width, height);
+  if (ShowPoints->Checked()) planeMask_.Crosses(points, m);
+  if (ShowLine->Checked()) planeMask_.Polyline(points);
+  canvas.Draw(0, 0, MaskPicture(planeMask_, canvas.Pen().Color));
   canvas.TextOut(5, 5, "linearity: " + GeneralNumber(polarisation.Linearity));
   canvas.TextOut(5, canvas.TextHeight("X") + 10,
                  "angle: " + GeneralNumber(polarisation.Angle * kDegreesPerRadian));
@@ -255,6 +231,7 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
     Rot3D1->SetOriginZ(0.0);
     // The largest amplitude reaches half the bounding box, which is as wide as the plot.
     const double factor = Rot3D1->BoundBoxSize() * 0.5 / largest;
+    ClearUpperVectorHalves();
     for (int32_t i = window->Step; i <= window->Count; i += window->Step) {
       Rot3D1->MarkAt(factor * windowX_[i], factor * windowY_[i], factor * windowZ_[i],
                      kCrossSymbol);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "processing/hodogram_window.h"
+#include "processing/pixel_mask.h"
 #include "processing/polarisation.h"
 #include "vcl/check_box.h"
 #include "vcl/form.h"
@@ -74,6 +75,7 @@ class TVibration_Hodogram_form : public TForm {
   // Work arrays of one drawing, kept between drawings so that a re-plot allocates nothing.
   std::vector<float> windowX_, windowY_, windowZ_;
   std::vector<PixelPoint> planePoints_;
+  PixelMask planeMask_{0, 0};
   HodogramDrawing lastDrawing_;
 };
 

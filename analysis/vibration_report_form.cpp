@@ -4,7 +4,6 @@
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
-#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/clipboard.h"
@@ -106,7 +105,7 @@ void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
   ListBox1->SetSorted(true);
   ListBox1->SetMultiSelect(true);
   Vibration_Monitoring_Form->LeaveMultiSelect();
-  Vibration_Display_Filtering_Form->DataRange->SetItemIndex(kFullRangeItem);
+  Vibration_Display_Filtering_Form->ChooseFullRange();
   for (const std::string& file : Vibration_Monitoring_Form->ListedFiles()) {
     ListBox1->Items().Add(file);
   }

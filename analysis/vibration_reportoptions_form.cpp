@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kBuiltInCurveItem = 0;
 
+ChartPen PenOf(TSpeedButton& colour, const TSpinEdit& size, const TCheckBox& dashed) {
+  return {colour.Font().Color(), size.Value(), dashed.Checked()};
+}
+
 }  // namespace
 
 Tvibration_reportoptions_form::Tvibration_reportoptions_form() {
@@ -28,6 +32,34 @@ void Tvibration_reportoptions_form::BindHandlers() {
   ComplianceColor->OnClick = [this](QObject* Sender) { ComplianceColorClick(Sender); };
   DIN4150_3_Color->OnClick = [this](QObject* Sender) { DIN4150_3_ColorClick(Sender); };
   UpdateDataDisplay->OnClick = [this](QObject* Sender) { UpdateDataDisplayClick(Sender); };
+}
+
+ReportChoices Tvibration_reportoptions_form::Choices() const {
+  ReportChoices choices;
+  choices.peakDecimals = PeakNumberOfDecimals->Value();
+  choices.frequencyDecimals = FrequencyNumberOfDecimals->Value();
+  choices.showDinBands = ReportShowViewAlternativeDin4150Method->Checked();
+  choices.showDisplacement = ReportShowIntegration->Checked();
+  choices.showAcceleration = ReportShowDifferentiation->Checked();
+  choices.displacementLowCorner = ReportShowIntegrationLowCorner->Text();
+  choices.accelerationHighCorner = ReportShowDifferentiationHighCorner->Text();
+  choices.autoReportDelay = AutoReportDelay->Value();
+
+  ComplianceChartOptions& compliance = choices.compliance;
+  compliance.lineCount = NumberOfComplianceLines;
+  compliance.curvePen = PenOf(*ComplianceColor, *CompliancePenSize, *ComplianceStyle);
+  compliance.levelPen = PenOf(*DIN4150_3_Color, *DIN4150_3_PenSize, *DIN4150_3_Style);
+  const std::array<const TCheckBox*, kDinLevelLines.size()> levels{
+      DIN4150_3_line1_hor, DIN4150_3_line1_ver, DIN4150_3_line2_hor, DIN4150_3_line3_hor};
+  for (size_t i = 0; i < levels.size(); ++i) compliance.levelLines[i] = levels[i]->Checked();
+  compliance.type = static_cast<tembrix::ComplianceType>(ComplianceType->ItemIndex());
+  const int symbols = ComplianceSymbols->ItemIndex();
+  using Symbols = tembrix::ComplianceSymbols;
+  compliance.symbols = symbols == 0   ? Symbols::kXYZ
+                       : symbols == 1 ? Symbols::kCircles
+                                      : Symbols::kNone;
+  compliance.symbolsColoured = ComplianceSymbolsColored->Checked();
+  return choices;
 }
 
 void Tvibration_reportoptions_form::FormCreate(QObject* Sender) { ComplianceCurvesChange(Sender); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "analysis/report_choices.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/combo_box.h"
@@ -41,6 +42,9 @@ class Tvibration_reportoptions_form : public TForm {
   // The table from the five line edits; raises EConvertError, leaving the table unchanged, when
   // a token is no number.
   void GetComplianceCurvesFromText();
+
+  // The choices as the controls hold them now.
+  ReportChoices Choices() const;
 
   TLabeledEdit* ReportTitle;
   TLabeledEdit* EventReportTitle;

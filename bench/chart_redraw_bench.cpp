@@ -59,7 +59,7 @@ void BM_RedrawCharts(benchmark::State& state) {
     chart->SetVisible(true);
   }
   const auto redraw = [&form, &charts] {
-    form.DrawVisibleCharts();
+    form.DrawVisibleCharts(CurrentRunChoices());
     // The charts' pictures as a repaint gives them, whether the window is shown or not.
     for (TRChart* chart : charts) benchmark::DoNotOptimize(chart->grab());
   };

@@ -28,7 +28,7 @@ void BM_LoadSeg2_24x530k(benchmark::State& state) {
   options.dataFormat = kSeg2Item;
   MessageRecorder messages;
   // The program loads into arrays that earlier loads have sized; the first load pays for the
-  // pages of 100 MB of fresh arrays, which is the system's cost, not the reader's.
+  // pages of fresh arrays, which is the system's cost, not the reader's.
   LoadMeasurementFile(path, true, options, FileChoice::kGivenFile);
   for (auto _ : state) {
     const LoadOutcome outcome = LoadMeasurementFile(path, true, options, FileChoice::kGivenFile);

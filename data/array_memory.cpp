@@ -32,8 +32,9 @@ void ClearWhereNotZero(unsigned char* start, unsigned char* end) {
 }
 
 // Hands the pages of [start, end), both page-aligned, back to the kernel; false where it refuses.
-// They must not come back as huge pages either: the kernel's background merging would fill a
-// 2 MB page around one written byte, here and in the tail around it.
+// The arrays come from the C++ allocator, whose memory is private and anonymous: such pages read
+// as zero afterwards. They must not come back as huge pages either: the kernel's background
+// merging would fill a 2 MB page around one written byte, here and in the tail around it.
 bool ReleasePages(unsigned char* start, unsigned char* end) {
 #if defined(MADV_DONTNEED) && defined(MADV_NOHUGEPAGE)
   const auto bytes = static_cast<size_t>(end - start);

@@ -1,8 +1,9 @@
 // Memory for the measurement's big arrays. A record of 24 traces of 530000 samples is padded to
-// 2^20 + 1 elements per trace: 100 MB of arrays of which half is the zero tail. The samples are
-// grown in memory for which the kernel is asked to use 2 MB pages (in 4 KB pages the page faults
-// cost more than filling the pages), and the tails hold no memory at all: the kernel reads pages
-// that nobody wrote as zero, so a tail's whole pages are handed back instead of being kept zero.
+// 2^20 + 1 elements per trace: 100 MB of arrays of which half is the zero tail. The tails hold no
+// memory at all: the kernel reads pages that nobody wrote as zero, so a tail's whole pages are
+// handed back instead of being kept zero. Fresh storage is mapped in one request rather than a
+// page fault per 4 KB page, which costs more than filling the page, and its samples are backed by
+// 2 MB pages where the system can.
 #pragma once
 
 #include <algorithm>

@@ -60,7 +60,8 @@ void TVibration_Monitoring_Form::AutoReportClick(QObject* Sender) {
 
 void TVibration_Monitoring_Form::ScheduleAutoReportScan() {
   // The delay is read at every wait: a change in the report options takes effect at once.
-  const int delay = vibration_reportoptions_form->AutoReportDelay->Value() * kMillisecondsPerSecond;
+  const int delay =
+      vibration_reportoptions_form->Choices().autoReportDelay * kMillisecondsPerSecond;
   QTimer::singleShot(delay, this, [this, run = autoReportRun_->number] {
     if (AutoReportRunning() && autoReportRun_->number == run) {
       RunUserEvent([this] { AutoReportScan(); });

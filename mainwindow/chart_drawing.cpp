@@ -1,6 +1,6 @@
 // Drawing one trace of the current measurement, or its spectrum, into a chart, with the result
 // values that drawing records for the report, the file overview and the compliance chart. The
-// options come from the display dialog and the main window when the drawing runs.
+// options are the option dialogs' choices as the run that draws took them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/vibration_reportoptions_form.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
 #include "mainwindow/display_options.h"
@@ -57,18 +56,18 @@ double ValueAt(const std::vector<Value>& values, int64_t index) {
 }
 
 // "manual" takes both limits from their edits; with one of them empty it falls back to
-// "automatic max.", whose click handler then shows the limits it takes.
-ValueRange AmplitudeRange(TRadioGroup& choice, const TLabeledEdit& min, const TLabeledEdit& max,
-                          ValueRange automatic, ValueRange automaticMax) {
-  switch (ChosenItem(choice)) {
+// "automatic max.", which the dialog then shows as its choice with the limits it takes.
+ValueRange AmplitudeRange(const AmplitudeScale& scale, ValueRange automatic,
+                          ValueRange automaticMax) {
+  switch (scale.choice) {
     case kAutomaticScaleItem:
       return automatic;
     case kManualScaleItem:
-      if (!min.Text().empty() && !max.Text().empty()) {
-        const double low = StrToFloat(min.Text());
-        return {low, StrToFloat(max.Text())};
+      if (!scale.min.empty() && !scale.max.empty()) {
+        const double low = StrToFloat(scale.min);
+        return {low, StrToFloat(scale.max)};
       }
-      choice.SetItemIndex(kAutomaticMaxScaleItem);
+      Vibration_Display_Filtering_Form->ChooseAutomaticMaxScale(scale.axis);
       return automaticMax;
     default:
       return automaticMax;
@@ -132,12 +131,12 @@ void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
 // Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
 // of its last row, of the group's largest value or its mean.
 void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int count,
-                  const TVibration_Display_Filtering_Form& dialog) {
-  const int display = ChosenItem(*dialog.PeakDataDisplayType);
-  const int penSize = dialog.PeakDataDots->Value();
+                  const DisplayChoices& options) {
+  const int display = options.peakDisplayType;
+  const int penSize = options.peakPenSize;
   if (display != kDotsDisplayItem) chart.SetLineWidth(penSize);
-  const int average = std::max(dialog.PeakDataHistogram->Value(), 1);
-  const bool useLargest = dialog.PeakDataHistogramMaxValue->Checked();
+  const int average = std::max(options.peakAverage, 1);
+  const bool useLargest = options.peakLargestOfGroup;
   bool lineStarted = false;
   for (int k = average; k <= count; k += average) {
     double largest = 0.0;
@@ -199,12 +198,12 @@ void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {
 // The spectrum's shown values (all, or the frequency range of "part") as a line or as bands.
 // Returns the dominant frequency, which the slot records.
 double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spectrum,
-                         TVibration_Display_Filtering_Form& dialog) {
+                         const DisplayChoices& display) {
   TRChart& chart = *request.chart;
   TRScale& frequencyAxis = chart.Scale1X();
-  if (dialog.PartSpectrumRangeChosen()) {
-    const double lower = StrToFloat(dialog.SpectrumDataXMin->Text());
-    frequencyAxis.SetRange(lower, StrToFloat(dialog.SpectrumDataXMax->Text()));
+  if (display.partSpectrumRange) {
+    const double lower = StrToFloat(display.spectrumMin);
+    frequencyAxis.SetRange(lower, StrToFloat(display.spectrumMax));
     SetShownSpectrumWindow(true, frequencyAxis.RangeLow(), frequencyAxis.RangeHigh());
   } else {
     SetShownSpectrumWindow(false, 0, 0);
@@ -214,16 +213,15 @@ double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spe
   chart.ClearGraf();
   const DominantValue dominant = FindDominantValue(spectrum).value_or(DominantValue{});
   const ValueRange amplitude =
-      AmplitudeRange(*dialog.SpectrumDisplayScale, *dialog.SpectrumYScaleMin,
-                     *dialog.SpectrumYScaleMax, {0, dominant.amplitude}, {0, SpectrumMaximum});
+      AmplitudeRange(display.spectrumScale, {0, dominant.amplitude}, {0, SpectrumMaximum});
   chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
   SetDataLook(chart, request);
   frequencyAxis.SetMinTicks(kLeastTicks);
   frequencyAxis.SetLabelType(TLabelType::ftNum);
   frequencyAxis.SetUserTickText("");
-  const FrequencySpectrumArt art = ChosenSpectrumArt(dialog);
+  const FrequencySpectrumArt art = display.spectrum.art;
   if (IsOctaveArt(art) || IsThirdOctaveArt(art)) {
-    const bool automaticScale = ChosenItem(*dialog.SpectrumDisplayScale) == kAutomaticScaleItem;
+    const bool automaticScale = display.spectrumScale.choice == kAutomaticScaleItem;
     const BandCaptionValues bands = DrawBandSpectrum(chart, spectrum, art, automaticScale);
     chart.SetCaption(BandSpectrumCaption(
         request.index, IsThirdOctaveArt(art),
@@ -240,13 +238,11 @@ double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spe
 }
 
 void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& samples, int first,
-                         int last, TimeSeriesCaptionValues values,
-                         TVibration_Display_Filtering_Form& dialog) {
+                         int last, TimeSeriesCaptionValues values, const DisplayChoices& display) {
   TRChart& chart = *request.chart;
   SetTimeAxis(chart.Scale1X(), request.waveData, first, last);
-  ValueRange amplitude =
-      AmplitudeRange(*dialog.DisplayScale, *dialog.YScaleMin, *dialog.YScaleMax,
-                     {-values.peak, values.peak}, {-TimeSeriesMaximum, TimeSeriesMaximum});
+  ValueRange amplitude = AmplitudeRange(display.timeSeriesScale, {-values.peak, values.peak},
+                                        {-TimeSeriesMaximum, TimeSeriesMaximum});
   if (request.index == kVectorSumIndex || !request.waveData) amplitude.low = 0;
   chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
   chart.ClearGraf();
@@ -255,11 +251,11 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
   if (request.waveData) {
     DrawWave(chart, samples, first, last - first + 1);
   } else {
-    DrawPeakRows(chart, samples, first, last - first + 1, dialog);
+    DrawPeakRows(chart, samples, first, last - first + 1, display);
   }
   if (request.waveData && request.index <= 3) {
-    if (dialog.KBValues->Checked()) values.kbfMaximum = KBFMaxima[request.index];
-    if (dialog.RMSValues->Checked()) values.rmsMaximum = RMSMaxima[request.index];
+    if (display.kbValues) values.kbfMaximum = KBFMaxima[request.index];
+    if (display.rmsValues) values.rmsMaximum = RMSMaxima[request.index];
   }
   chart.SetCaption(CaptionWithValues ? TimeSeriesCaption(request.caption, values, request.decimals)
                                      : request.caption);
@@ -270,6 +266,12 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
 
 bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
                                                    const TSingleDynArray& Spectrum, int Index) {
+  return RecordSlotResults(Trace, Spectrum, Index, CurrentRunChoices());
+}
+
+bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
+                                                   const TSingleDynArray& Spectrum, int Index,
+                                                   const RunChoices& choices) {
   // A trace shorter than the selected range (the vector sum of an earlier run, on the file
   // overview's road) is read as far as it goes.
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
@@ -278,20 +280,23 @@ bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
   }
   if (Index < 1 || Index > kAuxIndex) return false;
   const int slot = ResultSlot(Index);
-  RecordTraceResults(slot, SlotResults(slot, Trace.TraceDataSingle, ChosenResultsOptions()),
+  RecordTraceResults(slot, SlotResults(slot, Trace.TraceDataSingle, ChosenResultsOptions(choices)),
                      Spectrum, !PeakDataChosen());
-  if (Index == 1 &&
-      vibration_reportoptions_form->ReportShowViewAlternativeDin4150Method->Checked()) {
-    RecordBandMaxima();
-  }
+  if (Index == 1 && choices.report.showDinBands) RecordBandMaxima();
   return true;
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption, int Index) {
-  TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  const Tvibration_reportoptions_form& report = *vibration_reportoptions_form;
+  ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index, CurrentRunChoices());
+}
+
+void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
+                                          const TSingleDynArray& Spectrum, TRChart& Chart,
+                                          bool AsSpectrum, const std::string& Caption, int Index,
+                                          const RunChoices& choices) {
+  const DisplayChoices& display = choices.display;
   const int first = FirstSelectedSample;
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
   if (NumberOfSelectedSamples <= 0 || first < 1 || last < first) return;
@@ -304,20 +309,20 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
       WithChannelGroupDigit(Caption, TransferFunctionModeOn() ? 1 : ShownChannelGroup());
   request.index = Index;
   request.waveData = !PeakDataChosen();
-  request.decimals = report.PeakNumberOfDecimals->Value();
-  request.colored = dialog.ColoredData->Checked();
-  request.grid = dialog.ShowGrid->Checked();
+  request.decimals = choices.report.peakDecimals;
+  request.colored = display.colored;
+  request.grid = display.grid;
   const int dimension =
-      ChosenItem(request.waveData ? *dialog.VelocityGroupBox : *OriginalVelocityGroupBox);
+      request.waveData ? display.workingDimension : ChosenItem(*OriginalVelocityGroupBox);
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
   AmplitudeUnit = units.unit;
   PeakValueLabel = units.peakLabel;
-  RecordSlotResults(Trace, Spectrum, Index);
+  RecordSlotResults(Trace, Spectrum, Index, choices);
 
   const int slot = ResultSlot(Index);
   const bool recordsWave = Index != kVectorSumIndex;
   if (AsSpectrum) {
-    const double dominantFrequency = DrawSpectrumChart(request, Spectrum, dialog);
+    const double dominantFrequency = DrawSpectrumChart(request, Spectrum, display);
     if (recordsWave) DominantFrequencies[slot] = dominantFrequency;
     return;
   }
@@ -328,17 +333,15 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   if (request.waveData && IsWaveData && recordsWave) {
     values.zeroCrossingFrequency = ZeroCrossingFrequencies[slot];
   }
-  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, values, dialog);
+  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, values, display);
 }
 
-TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions() const {
+TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(
+    const RunChoices& choices) const {
   TraceResultsOptions options;
   options.waveData = !PeakDataChosen();
   // Peak data have no wave to derive from: their options are not read.
-  if (options.waveData) {
-    options.wave =
-        ChosenPeakWaveOptions(*Vibration_Display_Filtering_Form, *vibration_reportoptions_form);
-  }
+  if (options.waveData) options.wave = ChosenPeakWaveOptions(choices.display, choices.report);
   return options;
 }
 

@@ -2,60 +2,50 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
+#include "mainwindow/vibration_display_filtering_form.h"
 #include "vcl/core/conversions.h"
+#include "vcl/radio_group.h"
 
 namespace tembrix {
 
 int ChosenItem(const TRadioGroup& group) { return std::max(group.ItemIndex(), 0); }
 
-float EditSingle(const TLabeledEdit& edit) { return static_cast<float>(StrToFloat(edit.Text())); }
-
-FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& dialog) {
-  return static_cast<FrequencySpectrumArt>(
-      std::min(ChosenItem(*dialog.FrequencySpectrumArt),
-               static_cast<int>(FrequencySpectrumArt::kThirdOctaveRMS)));
+RunChoices CurrentRunChoices() {
+  return {Vibration_Display_Filtering_Form->Choices(), vibration_reportoptions_form->Choices()};
 }
 
-// Both corner edits are read, so a corner that is no number ends the run even with its filter
-// off.
-KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog) {
+float EditSingle(const std::string& text) { return static_cast<float>(StrToFloat(text)); }
+
+KBOptions ChosenKBOptions(const DisplayChoices& display) {
   KBOptions options;
-  options.highPassFrequency = EditSingle(*dialog.KBHighPass);
-  options.highCutFrequency = EditSingle(*dialog.KBHighCut);
-  options.highPass = dialog.KBHighPassCheck->Checked();
-  options.highCut = dialog.KBHighCutCheck->Checked();
-  options.timeRange =
-      ChosenItem(*dialog.KBTimeRange) == 1 ? KBTimeRange::kWindow125ms : KBTimeRange::kTotalTime;
+  options.highPassFrequency = EditSingle(display.kbHighPassFrequency);
+  options.highCutFrequency = EditSingle(display.kbHighCutFrequency);
+  options.highPass = display.kbHighPass;
+  options.highCut = display.kbHighCut;
+  options.timeRange = display.kbTimeRange;
   return options;
-}
-
-RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog) {
-  return static_cast<RMSTimeRange>(
-      std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
 }
 
 namespace {
 
 std::optional<float> CornerFrequency(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  return static_cast<float>(StrToFloat(text));
+  return EditSingle(text);
 }
 
 }  // namespace
 
-PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
-                                      const Tvibration_reportoptions_form& report) {
+PeakWaveOptions ChosenPeakWaveOptions(const DisplayChoices& display, const ReportChoices& report) {
   PeakWaveOptions options;
-  options.velocityData = dialog.VelocityChosen();
-  options.showDisplacement = report.ReportShowIntegration->Checked();
-  options.showAcceleration = report.ReportShowDifferentiation->Checked();
-  options.displacementLowCorner = CornerFrequency(report.ReportShowIntegrationLowCorner->Text());
-  options.accelerationHighCorner =
-      CornerFrequency(report.ReportShowDifferentiationHighCorner->Text());
-  options.taperWidth = dialog.TaperEdit->Value();
+  options.velocityData = display.workingDimension == kVelocityItem;
+  options.showDisplacement = report.showDisplacement;
+  options.showAcceleration = report.showAcceleration;
+  options.displacementLowCorner = CornerFrequency(report.displacementLowCorner);
+  options.accelerationHighCorner = CornerFrequency(report.accelerationHighCorner);
+  options.taperWidth = display.taperWidth;
   return options;
 }
 

@@ -1,25 +1,104 @@
-// How the run reads the display dialog's choices: radio groups by their item, number edits as the
-// 32-bit values the steps compute with.
+// The display dialog's choices as one run reads them: a plain copy taken once, so every step of
+// the run works with the same options however the dialog changes meanwhile. Number edits keep
+// their text: the step that needs a number converts it, so a text that is no number ends the run
+// at that step, and a step that is off never looks at its edits.
 #pragma once
 
-#include "mainwindow/vibration_display_filtering_form.h"
+#include <array>
+#include <string>
+
+#include "analysis/report_choices.h"
+#include "processing/header_side_file.h"
 #include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
+#include "processing/processing_steps.h"
 
 namespace tembrix {
 
-class Tvibration_reportoptions_form;
+enum class AmplitudeAxis { kTimeSeries, kSpectrum };
 
+// An amplitude axis: the item of its scale choice and its limit edits.
+struct AmplitudeScale {
+  AmplitudeAxis axis = AmplitudeAxis::kTimeSeries;
+  int choice = 0;  // DisplayScale or SpectrumDisplayScale
+  std::string min;
+  std::string max;
+};
+
+struct DisplayChoices {
+  // Time axis and amplitude scales.
+  bool partRange = false;  // DataRange "part"
+  std::string dataRangeMin;
+  std::string dataRangeMax;
+  AmplitudeScale timeSeriesScale;
+  AmplitudeScale spectrumScale;
+
+  // Wave-data processing, in the order the run applies it.
+  bool calibration = false;  // ApplyCalibrationFactor
+  std::array<std::string, 3> calibrationFactors;
+  bool offsetCorrection = false;  // YOffsetCorrection
+  bool notch = false;             // Notchfilter_50Hz
+  bool notchHarmonics = false;
+  int workingDimension = 0;  // VelocityGroupBox
+  int taperWidth = 0;        // TaperEdit, samples
+  bool bandpass = false;
+  std::string bandpassLow;
+  std::string bandpassHigh;
+  BandpassTaper bandpassTaper = BandpassTaper::kCosine;
+  // The captions of the wave-data steps that are on, for the processing summary; its dimension
+  // change is the main window's to fill, which knows the recorded dimension.
+  WaveProcessing stepCaptions;
+
+  // Peak data.
+  bool peakCalibration = false;  // PeakApplyCalibrationFactor
+  std::array<std::string, 3> peakCalibrationFactors;
+  std::string peakCalibrationCaption;  // empty while it is off
+  int peakDisplayType = 0;             // PeakDataDisplayType
+  int peakPenSize = 0;                 // PeakDataDots
+  int peakAverage = 0;                 // PeakDataHistogram
+  bool peakLargestOfGroup = false;     // PeakDataHistogramMaxValue
+
+  // Analysis.
+  bool kbValues = false;
+  bool kbHighPass = false;
+  std::string kbHighPassFrequency;
+  bool kbHighCut = false;
+  std::string kbHighCutFrequency;
+  KBTimeRange kbTimeRange = KBTimeRange::kTotalTime;
+  bool rmsValues = false;
+  RMSTimeRange rmsTimeRange = RMSTimeRange::kTotal;
+
+  // Spectra.
+  SpectrumOptions spectrum;
+  bool partSpectrumRange = false;  // SpectrumDataRange "part"
+  std::string spectrumMin;
+  std::string spectrumMax;
+
+  // Look.
+  bool colored = false;
+  bool grid = false;
+};
+
+// What one run reads of both option dialogs.
+struct RunChoices {
+  DisplayChoices display;
+  ReportChoices report;
+};
+
+// Both dialogs' choices as their controls hold them now.
+RunChoices CurrentRunChoices();
+
+class TRadioGroup;
 // The chosen item; a group left without one (a settings file can do that) counts as its first.
 int ChosenItem(const TRadioGroup& group);
-// The edit's number; a text that is no number raises EConvertError.
-float EditSingle(const TLabeledEdit& edit);
-FrequencySpectrumArt ChosenSpectrumArt(const TVibration_Display_Filtering_Form& dialog);
-KBOptions ChosenKBOptions(const TVibration_Display_Filtering_Form& dialog);
-RMSTimeRange ChosenRMSTimeRange(const TVibration_Display_Filtering_Form& dialog);
+
+// The KB options with both corner frequencies converted, so a corner that is no number ends the
+// run even with its filter off (EConvertError).
+KBOptions ChosenKBOptions(const DisplayChoices& display);
 // The derived displacement and acceleration as the report options ask for them; a corner edit
 // that holds text that is no number raises EConvertError, an empty one means no corner.
-PeakWaveOptions ChosenPeakWaveOptions(const TVibration_Display_Filtering_Form& dialog,
-                                      const Tvibration_reportoptions_form& report);
+PeakWaveOptions ChosenPeakWaveOptions(const DisplayChoices& display, const ReportChoices& report);
+// An edit's text as the 32-bit number the steps compute with; EConvertError when it is none.
+float EditSingle(const std::string& text);
 
 }  // namespace tembrix

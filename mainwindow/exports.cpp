@@ -7,7 +7,6 @@
 #include "data/spectrum_file.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/display_options.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
@@ -57,10 +56,12 @@ std::string TVibration_Monitoring_Form::SelectedListItem() const {
 }
 
 void TVibration_Monitoring_Form::ChooseShownSpectrumWindow() {
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  if (dialog.PartSpectrumRangeChosen()) {
-    SetShownSpectrumWindow(true, StrToFloat(dialog.SpectrumDataXMin->Text()),
-                           StrToFloat(dialog.SpectrumDataXMax->Text()));
+  ChooseShownSpectrumWindow(Vibration_Display_Filtering_Form->Choices());
+}
+
+void TVibration_Monitoring_Form::ChooseShownSpectrumWindow(const DisplayChoices& display) {
+  if (display.partSpectrumRange) {
+    SetShownSpectrumWindow(true, StrToFloat(display.spectrumMin), StrToFloat(display.spectrumMax));
   } else {
     SetShownSpectrumWindow(false, 0, 0);
   }
@@ -80,8 +81,9 @@ void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
 void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   if (!SaveTextFileDialog1.Execute()) return;
   // The rows are the values the spectrum charts show, even when those charts are hidden now.
-  ChooseShownSpectrumWindow();
-  const FrequencySpectrumArt art = ChosenSpectrumArt(*Vibration_Display_Filtering_Form);
+  const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  ChooseShownSpectrumWindow(display);
+  const FrequencySpectrumArt art = display.spectrum.art;
   SpectrumFileView view;
   view.originalFileName = SelectedListItem();
   view.channelGroupShown = SecondChannels->Down();

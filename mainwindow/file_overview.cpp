@@ -8,6 +8,7 @@
 
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
+#include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/file_overview_table.h"
@@ -134,12 +135,14 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
 
   const bool peakData = PeakDataChosen();
   const std::string suffix = ChannelGroupSuffix();
+  // Every file of the table is processed with the same options.
+  const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {
     ListBox1->SetItemIndex(i);
     std::optional<FileOverviewValues> values;
-    if (ReadChosenData(FilesOverView, true)) {
-      ProcessMeasurement(FilesOverView);
-      ChooseShownSpectrumWindow();
+    if (ReadChosenData(FilesOverView, true, display)) {
+      ProcessMeasurement(FilesOverView, display);
+      ChooseShownSpectrumWindow(display);
       values = LoadedRecordValues(peakData, mode.rmsMaxima);
     }
     const int row = FilesOverviewList->AddRow();

@@ -44,30 +44,23 @@ std::array<std::string*, kHeaderFieldCount> SideFileTexts() {
           &HeaderNotes[5]};
 }
 
-std::string CaptionIfChecked(const TCheckBox& box) {
-  return box.Checked() ? box.Caption() : std::string();
-}
-
-std::string ProcessingText(const TVibration_Monitoring_Form& form,
-                           const TVibration_Display_Filtering_Form& options) {
-  if (form.PeakDataChosen()) {
-    return CaptionIfChecked(*options.PeakApplyCalibrationFactor);
-  }
-  WaveProcessing processing;
-  processing.calibration = CaptionIfChecked(*options.ApplyCalibrationFactor);
-  processing.offset = CaptionIfChecked(*options.YOffsetCorrection);
-  processing.notch = CaptionIfChecked(*options.Notchfilter_50Hz);
+std::string ProcessingText(const TVibration_Monitoring_Form& form, const DisplayChoices& display) {
+  if (form.PeakDataChosen()) return display.peakCalibrationCaption;
+  WaveProcessing processing = display.stepCaptions;
   processing.dimensionChange =
-      options.VelocityGroupBox->ItemIndex() - form.OriginalVelocityGroupBox->ItemIndex();
-  processing.bandpass = CaptionIfChecked(*options.Bandpass);
+      display.workingDimension - ChosenItem(*form.OriginalVelocityGroupBox);
   return ProcessingLabelText(processing);
 }
 
 }  // namespace
 
 void TVibration_Monitoring_Form::ShowAllHeaderValues(QObject*) {
+  ShowHeaderValues(Vibration_Display_Filtering_Form->Choices());
+}
+
+void TVibration_Monitoring_Form::ShowHeaderValues(const DisplayChoices& display) {
   for (const HeaderField& field : HeaderFields(*this)) field.edit->SetText(*field.text);
-  ProcessingLabel->SetCaption(ProcessingText(*this, *Vibration_Display_Filtering_Form));
+  ProcessingLabel->SetCaption(ProcessingText(*this, display));
 }
 
 void TVibration_Monitoring_Form::GetHeaderValuesFromFormLabels(bool OnlyEmpty) {

@@ -12,7 +12,6 @@
 #include "data/file_helpers.h"
 #include "data/load_finishing.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/file_join.h"
@@ -75,9 +74,11 @@ struct ChartDrawing {
 bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
   // Whatever this run leaves, the results of the one before are not its results.
   ClearRunResults();
+  // One set of options for the whole run, whatever a step or a box shown during it changes.
+  const RunChoices choices = CurrentRunChoices();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
     if (Transferfunction->Down()) DrawTransferFunctionSpectra();
-    RefreshScaleMaxima();
+    RefreshScaleMaxima(choices.display);
     return false;
   }
   NumberOfSpectrumValues = 0;
@@ -91,25 +92,26 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
                             NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
   if (TestSignal->Down()) {
     if (TestSignalGenerator && !TestSignalGenerator()) return false;
-  } else if (!keepPeakData && !ReadChosenData(Sender, NewFile)) {
+  } else if (!keepPeakData && !ReadChosenData(Sender, NewFile, choices.display)) {
     return false;
   }
-  ProcessMeasurement(Sender);
-  RefreshScaleMaxima();
-  ShowRunHeaderValues(Sender);
-  ComputeRunResults(ChosenResultsOptions());
-  DrawVisibleCharts();
+  ProcessMeasurement(Sender, choices.display);
+  RefreshScaleMaxima(choices.display);
+  ShowRunHeaderValues(Sender, choices.display);
+  ComputeRunResults(ChosenResultsOptions(choices));
+  DrawVisibleCharts(choices);
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
   return true;
 }
 
-bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
+bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
+                                                const DisplayChoices& display) {
   ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
   const DataFormatEntry& format = DataFormatAt(ChosenDataKind(), DataFormat->ItemIndex());
   try {
     if (multiSelect && format.join == FileJoin::kByPipeline) {
-      if (!JoinSelectedFiles(Sender)) return false;
+      if (!JoinSelectedFiles(Sender, display)) return false;
     } else if (multiSelect && format.maxSelectedFiles > 0 &&
                ListBox1->SelCount() > format.maxSelectedFiles) {
       ShowErrorBox("for " + std::string(format.caption) + " data only max. " +
@@ -118,7 +120,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
     } else {
       const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
       if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
-        ShowNoMeasurement(Sender);
+        ShowNoMeasurement(Sender, display);
         return false;
       }
       LoadHeaderValuesFile();
@@ -126,18 +128,16 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile) {
   } catch (...) {
     // A load that raised (a conversion error, no memory left) failed like one that reported:
     // nothing of the file shown before stays under the new file's name.
-    ShowNoMeasurement(Sender);
+    ShowNoMeasurement(Sender, display);
     throw;
   }
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
-  if (PeakDataChosen() && Vibration_Display_Filtering_Form->PeakCalibrationChosen()) {
-    ApplyPeakCalibration();
-  }
+  if (PeakDataChosen() && display.peakCalibration) ApplyPeakCalibration(display);
   return true;
 }
 
-bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
+bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const DisplayChoices& display) {
   std::vector<JoinedFile> files;
   int taken = 0;
   float previousIncrement = 0.0f;
@@ -156,7 +156,7 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
     files.push_back(KeepLoadedFile());
   }
   if (files.empty()) {
-    ShowNoMeasurement(Sender);
+    ShowNoMeasurement(Sender, display);
     return false;
   }
   const JoinLayout layout = LayOutJoin(files, TimeIncrement);
@@ -180,13 +180,13 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender) {
   return true;
 }
 
-void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender) {
+void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender, const DisplayChoices& display) {
   NumberOfSamples = 0;
   FinishLoad();
   ComputeDataRange(ChosenDataKind(), false);
   ClearRecordedResults();
-  RefreshScaleMaxima();
-  ShowRunHeaderValues(Sender);
+  RefreshScaleMaxima(display);
+  ShowRunHeaderValues(Sender, display);
   ClearAllCharts();
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
@@ -197,20 +197,20 @@ void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender) {
   }
 }
 
-void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject* Sender) {
+void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject*, const DisplayChoices& display) {
   if (KeepEnteredHeaderValues->Checked()) GetHeaderValuesFromFormLabels(true);
-  ShowAllHeaderValues(Sender);
+  ShowHeaderValues(display);
 }
 
-void TVibration_Monitoring_Form::DrawVisibleCharts() {
+void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices) {
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
     if (!chart->Visible() || (description.spectrum && PeakDataChosen())) continue;
     // On the overview road the vector-sum chart shows the sum of the last full run, which may be
     // shorter than this record: ShowData reads no sample beyond a trace's end.
     ShowData(ResultSlotTrace(description.resultSlot), ResultSlotSpectrum(description.resultSlot),
-             *chart, description.spectrum, std::string(description.caption),
-             description.resultSlot);
+             *chart, description.spectrum, std::string(description.caption), description.resultSlot,
+             choices);
   }
 }
 
@@ -219,10 +219,11 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
       {XFFTChart, &XTrace, &XFrequencyValues, true, "ground-spectrum", 1},
       {YFFTChart, &YTrace, &YFrequencyValues, true, "structure-spectrum", 2},
       {ZFFTChart, &ZTrace, &ZFrequencyValues, true, "transfer function", 3}};
+  const RunChoices choices = CurrentRunChoices();
   for (const ChartDrawing& drawing : spectra) {
     if (!drawing.chart->Visible()) continue;
     ShowData(*drawing.trace, *drawing.spectrum, *drawing.chart, true, drawing.caption,
-             drawing.index);
+             drawing.index, choices);
   }
 }
 

@@ -1,7 +1,8 @@
-// The processing steps as a run applies them: each reads its options from the display dialog (and
-// the recorded dimension from the main window) at the moment it runs, so a text that is no
-// number ends the run at the step that needs it.
-#include <algorithm>
+// The processing steps as a run applies them, with the display dialog's choices the run took at
+// its start (and the recorded dimension from the main window); a number edit is converted by the
+// step that needs it, so a text that is no number ends the run at that step.
+#include <array>
+#include <string>
 
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
@@ -16,26 +17,22 @@
 namespace tembrix {
 namespace {
 
+CalibrationFactors FactorsOf(const std::array<std::string, 3>& texts) {
+  return CalibrationFactorsFromTexts(texts[0], texts[1], texts[2]);
+}
+
 // Wave data only, each step when the dialog asks for it.
-void ApplyWaveProcessing(const TVibration_Display_Filtering_Form& dialog, int recordedDimension) {
-  if (dialog.ApplyCalibrationFactor->Checked()) {
-    ScaleByCalibrationFactors(DataKind::kWave,
-                              CalibrationFactorsFromTexts(dialog.XCalibrationFactor->Text(),
-                                                          dialog.YCalibrationFactor->Text(),
-                                                          dialog.ZCalibrationFactor->Text()));
+void ApplyWaveProcessing(const DisplayChoices& display, int recordedDimension) {
+  if (display.calibration) {
+    ScaleByCalibrationFactors(DataKind::kWave, FactorsOf(display.calibrationFactors));
   }
-  if (dialog.YOffsetCorrection->Checked()) RemoveOffset();
-  if (dialog.Notchfilter_50Hz->Checked()) {
-    ApplyNotchFilter(dialog.Notchfilter_50Hz_harmonics->Checked());
-  }
-  ConvertBetweenDimensions(recordedDimension, ChosenItem(*dialog.VelocityGroupBox),
-                           dialog.TaperEdit->Value());
-  if (dialog.Bandpass->Checked()) {
-    const float low = EditSingle(*dialog.BandpassLow);
-    const float high = EditSingle(*dialog.BandpassHigh);
-    ApplyBandpass(low, high,
-                  ChosenItem(*dialog.BandpassTaper) == 1 ? BandpassTaper::kButterworth
-                                                         : BandpassTaper::kCosine);
+  if (display.offsetCorrection) RemoveOffset();
+  if (display.notch) ApplyNotchFilter(display.notchHarmonics);
+  ConvertBetweenDimensions(recordedDimension, display.workingDimension, display.taperWidth);
+  if (display.bandpass) {
+    const float low = EditSingle(display.bandpassLow);
+    const float high = EditSingle(display.bandpassHigh);
+    ApplyBandpass(low, high, display.bandpassTaper);
   }
 }
 
@@ -49,46 +46,37 @@ DataKind TVibration_Monitoring_Form::ChosenDataKind() const {
   return PeakDataChosen() ? DataKind::kPeak : DataKind::kWave;
 }
 
-void TVibration_Monitoring_Form::ApplyPeakCalibration() {
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  ScaleByCalibrationFactors(DataKind::kPeak,
-                            CalibrationFactorsFromTexts(dialog.PeakXCalibrationFactor->Text(),
-                                                        dialog.PeakYCalibrationFactor->Text(),
-                                                        dialog.PeakZCalibrationFactor->Text()));
+void TVibration_Monitoring_Form::ApplyPeakCalibration(const DisplayChoices& display) {
+  ScaleByCalibrationFactors(DataKind::kPeak, FactorsOf(display.peakCalibrationFactors));
 }
 
-void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender) {
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
+void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
+                                                    const DisplayChoices& display) {
   const bool peakData = PeakDataChosen();
-  const bool partRange = dialog.PartRangeChosen();
   // The range edits keep their last good value while the user types; the run reads them as they
   // stand, so a text that is no number ends it here instead of using an older range.
-  if (partRange && !peakData) {
-    DataRangeStart = StrToFloat(dialog.DataRangeMin->Text());
-    DataRangeEnd = StrToFloat(dialog.DataRangeMax->Text());
+  if (display.partRange && !peakData) {
+    DataRangeStart = StrToFloat(display.dataRangeMin);
+    DataRangeEnd = StrToFloat(display.dataRangeMax);
   }
-  ComputeDataRange(ChosenDataKind(), partRange);
-  if (!peakData) ApplyWaveProcessing(dialog, ChosenItem(*OriginalVelocityGroupBox));
+  ComputeDataRange(ChosenDataKind(), display.partRange);
+  if (!peakData) ApplyWaveProcessing(display, ChosenItem(*OriginalVelocityGroupBox));
 
-  SpectrumOptions spectra;
-  spectra.cosineTaper = dialog.CosineTaperChosen();
-  spectra.art = ChosenSpectrumArt(dialog);
   // The file overview needs the spectra of every file, of peak data too, and nothing else.
   if (Sender == FilesOverView) {
-    ComputeAllSpectra(spectra);
+    ComputeAllSpectra(display.spectrum);
     return;
   }
   ComputeVectorSum();
   if (peakData) return;
-  ComputeAllSpectra(spectra);
-  if (dialog.KBValues->Checked()) ComputeKBValues(ChosenKBOptions(dialog));
-  if (dialog.RMSValues->Checked()) ComputeRunningRMS(ChosenRMSTimeRange(dialog));
+  ComputeAllSpectra(display.spectrum);
+  if (display.kbValues) ComputeKBValues(ChosenKBOptions(display));
+  if (display.rmsValues) ComputeRunningRMS(display.rmsTimeRange);
 }
 
-void TVibration_Monitoring_Form::RefreshScaleMaxima() {
-  TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  ComputeScaleMaxima(ChosenSpectrumArt(dialog));
-  dialog.RefreshScaleLimits();
+void TVibration_Monitoring_Form::RefreshScaleMaxima(const DisplayChoices& display) {
+  ComputeScaleMaxima(display.spectrum.art);
+  Vibration_Display_Filtering_Form->RefreshScaleLimits();
 }
 
 }  // namespace tembrix

@@ -183,8 +183,8 @@ void LoadSettings() {
     ReadFontSettings(settings, *shared.font, shared.prefix);
   }
   form.ApplyChartFonts();
-  const TVibration_Display_Filtering_Form& dialog = *Vibration_Display_Filtering_Form;
-  if (form.OriginalVelocityGroupBox->ItemIndex() != dialog.VelocityGroupBox->ItemIndex()) {
+  if (ChosenItem(*form.OriginalVelocityGroupBox) !=
+      Vibration_Display_Filtering_Form->Choices().workingDimension) {
     ShowInformationBox(kDimensionNotice);
   }
 }

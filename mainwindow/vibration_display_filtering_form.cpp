@@ -1,5 +1,8 @@
 #include "mainwindow/vibration_display_filtering_form.h"
 
+#include <algorithm>
+#include <string>
+
 #include "analysis/vibration_report_form.h"
 #include "data/date_helpers.h"
 #include "data/vibration_funct.h"
@@ -51,6 +54,61 @@ void ShowDateTime(TLabeledEdit& date, TLabeledEdit& time, TDateTime value) {
   DateTimeToDateAndTime(dateText, timeText, value);
   date.SetText(dateText);
   time.SetText(timeText);
+}
+
+std::string CaptionIfChecked(const TCheckBox& box) {
+  return box.Checked() ? box.Caption() : std::string();
+}
+
+AmplitudeScale ScaleChoice(AmplitudeAxis axis, const TRadioGroup& choice, const TLabeledEdit& min,
+                           const TLabeledEdit& max) {
+  return {axis, ChosenItem(choice), min.Text(), max.Text()};
+}
+
+void TakeWaveProcessing(const TVibration_Display_Filtering_Form& dialog, DisplayChoices& choices) {
+  choices.calibration = dialog.ApplyCalibrationFactor->Checked();
+  choices.calibrationFactors = {dialog.XCalibrationFactor->Text(),
+                                dialog.YCalibrationFactor->Text(),
+                                dialog.ZCalibrationFactor->Text()};
+  choices.offsetCorrection = dialog.YOffsetCorrection->Checked();
+  choices.notch = dialog.Notchfilter_50Hz->Checked();
+  choices.notchHarmonics = dialog.Notchfilter_50Hz_harmonics->Checked();
+  choices.workingDimension = ChosenItem(*dialog.VelocityGroupBox);
+  choices.taperWidth = dialog.TaperEdit->Value();
+  choices.bandpass = dialog.Bandpass->Checked();
+  choices.bandpassLow = dialog.BandpassLow->Text();
+  choices.bandpassHigh = dialog.BandpassHigh->Text();
+  choices.bandpassTaper =
+      ChosenItem(*dialog.BandpassTaper) == 1 ? BandpassTaper::kButterworth : BandpassTaper::kCosine;
+  choices.stepCaptions.calibration = CaptionIfChecked(*dialog.ApplyCalibrationFactor);
+  choices.stepCaptions.offset = CaptionIfChecked(*dialog.YOffsetCorrection);
+  choices.stepCaptions.notch = CaptionIfChecked(*dialog.Notchfilter_50Hz);
+  choices.stepCaptions.bandpass = CaptionIfChecked(*dialog.Bandpass);
+}
+
+void TakePeakDataChoices(const TVibration_Display_Filtering_Form& dialog, DisplayChoices& choices) {
+  choices.peakCalibration = dialog.PeakApplyCalibrationFactor->Checked();
+  choices.peakCalibrationFactors = {dialog.PeakXCalibrationFactor->Text(),
+                                    dialog.PeakYCalibrationFactor->Text(),
+                                    dialog.PeakZCalibrationFactor->Text()};
+  choices.peakCalibrationCaption = CaptionIfChecked(*dialog.PeakApplyCalibrationFactor);
+  choices.peakDisplayType = ChosenItem(*dialog.PeakDataDisplayType);
+  choices.peakPenSize = dialog.PeakDataDots->Value();
+  choices.peakAverage = dialog.PeakDataHistogram->Value();
+  choices.peakLargestOfGroup = dialog.PeakDataHistogramMaxValue->Checked();
+}
+
+void TakeAnalysisChoices(const TVibration_Display_Filtering_Form& dialog, DisplayChoices& choices) {
+  choices.kbValues = dialog.KBValues->Checked();
+  choices.kbHighPass = dialog.KBHighPassCheck->Checked();
+  choices.kbHighPassFrequency = dialog.KBHighPass->Text();
+  choices.kbHighCut = dialog.KBHighCutCheck->Checked();
+  choices.kbHighCutFrequency = dialog.KBHighCut->Text();
+  choices.kbTimeRange =
+      ChosenItem(*dialog.KBTimeRange) == 1 ? KBTimeRange::kWindow125ms : KBTimeRange::kTotalTime;
+  choices.rmsValues = dialog.RMSValues->Checked();
+  choices.rmsTimeRange = static_cast<RMSTimeRange>(
+      std::min(ChosenItem(*dialog.RMSTimeRange), static_cast<int>(RMSTimeRange::k5s)));
 }
 
 bool IsBandSpectrum(int spectrumType) { return spectrumType >= 2 && spectrumType <= 5; }
@@ -234,6 +292,39 @@ void TVibration_Display_Filtering_Form::RefreshScaleLimits() {
 
 void TVibration_Display_Filtering_Form::ChooseAutomaticSpectrumScale() {
   SpectrumDisplayScale->SetItemIndex(kAutomaticScaleItem);
+}
+
+void TVibration_Display_Filtering_Form::ChooseAutomaticMaxScale(AmplitudeAxis axis) {
+  TRadioGroup& choice = axis == AmplitudeAxis::kSpectrum ? *SpectrumDisplayScale : *DisplayScale;
+  choice.SetItemIndex(kAutomaticMaxScaleItem);
+}
+
+void TVibration_Display_Filtering_Form::ChooseFullRange() {
+  DataRange->SetItemIndex(kFullRangeItem);
+}
+
+DisplayChoices TVibration_Display_Filtering_Form::Choices() const {
+  DisplayChoices choices;
+  choices.partRange = PartRangeChosen();
+  choices.dataRangeMin = DataRangeMin->Text();
+  choices.dataRangeMax = DataRangeMax->Text();
+  choices.timeSeriesScale =
+      ScaleChoice(AmplitudeAxis::kTimeSeries, *DisplayScale, *YScaleMin, *YScaleMax);
+  choices.spectrumScale = ScaleChoice(AmplitudeAxis::kSpectrum, *SpectrumDisplayScale,
+                                      *SpectrumYScaleMin, *SpectrumYScaleMax);
+  TakeWaveProcessing(*this, choices);
+  TakePeakDataChoices(*this, choices);
+  TakeAnalysisChoices(*this, choices);
+  choices.spectrum.cosineTaper = CosineTaperChosen();
+  choices.spectrum.art = static_cast<tembrix::FrequencySpectrumArt>(
+      std::min(ChosenItem(*FrequencySpectrumArt),
+               static_cast<int>(tembrix::FrequencySpectrumArt::kThirdOctaveRMS)));
+  choices.partSpectrumRange = PartSpectrumRangeChosen();
+  choices.spectrumMin = SpectrumDataXMin->Text();
+  choices.spectrumMax = SpectrumDataXMax->Text();
+  choices.colored = ColoredData->Checked();
+  choices.grid = ShowGrid->Checked();
+  return choices;
 }
 
 bool TVibration_Display_Filtering_Form::PeakCalibrationChosen() const {

@@ -3,6 +3,7 @@
 // edits the shared fonts.
 #pragma once
 
+#include "mainwindow/display_options.h"
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/dialogs.h"
@@ -51,7 +52,14 @@ class TVibration_Display_Filtering_Form : public TForm {
   void RefreshScaleLimits();
   // The spectra are scaled automatically (the transfer function's spectra ask for it).
   void ChooseAutomaticSpectrumScale();
+  // The axis's scale becomes "automatic max.", whose click fills both limits.
+  void ChooseAutomaticMaxScale(AmplitudeAxis axis);
+  // The time axis shows the whole record (the batch report asks for it).
+  void ChooseFullRange();
   bool PeakCalibrationChosen() const;
+
+  // Every choice a run reads, as the controls hold them now.
+  DisplayChoices Choices() const;
 
   // The choices of the radio groups that the computations ask about.
   bool PartRangeChosen() const;

@@ -1,5 +1,6 @@
-// The main window: the hub whose controls are the program's options. Every routine that needs an
-// option reads the control when it runs; handlers are bound to the controls in FormCreate.
+// The main window: the hub whose controls are the program's options. A run takes the option
+// dialogs' choices once at its start and every step reads them from there; handlers are bound to
+// the controls in FormCreate.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "data/load_dispatcher.h"
+#include "mainwindow/display_options.h"
 #include "processing/chart_list.h"
 #include "processing/run_results.h"
 #include "vcl/button.h"
@@ -147,11 +149,16 @@ class TVibration_Monitoring_Form : public TForm {
   void DrawTransferFunctionSpectra();
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
   // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
+  // With the option dialogs' choices as they stand, or as the run that draws took them.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, int Index);
+  void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
+                bool AsSpectrum, const std::string& Caption, int Index, const RunChoices& choices);
   // Records the run's result values of `Trace` into the slot of chart index `Index`, as its
   // drawing does; false when the selected range holds none of its samples.
   bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index);
+  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index,
+                         const RunChoices& choices);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
   // The chart at `slot` of the chart list.
@@ -159,7 +166,7 @@ class TVibration_Monitoring_Form : public TForm {
   // Gives every chart the shared caption and axis fonts.
   void ApplyChartFonts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
-  void DrawVisibleCharts();
+  void DrawVisibleCharts(const RunChoices& choices);
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
   std::function<bool()> TestSignalGenerator;
 
@@ -327,6 +334,7 @@ class TVibration_Monitoring_Form : public TForm {
   // SpectrumFirstBin to SpectrumLastBin as the spectrum charts show them with the display
   // dialog's range, also while those charts are hidden.
   void ChooseShownSpectrumWindow();
+  void ChooseShownSpectrumWindow(const DisplayChoices& display);
   void ShowTimeSeriesCursor(double X, double Y);
   void FollowCursorInHodogram(double time);
   // No file of ListBox1 chosen or selected.
@@ -335,19 +343,21 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
-  // What the result values of a trace are computed with, as the windows stand.
-  TraceResultsOptions ChosenResultsOptions() const;
+  // What the result values of a trace are computed with under `choices`.
+  TraceResultsOptions ChosenResultsOptions(const RunChoices& choices) const;
   // Reads the chosen file or files; false when the run ends there.
-  bool ReadChosenData(QObject* Sender, bool NewFile);
-  bool JoinSelectedFiles(QObject* Sender);
+  bool ReadChosenData(QObject* Sender, bool NewFile, const DisplayChoices& display);
+  bool JoinSelectedFiles(QObject* Sender, const DisplayChoices& display);
   // After a load that failed: an empty record, no result values, empty charts.
-  void ShowNoMeasurement(QObject* Sender);
-  void ApplyPeakCalibration();
+  void ShowNoMeasurement(QObject* Sender, const DisplayChoices& display);
+  void ApplyPeakCalibration(const DisplayChoices& display);
   // The data range, the processing chosen in the display dialog and the results, in their order.
-  void ProcessMeasurement(QObject* Sender);
+  void ProcessMeasurement(QObject* Sender, const DisplayChoices& display);
   // The scale maxima and the display dialog's fields that show them.
-  void RefreshScaleMaxima();
-  void ShowRunHeaderValues(QObject* Sender);
+  void RefreshScaleMaxima(const DisplayChoices& display);
+  void ShowRunHeaderValues(QObject* Sender, const DisplayChoices& display);
+  // The header edits and the summary of the processing `display` asks for.
+  void ShowHeaderValues(const DisplayChoices& display);
 
   void ScheduleAutoReportScan();
   // Reads, shows and prints the report page of the watched folder's file `name`.

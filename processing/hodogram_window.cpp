@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "vcl/core/number_format.h"
+#include "vcl/core/vector_state.h"
 
 namespace tembrix {
 
@@ -20,9 +21,18 @@ constexpr double kFarPixel = 1e7;
 // the default rounding mode; far cheaper than a library call per point.
 constexpr double kRoundingShift = 6755399441055744.0;
 
-int PixelOf(double centre, double offset) {
-  const double clamped = std::clamp(offset, -kFarPixel, kFarPixel);
-  return static_cast<int>(centre + ((clamped + kRoundingShift) - kRoundingShift));
+// Two lanes of the baseline instruction set: the points' pixels are found two at a time.
+using Doubles = double __attribute__((vector_size(2 * sizeof(double))));
+using Ints = int32_t __attribute__((vector_size(2 * sizeof(int32_t))));
+
+// centre + Round(offset) for both lanes, halves to even. The clamp is a comparison and a select,
+// which leave a value that is not a number as it is, like a scalar comparison would.
+Ints PixelsOf(double centre, Doubles offsets) {
+  const Doubles far = {kFarPixel, kFarPixel};
+  const Doubles shift = {kRoundingShift, kRoundingShift};
+  offsets = offsets < -far ? -far : offsets;
+  offsets = offsets > far ? far : offsets;
+  return __builtin_convertvector(centre + ((offsets + shift) - shift), Ints);
 }
 
 }  // namespace
@@ -76,6 +86,7 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
 }
 
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
+  ClearUpperVectorHalves();
   // Independent lanes of one vector, so the comparisons run side by side; the largest value is
   // the same in any order.
   constexpr int kLanes = 4;  // one vector of the baseline instruction set
@@ -103,23 +114,34 @@ float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
 std::span<const PixelPoint> PlanePixels(const std::vector<float>& a, const std::vector<float>& b,
                                         const HodogramWindow& window, int cx, int cy, double scale,
                                         std::vector<PixelPoint>& store) {
-  const size_t most = static_cast<size_t>(window.Count / window.Step) + 1;
-  if (store.size() < most) store.resize(most);
+  ClearUpperVectorHalves();
+  const size_t count = static_cast<size_t>(window.Count / window.Step);
+  if (store.size() < count) store.resize(count);
   PixelPoint* const points = store.data();
-  // First every point's pixel, in a loop of independent steps that runs in vector registers...
-  size_t count = 0;
-  for (int32_t i = window.Step; i <= window.Count; i += window.Step) {
-    points[count++] = {PixelOf(cx, a[i] * scale), PixelOf(cy, -(b[i] * scale))};
-  }
-  // ...then the runs on one pixel shrunk to one point in place: every point is written, the count
-  // moves on only past a new pixel, so a run costs no branch.
+  // A run of points on one pixel is shrunk to one point as the points are found: every point is
+  // written, the count moves on only past a new pixel, so a run costs no branch.
   size_t kept = 0;
   PixelPoint previous{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
-  for (size_t j = 0; j < count; ++j) {
-    const PixelPoint point = points[j];
+  const auto keep = [&](PixelPoint point) {
     points[kept] = point;
-    kept += (point.X != previous.X) | (point.Y != previous.Y);
+    kept += point != previous;
     previous = point;
+  };
+  // Two points per step in vector registers; an odd count's last point is found as a pair with
+  // itself.
+  const size_t step = static_cast<size_t>(window.Step);
+  const float* const aDrawn = a.data() + step;
+  const float* const bDrawn = b.data() + step;
+  for (size_t j = 0; j < count; j += 2) {
+    const bool pair = j + 1 < count;
+    const size_t first = j * step;
+    const size_t second = pair ? first + step : first;
+    const Doubles across = {aDrawn[first], aDrawn[second]};
+    const Doubles up = {bDrawn[first], bDrawn[second]};
+    const Ints x = PixelsOf(cx, across * scale);
+    const Ints y = PixelsOf(cy, -(up * scale));
+    keep({x[0], y[0]});
+    if (pair) keep({x[1], y[1]});
   }
   return {points, kept};
 }

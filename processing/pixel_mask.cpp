@@ -6,10 +6,25 @@
 
 namespace tembrix {
 
-PixelMask::PixelMask(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+namespace {
+
+// Room for the lines of a few thousand samples, a period of most periodic motions, in a table
+// that stays in a core's cache.
+constexpr int kSegmentBucketBits = 10;
+
+uint64_t Packed(PixelPoint p) {
+  return (uint64_t{static_cast<uint32_t>(p.X)} << 32) | static_cast<uint32_t>(p.Y);
+}
+
+}  // namespace
+
+PixelMask::PixelMask(int width, int height) { Reset(width, height); }
+
+void PixelMask::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+}
 
 bool PixelMask::Covered(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
@@ -25,6 +40,44 @@ void PixelMask::Line(PixelPoint from, PixelPoint to) {
     LineInside(from, to);
   } else {
     LineClipped(from, to);
+  }
+}
+
+void PixelMask::Polyline(std::span<const PixelPoint> points) {
+  // A line drawn again covers nothing new, and a periodic motion draws the same lines once per
+  // period: each line is looked up among the recent ones first and drawn only when it is not
+  // there. Its bucket (a multiplicative hash of its ends) keeps the last few lines of that hash,
+  // so lines that share a bucket do not push each other out every period. An empty entry is the
+  // line from (0, 0) to itself, which covers nothing anyway.
+  recentSegments_.assign(size_t{1} << kSegmentBucketBits, SegmentBucket{});
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Segment segment{Packed(points[i - 1]), Packed(points[i])};
+    const uint64_t hash = (segment.from * 0x9E3779B97F4A7C15u) ^ (segment.to * 0xC2B2AE3D27D4EB4Fu);
+    std::array<Segment, 4>& recent = recentSegments_[hash >> (64 - kSegmentBucketBits)].lines;
+    if (std::find(recent.begin(), recent.end(), segment) != recent.end()) continue;
+    std::copy_backward(recent.begin(), recent.end() - 1, recent.end());
+    recent.front() = segment;
+    Line(points[i - 1], points[i]);
+  }
+}
+
+// Each line ends one step past the far corner, which a line does not draw. A cross drawn again on
+// the same pixel changes nothing, and the pixels far enough outside the picture cannot reach it:
+// each pixel gets its cross once.
+void PixelMask::Crosses(std::span<const PixelPoint> points, int m) {
+  const int reach = m + 1;
+  const int spanX = width_ + 2 * reach;
+  const int spanY = height_ + 2 * reach;
+  crossed_.assign(static_cast<size_t>(spanX) * spanY, 0);
+  for (const PixelPoint& p : points) {
+    const int x = p.X + reach;
+    const int y = p.Y + reach;
+    if (x < 0 || y < 0 || x >= spanX || y >= spanY) continue;
+    uint8_t& done = crossed_[static_cast<size_t>(y) * spanX + x];
+    if (done != 0) continue;
+    done = 1;
+    Line({p.X - m, p.Y - m}, {p.X + m + 1, p.Y + m + 1});
+    Line({p.X - m, p.Y + m}, {p.X + m + 1, p.Y - m - 1});
   }
 }
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "vcl/core/vector_state.h"
+
 namespace tembrix {
 
 namespace {
@@ -47,6 +49,7 @@ struct PlaneMoments {
 
 PlaneMoments MomentsOf(const std::vector<float>& a, const std::vector<float>& b, int32_t start,
                        int32_t count) {
+  ClearUpperVectorHalves();
   const SampleWindow window = WindowOf(start, count, std::min(a.size(), b.size()));
   if (window.Count() < 1) return {};
   // The variances read each array alone: where one array is longer, its variance covers more.

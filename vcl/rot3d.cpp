@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "vcl/core/vector_state.h"
+
 namespace tembrix {
 
 namespace {
@@ -133,6 +135,7 @@ void TRot3D::DrawMarks(QPainter& painter, const Projection& projection) const {
   // Symbols this far outside the control cannot reach into it.
   constexpr int kReach = 3;
   const QRect reachable = rect().adjusted(-kReach, -kReach, kReach, kReach);
+  ClearUpperVectorHalves();
   const auto cells = static_cast<size_t>(reachable.width()) * reachable.height();
   std::map<Kind, std::vector<uint8_t>> drawnPixels;
   std::map<TColor, std::vector<QLineF>> lines;

@@ -60,8 +60,8 @@ TEST_F(FinishLoadTest, AShorterLoadKeepsNoSamplesOfTheLongerOne) {
   EXPECT_TRUE(ZeroFrom(ZTrace.TraceDataSingle, 11));
 }
 
-// A reload of the same length writes only the parts of the tail that the processing changed, and
-// those bit for bit: a -0.0 becomes 0.0 as well. A long record spans many blocks of the clearing.
+// A reload of the same length clears what the processing left in the tail bit for bit: a -0.0
+// becomes 0.0 as well, at the tail's first element, inside it and at its last.
 TEST_F(FinishLoadTest, AReloadClearsWhatTheProcessingLeftInTheTail) {
   constexpr int kSamples = 70000;
   Fill(kSamples, 3.0f);

@@ -536,6 +536,30 @@ TEST_F(Pipeline, TestSignalTakesThePlaceOfTheLoad) {
   EXPECT_FALSE(form->XComponentChart->Items().empty());
 }
 
+// A run takes the dialog's options once: a change while it works (here from inside the generator,
+// as a click during a box shown by the run would come) is the next run's, whole.
+TEST_F(Pipeline, RunKeepsTheOptionsItStartedWithAndTheNextRunTakesTheChange) {
+  dialog->KBValues->SetChecked(false);
+  form->TestSignal->SetDown(true);
+  bool changeDuringRun = true;
+  form->TestSignalGenerator = [&] {
+    testing::SetRecord(256, 1.0f, [](int c, int i) { return c == 1 && i == 100 ? 4.0f : 0.0f; });
+    if (changeDuringRun) dialog->KBValues->UserClick();
+    changeDuringRun = false;
+    return true;
+  };
+  const auto showsKB = [&] {
+    return form->XComponentChart->Caption().find("KBFMax") != std::string::npos;
+  };
+  form->ReadAndShowAllData(form->TestSignal, false);
+  ASSERT_TRUE(dialog->KBValues->Checked());
+  EXPECT_FALSE(showsKB());
+  EXPECT_EQ(KBFMaxima[1], 0.0f);
+  form->ReadAndShowAllData(form->TestSignal, false);
+  EXPECT_TRUE(showsKB());
+  EXPECT_GT(KBFMaxima[1], 0.0f);
+}
+
 TEST_F(Pipeline, LoadRequestEndsTestSignalModeAndLoadsTheChosenFile) {
   Seg2Record record;
   record.x = record.y = record.z = {0.5, -1.5, 1.0};

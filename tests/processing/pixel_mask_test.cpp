@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace tembrix {
 namespace {
@@ -58,6 +59,40 @@ TEST(PixelMask, FarAwayLinesCostNothingAndCoverNothing) {
   EXPECT_EQ(covered, DefinedLine({5, 10000000}, {6, -10000000}, 20, 20));
   EXPECT_EQ(covered.size(), 20u);
   EXPECT_TRUE(CoveredPixels(PixelMask(0, 0)).empty());
+}
+
+// A periodic motion whose lines repeat, more distinct lines than the table of recent ones holds,
+// and lines leaving the picture: the polyline and the crosses cover exactly what each line and
+// each cross drawn on its own covers.
+TEST(PixelMask, PolylineAndCrossesCoverWhatEachLineDrawnAloneCovers) {
+  constexpr int kWidth = 120;
+  constexpr int kHeight = 90;
+  std::vector<PixelPoint> points;
+  for (int i = 0; i < 30000; ++i) {
+    const double t = i * 0.05;
+    const int far = i % 997 == 0 ? 400 : 1;  // now and then far outside
+    points.push_back(
+        {60 + static_cast<int>(std::lround(far * 70 * std::sin(1.3 * t))),
+         45 + static_cast<int>(std::lround(50 * std::cos(t * (i < 15000 ? 1 : 1.01))))});
+  }
+  points.push_back({0, 0});
+  points.push_back({0, 0});
+  for (const int m : {0, 2}) {
+    PixelMask each(kWidth, kHeight);
+    for (size_t i = 1; i < points.size(); ++i) each.Line(points[i - 1], points[i]);
+    for (const PixelPoint& p : points) {
+      each.Line({p.X - m, p.Y - m}, {p.X + m + 1, p.Y + m + 1});
+      each.Line({p.X - m, p.Y + m}, {p.X + m + 1, p.Y - m - 1});
+    }
+    // A mask used before, at another size, draws as a new one.
+    PixelMask mask(7, 7);
+    mask.Polyline(points);
+    mask.Crosses(points, m);
+    mask.Reset(kWidth, kHeight);
+    mask.Polyline(points);
+    mask.Crosses(points, m);
+    EXPECT_EQ(mask.Pixels(), each.Pixels()) << "m = " << m;
+  }
 }
 
 }  // namespace
