@@ -8,15 +8,9 @@
 
 namespace tembrix {
 
-class Tvibration_reportoptions_form;
-
 // A solid line, or a row of dashes in data units, from (x1, y1) to (x2, y2) in the chart's
 // current colour and width.
 void DrawChartLine(TRChart& chart, bool Dashed, double x1, double y1, double x2, double y2);
-
-// What the report options dialog has chosen for the chart; its lines are the compliance table's
-// NumberOfComplianceLines.
-ComplianceChartOptions ChosenComplianceChartOptions(const Tvibration_reportoptions_form& form);
 
 // Draws the chart with `options` from the compliance table and the result values of the charts
 // just drawn; the frequency axis is captioned with the captions' frequencyaxis.
