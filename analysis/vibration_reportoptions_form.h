@@ -1,7 +1,8 @@
 // The report options dialog: the options of printed reports and of the compliance chart, read by
-// whatever routine needs them when it runs. It owns the compliance curves: the built-in "DIN 4150"
-// curve, the named curves of the compliance-curve file, and the five line edits in which the
-// user sees and edits the chosen curve before saving it under a new name.
+// whatever routine needs them when it runs; the main window's run takes them as one snapshot
+// (Choices) when it starts. It owns the compliance curves: the built-in "DIN 4150" curve, the named
+// curves of the compliance-curve file, and the five line edits in which the user sees and edits
+// the chosen curve before saving it under a new name.
 #pragma once
 
 #include <array>

@@ -319,7 +319,7 @@ DisplayChoices TVibration_Display_Filtering_Form::Choices() const {
   choices.spectrum.art = static_cast<tembrix::FrequencySpectrumArt>(
       std::min(ChosenItem(*FrequencySpectrumArt),
                static_cast<int>(tembrix::FrequencySpectrumArt::kThirdOctaveRMS)));
-  choices.partSpectrumRange = PartSpectrumRangeChosen();
+  choices.partSpectrumRange = SpectrumDataRange->ItemIndex() == kPartRangeItem;
   choices.spectrumMin = SpectrumDataXMin->Text();
   choices.spectrumMax = SpectrumDataXMax->Text();
   choices.colored = ColoredData->Checked();
@@ -327,16 +327,8 @@ DisplayChoices TVibration_Display_Filtering_Form::Choices() const {
   return choices;
 }
 
-bool TVibration_Display_Filtering_Form::PeakCalibrationChosen() const {
-  return PeakApplyCalibrationFactor->Checked();
-}
-
 bool TVibration_Display_Filtering_Form::PartRangeChosen() const {
   return DataRange->ItemIndex() == kPartRangeItem;
-}
-
-bool TVibration_Display_Filtering_Form::PartSpectrumRangeChosen() const {
-  return SpectrumDataRange->ItemIndex() == kPartRangeItem;
 }
 
 bool TVibration_Display_Filtering_Form::CosineTaperChosen() const {

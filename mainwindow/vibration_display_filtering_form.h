@@ -1,6 +1,6 @@
-// The display and filtering dialog: the options that the pipeline and the transforms read when they
-// run. It computes nothing itself; it writes the data ranges, flags a changed peak calibration and
-// edits the shared fonts.
+// The display and filtering dialog: the options of the pipeline and the transforms, which a run
+// takes as one snapshot (Choices) when it starts. It computes nothing itself; it writes the data
+// ranges, flags a changed peak calibration and edits the shared fonts.
 #pragma once
 
 #include "mainwindow/display_options.h"
@@ -56,14 +56,12 @@ class TVibration_Display_Filtering_Form : public TForm {
   void ChooseAutomaticMaxScale(AmplitudeAxis axis);
   // The time axis shows the whole record (the batch report asks for it).
   void ChooseFullRange();
-  bool PeakCalibrationChosen() const;
 
   // Every choice a run reads, as the controls hold them now.
   DisplayChoices Choices() const;
 
-  // The choices of the radio groups that the computations ask about.
+  // The choices of the radio groups that the tools and the report ask about.
   bool PartRangeChosen() const;
-  bool PartSpectrumRangeChosen() const;
   bool CosineTaperChosen() const;
   bool VelocityChosen() const;  // the working dimension
 

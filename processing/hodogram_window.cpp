@@ -124,7 +124,7 @@ std::span<const PixelPoint> PlanePixels(const std::vector<float>& a, const std::
   PixelPoint previous{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
   const auto keep = [&](PixelPoint point) {
     points[kept] = point;
-    kept += point != previous;
+    kept += (point.X != previous.X) | (point.Y != previous.Y);
     previous = point;
   };
   // Two points per step in vector registers; an odd count's last point is found as a pair with
