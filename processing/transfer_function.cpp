@@ -77,11 +77,11 @@ void TransferFunctionQuotient(const TSingleDynArray& groundMean,
 bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& quotient,
                                 int binCount, float df) {
   TextFileWriter file;
-  if (!file.Open(path)) return false;
-  // Rows are formatted straight into one block that goes to the file whole: a long spectrum's
-  // table is megabytes, and handing it over a line at a time costs more than its numbers.
+  if (!file.OpenOverwrite(path)) return false;
+  // Rows are formatted straight into a block that goes to the file whole: a long spectrum's table
+  // is megabytes, and handing it over a line at a time costs more than its numbers.
   constexpr size_t kRowRoom = 2 * (kTableColumnWidth + kFixedWidthReserve) + 2;
-  constexpr size_t kBlockSize = 256 * 1024;
+  constexpr size_t kBlockSize = 64 * 1024;
   const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize + kRowRoom);
   size_t used = 0;
   const int rows = std::min<int>(binCount, static_cast<int>(quotient.size()) - 1);

@@ -1,6 +1,7 @@
 #include "vcl/core/text_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -70,6 +71,7 @@ bool TextFileWriter::OpenMode(const std::string& path, const char* mode) {
   Close();
   file_ = std::fopen(path.c_str(), mode);
   failed_ = file_ == nullptr;
+  cutAtClose_ = false;
   if (file_ != nullptr) {
     // Our own buffer already batches the writes; a second one in stdio would hide write errors
     // until fclose.
@@ -82,6 +84,12 @@ bool TextFileWriter::OpenMode(const std::string& path, const char* mode) {
 bool TextFileWriter::Open(const std::string& path) { return OpenMode(path, "wb"); }
 
 bool TextFileWriter::OpenAppend(const std::string& path) { return OpenMode(path, "ab"); }
+
+bool TextFileWriter::OpenOverwrite(const std::string& path) {
+  if (!OpenMode(path, "r+b") && !Open(path)) return false;
+  cutAtClose_ = true;
+  return true;
+}
 
 void TextFileWriter::Write(std::string_view text) {
   if (file_ == nullptr) {
@@ -113,6 +121,10 @@ void TextFileWriter::Flush() {
 bool TextFileWriter::Close() {
   if (file_ != nullptr) {
     Flush();
+    if (cutAtClose_ && !failed_) {
+      const long end = std::ftell(file_);
+      if (end < 0 || ::ftruncate(::fileno(file_), end) != 0) failed_ = true;
+    }
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
   }

@@ -57,6 +57,10 @@ class TextFileWriter {
 
   bool Open(const std::string& path);        // creates or truncates
   bool OpenAppend(const std::string& path);  // creates or appends
+  // Creates the file, or writes over the old one from its start and cuts what is left of it at
+  // Close(): the file that Open() gives, but a file of megabytes written again and again keeps
+  // its place on the disk instead of being freed and allocated anew each time.
+  bool OpenOverwrite(const std::string& path);
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
   bool Close();  // true when every write since Open succeeded
@@ -68,6 +72,7 @@ class TextFileWriter {
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   bool failed_ = false;
+  bool cutAtClose_ = false;
 };
 
 }  // namespace tembrix

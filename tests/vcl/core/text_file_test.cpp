@@ -141,6 +141,19 @@ TEST(TextFileWriter, KeepsOrderAcrossBufferFlushesAndLargeWrites) {
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
+TEST(TextFileWriter, OverwriteLeavesOnlyTheNewTextOfAnOlderLongerFile) {
+  TempDir dir;
+  const std::string path = dir.File("table.tab");
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.OpenOverwrite(path));
+  writer.WriteLine(std::string(200000, 'a'));
+  ASSERT_TRUE(writer.Close());
+  ASSERT_TRUE(writer.OpenOverwrite(path));
+  writer.WriteLine("short");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadBytes(path), "short\r\n");
+}
+
 TEST(TextFileWriter, CloseReportsEveryFailure) {
   TempDir dir;
   TextFileWriter missingFolder;
@@ -155,6 +168,9 @@ TEST(TextFileWriter, CloseReportsEveryFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TextFileWriter full;
   ASSERT_TRUE(full.Open("/dev/full"));
+  full.WriteLine("does not fit");
+  EXPECT_FALSE(full.Close());
+  ASSERT_TRUE(full.OpenOverwrite("/dev/full"));
   full.WriteLine("does not fit");
   EXPECT_FALSE(full.Close());
 }
