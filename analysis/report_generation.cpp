@@ -210,7 +210,7 @@ void Tvibration_report_form::ComposeScreenPage() {
     }
     if (layout.compliance.placed) {
       PlaceChart(*ComplianceChart, layout.compliance);
-      DrawComplianceChart(*ComplianceChart, captions_);
+      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
     }
   }
   if (ReportWithFFT) {
@@ -286,7 +286,7 @@ void Tvibration_report_form::PrintCurrentPage() {
     }
     RecordVectorSum();
     if (layout.compliance.placed) {
-      DrawComplianceChart(*ComplianceChart, captions_);
+      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
       PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);
     }
   }
