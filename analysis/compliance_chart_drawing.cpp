@@ -1,36 +1,12 @@
 #include "analysis/compliance_chart_drawing.h"
 
-#include "analysis/vibration_reportoptions_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
-#include "processing/compliance_chart.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
 namespace {
 
 constexpr int kMarkerTextSize = 8;  // ComplianceMarkerTextSize
-
-ChartPen PenOf(TSpeedButton& colour, const TSpinEdit& size, const TCheckBox& dashed) {
-  return {colour.Font().Color(), size.Value(), dashed.Checked()};
-}
-
-ComplianceChartOptions ChosenOptions(const Tvibration_reportoptions_form& form) {
-  ComplianceChartOptions options;
-  options.lineCount = NumberOfComplianceLines;
-  options.curvePen = PenOf(*form.ComplianceColor, *form.CompliancePenSize, *form.ComplianceStyle);
-  options.levelPen = PenOf(*form.DIN4150_3_Color, *form.DIN4150_3_PenSize, *form.DIN4150_3_Style);
-  const std::array<const TCheckBox*, kDinLevelLines.size()> levels{
-      form.DIN4150_3_line1_hor, form.DIN4150_3_line1_ver, form.DIN4150_3_line2_hor,
-      form.DIN4150_3_line3_hor};
-  for (size_t i = 0; i < levels.size(); ++i) options.levelLines[i] = levels[i]->Checked();
-  options.type = static_cast<ComplianceType>(form.ComplianceType->ItemIndex());
-  const int symbols = form.ComplianceSymbols->ItemIndex();
-  options.symbols = symbols == 0   ? ComplianceSymbols::kXYZ
-                    : symbols == 1 ? ComplianceSymbols::kCircles
-                                   : ComplianceSymbols::kNone;
-  options.symbolsColoured = form.ComplianceSymbolsColored->Checked();
-  return options;
-}
 
 ComplianceMeasurement CurrentMeasurement() {
   ComplianceMeasurement measurement;
@@ -57,11 +33,11 @@ void DrawChartLine(TRChart& chart, bool Dashed, double x1, double y1, double x2,
   }
 }
 
-void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions) {
+void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions,
+                         const ComplianceChartOptions& options) {
   const QRect plot = chart.PlotRect();
-  const ComplianceChartPlan plan =
-      PlanComplianceChart(ComplianceTable, ChosenOptions(*vibration_reportoptions_form),
-                          CurrentMeasurement(), plot.width(), plot.height());
+  const ComplianceChartPlan plan = PlanComplianceChart(
+      ComplianceTable, options, CurrentMeasurement(), plot.width(), plot.height());
   chart.Scale1X().SetCaption(captions.frequencyaxis);
   chart.Scale1X().SetRange(plan.xLow, plan.xHigh);
   chart.Scale1Y().SetRange(plan.yLow, plan.yHigh);

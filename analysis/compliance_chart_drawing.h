@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/vibration_funct.h"
+#include "processing/compliance_chart.h"
 #include "vcl/rchart.h"
 
 namespace tembrix {
@@ -11,8 +12,9 @@ namespace tembrix {
 // current colour and width.
 void DrawChartLine(TRChart& chart, bool Dashed, double x1, double y1, double x2, double y2);
 
-// Draws the chart from the report options, the compliance table and the result values of the
-// charts just drawn; the frequency axis is captioned with the captions' frequencyaxis.
-void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions);
+// Draws the chart with `options` from the compliance table and the result values of the charts
+// just drawn; the frequency axis is captioned with the captions' frequencyaxis.
+void DrawComplianceChart(TRChart& chart, const ReportCaptions& captions,
+                         const ComplianceChartOptions& options);
 
 }  // namespace tembrix

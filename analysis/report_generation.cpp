@@ -214,7 +214,7 @@ void Tvibration_report_form::ComposeScreenPage() {
     }
     if (layout.compliance.placed) {
       PlaceChart(*ComplianceChart, layout.compliance);
-      DrawComplianceChart(*ComplianceChart, captions_);
+      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
     }
   }
   if (ReportWithFFT) {
@@ -289,7 +289,7 @@ void Tvibration_report_form::PrintCurrentPage() {
     }
     RecordVectorSum();
     if (layout.compliance.placed) {
-      DrawComplianceChart(*ComplianceChart, captions_);
+      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
       PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);
     }
   }

@@ -187,19 +187,21 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
   canvas.TextOut(cx, cy - r - static_cast<int>(Round(1.5 * th)), plane.verticalLabel);
   const int m = th / 6;
 
-  FillWindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
-  FillWindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
+  const std::vector<float>& across =
+      WindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
+  const std::vector<float>& up =
+      WindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
   // The window's own largest value, or one scale for every plane and window: that of the run's
   // largest peak.
-  const double largest = ScaleToMax->Checked()
-                             ? std::max(LargestMagnitude(windowX_, window->Count),
-                                        LargestMagnitude(windowY_, window->Count))
-                             : std::max({std::fabs(PeakValues[1]), std::fabs(PeakValues[2]),
-                                         std::fabs(PeakValues[3])});
-  const Polarisation polarisation = Polarisation2D(windowX_, windowY_, 1, window->Count);
+  const double largest =
+      ScaleToMax->Checked()
+          ? std::max(LargestMagnitude(across, window->Count), LargestMagnitude(up, window->Count))
+          : std::max(
+                {std::fabs(PeakValues[1]), std::fabs(PeakValues[2]), std::fabs(PeakValues[3])});
+  const Polarisation polarisation = Polarisation2D(across, up, 1, window->Count);
   const double scale = largest > 0 ? r / largest : 0.0;
   const std::span<const PixelPoint> points =
-      PlanePixels(windowX_, windowY_, *window, cx, cy, scale, planePoints_);
+      PlanePixels(across, up, *window, cx, cy, scale, planePoints_);
   lastDrawing_ = {*window, polarisation, scale, points.size(), lastDrawing_.Serial + 1};
   // Half a million lines over each other show only their union: drawn into a mask, painted once.
   planeMask_.Reset(width, height);
@@ -214,12 +216,15 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
 void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
   const std::optional<HodogramWindow> window = ChosenWindow(HodogramPlot::kCube);
   if (!window) return;
-  FillWindowSamples(XTrace.TraceDataSingle, NumberOfSamples, *window, windowX_);
-  FillWindowSamples(YTrace.TraceDataSingle, NumberOfSamples, *window, windowY_);
-  FillWindowSamples(ZTrace.TraceDataSingle, NumberOfSamples, *window, windowZ_);
-  const double largest = std::max({LargestMagnitude(windowX_, window->Count),
-                                   LargestMagnitude(windowY_, window->Count),
-                                   LargestMagnitude(windowZ_, window->Count)});
+  const std::vector<float>& x =
+      WindowSamples(XTrace.TraceDataSingle, NumberOfSamples, *window, windowX_);
+  const std::vector<float>& y =
+      WindowSamples(YTrace.TraceDataSingle, NumberOfSamples, *window, windowY_);
+  const std::vector<float>& z =
+      WindowSamples(ZTrace.TraceDataSingle, NumberOfSamples, *window, windowZ_);
+  const double largest =
+      std::max({LargestMagnitude(x, window->Count), LargestMagnitude(y, window->Count),
+                LargestMagnitude(z, window->Count)});
   Rot3D1->Clear();
   Rot3D1->SetColorData(clBlue);
   if (largest > 0) {
@@ -233,8 +238,7 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
     const double factor = Rot3D1->BoundBoxSize() * 0.5 / largest;
     ClearUpperVectorHalves();
     for (int32_t i = window->Step; i <= window->Count; i += window->Step) {
-      Rot3D1->MarkAt(factor * windowX_[i], factor * windowY_[i], factor * windowZ_[i],
-                     kCrossSymbol);
+      Rot3D1->MarkAt(factor * x[i], factor * y[i], factor * z[i], kCrossSymbol);
     }
   }
   lastDrawing_ = {*window, {}, 0.0, Rot3D1->Marks().size(), lastDrawing_.Serial + 1};

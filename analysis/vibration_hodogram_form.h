@@ -72,7 +72,8 @@ class TVibration_Hodogram_form : public TForm {
   // The time window the controls and the record ask for; nothing when the drawing ends early.
   std::optional<HodogramWindow> ChosenWindow(HodogramPlot plot) const;
 
-  // Work arrays of one drawing, kept between drawings so that a re-plot allocates nothing.
+  // Work arrays of one drawing (a window that is not the record's start), kept between drawings
+  // so that a re-plot allocates nothing.
   std::vector<float> windowX_, windowY_, windowZ_;
   std::vector<PixelPoint> planePoints_;
   PixelMask planeMask_{0, 0};

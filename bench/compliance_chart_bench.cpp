@@ -1,31 +1,36 @@
 // The report's compliance chart of a 3 x 1,000,000-sample record with a marker for every half
-// wave ("all 0-crossings"), drawn and painted offscreen. Target, in the same run: at most twice
-// BM_RealFFT/1048576, with no more marker items than the chart has pixels.
+// wave ("all 0-crossings"): the plan, the items and the repaint that shows them, as the user waits
+// for it. Target: at most twice RealFFT of 1,048,576 points, timed in the same iterations (the
+// counter "xRealFFT"), with no more marker items than the chart has pixels.
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include "analysis/compliance_chart_drawing.h"
-#include "analysis/vibration_reportoptions_form.h"
 #include "bench/bench_windows.h"
+#include "data/fft.h"
 #include "data/vibration_funct.h"
+#include "processing/compliance_curves.h"
 #include "processing/report_captions.h"
 #include "processing/result_values.h"
 
 namespace {
 
 using namespace tembrix;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kSamples = 1000000;
+constexpr int kFftLength = 1 << 20;
 // The compliance chart as a portrait report page places it.
 constexpr int kChartWidth = 320;
 constexpr int kChartHeight = 240;
 
 // Ground vibration as monitors record it: a few tones between 5 and 60 Hz with noise, so that
-// every trace has about a hundred thousand half waves of every length.
+// every trace has tens of thousands of half waves of every length.
 void LoadRecord() {
   ResetCurrentMeasurement();
   NumberOfSamples = kSamples;
@@ -50,25 +55,58 @@ void LoadRecord() {
   }
 }
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void BM_ComplianceChartAllZeroCrossings(benchmark::State& state) {
   Windows();
-  vibration_reportoptions_form->ComplianceType->SetItemIndex(2);
   LoadRecord();
+  ComplianceTable = BuiltInComplianceCurve();
+  ComplianceChartOptions options;
+  options.lineCount = kBuiltInComplianceLineCount;
+  options.type = ComplianceType::kAllZeroCrossings;
   ReportCaptions captions;
   SetDefaultReportCaptions(captions);
   TRChart chart(nullptr);
   chart.resize(kChartWidth, kChartHeight);
-  for (auto _ : state) {
-    DrawComplianceChart(chart, captions);
+  const auto draw = [&] {
+    DrawComplianceChart(chart, captions, options);
+    // What the queued replot does once the event loop runs, and the repaint that shows it.
+    chart.replot();
     benchmark::DoNotOptimize(chart.grab());
+  };
+  // The yardstick, timed between the chart's runs so that both see the same load.
+  std::vector<float> fftInput(static_cast<size_t>(kFftLength) + 1);
+  for (int i = 1; i <= kFftLength; ++i) fftInput[i] = XTrace.TraceDataSingle[1 + i % kSamples];
+  std::vector<float> fftData = fftInput;
+  RealFFT(fftData, kFftLength, 1);  // the twiddle tables are made once per program run
+  draw();
+  double chartSeconds = 0.0;
+  double fftSeconds = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    draw();
+    const double seconds = SecondsSince(start);
+    state.SetIterationTime(seconds);
+    chartSeconds += seconds;
+    std::copy(fftInput.begin(), fftInput.end(), fftData.begin());
+    const Clock::time_point fftStart = Clock::now();
+    RealFFT(fftData, kFftLength, 1);
+    fftSeconds += SecondsSince(fftStart);
+    benchmark::DoNotOptimize(fftData.data());
   }
   int64_t markers = 0;
   for (const TRChartItem& item : chart.Items()) markers += item.Kind == TRChartItemKind::Text;
+  state.counters["xRealFFT"] = chartSeconds / fftSeconds;
   state.counters["markers"] = static_cast<double>(markers);
   state.counters["plot pixels"] =
       static_cast<double>(chart.PlotRect().width()) * chart.PlotRect().height();
 }
 
-BENCHMARK(BM_ComplianceChartAllZeroCrossings)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComplianceChartAllZeroCrossings)
+    ->MinTime(2.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

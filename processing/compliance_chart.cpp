@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <deque>
 
-#include "data/fft.h"
+#include "processing/half_wave_peaks.h"
 #include "processing/peak_wave_values.h"
 #include "vcl/core/number_format.h"
 
@@ -49,9 +49,113 @@ char MarkerSymbol(ComplianceSymbols symbols, int component) {
   return symbols == ComplianceSymbols::kCircles ? kCircle : kComponentLetters[component];
 }
 
+struct PlotSize {
+  int width;
+  int height;
+};
+
+// Where the markers land on the plot: a marker drawn again on a pixel that already shows the same
+// marker changes nothing on the page, and a record of a million samples would otherwise add a
+// million text items. The ranges must be final before the first marker is placed.
+class MarkerPixels {
+ public:
+  MarkerPixels(const ComplianceChartPlan& plan, const PlotSize& plot)
+      : x_(plan.xLow, plan.xHigh, plot.width), y_(plan.yLow, plan.yHigh, plot.height) {}
+
+  // The pixels shown in one look (colour and symbol); a chart shows a handful of looks.
+  struct Look {
+    ChartColour colour;
+    char symbol;
+    std::vector<bool> shown;
+  };
+  Look& LookOf(ChartColour colour, char symbol) {
+    for (Look& look : looks_) {
+      if (look.colour == colour && look.symbol == symbol) return look;
+    }
+    return looks_.emplace_back(Look{colour, symbol, std::vector<bool>(x_.pixels * y_.pixels)});
+  }
+
+  int Column(double x) const { return x_.PixelOf(x); }
+  int Row(double y) const { return y_.PixelOf(y); }
+
+  // False when `look` shows on that pixel already. Markers off the plot, and all markers of a
+  // plot without size, are placed (the chart clips them).
+  bool Place(Look& look, int column, int row) {
+    if (column < 0 || row < 0) return true;
+    const size_t pixel = static_cast<size_t>(row) * x_.pixels + column;
+    if (look.shown[pixel]) return false;
+    look.shown[pixel] = true;
+    return true;
+  }
+  void Add(const ComplianceMarker& marker, std::vector<ComplianceMarker>& markers) {
+    if (Place(LookOf(marker.colour, marker.symbol), Column(marker.x), Row(marker.y))) {
+      markers.push_back(marker);
+    }
+  }
+
+ private:
+  struct Axis {
+    Axis(double from, double to, int count)
+        : low(from), span(to - from), pixels(count > 0 && span > 0 ? count : 0) {}
+    // -1 off the axis; its upper end belongs to the last pixel.
+    int PixelOf(double value) const {
+      if (pixels == 0) return -1;
+      const double pixel = std::floor((value - low) / span * pixels);
+      if (!(pixel >= 0 && pixel <= pixels)) return -1;
+      return pixel == pixels ? pixels - 1 : static_cast<int>(pixel);
+    }
+    double low;
+    double span;
+    size_t pixels;
+  };
+  Axis x_;
+  Axis y_;
+  std::deque<Look> looks_;  // stays where it is while more are added
+};
+
+// A half wave's frequency depends only on the length of its wave, and a record has a few hundred
+// lengths: the frequency and the column of each length are worked out once.
+class WaveFrequencies {
+ public:
+  struct Place {
+    double frequency;  // at the right end of the axis when beyond it
+    int column;
+  };
+
+  WaveFrequencies(const ComplianceMeasurement& measurement, double xHigh,
+                  const MarkerPixels& pixels)
+      : measurement_(measurement), xHigh_(xHigh), pixels_(pixels) {}
+
+  Place Of(int waveSamples) {
+    if (waveSamples < 0 || waveSamples >= kKeptLengths) return Work(waveSamples);
+    if (static_cast<size_t>(waveSamples) >= known_.size()) {
+      known_.resize(static_cast<size_t>(waveSamples) + 1, {0.0, kUnknown});
+    }
+    Place& place = known_[waveSamples];
+    if (place.column == kUnknown) place = Work(waveSamples);
+    return place;
+  }
+
+ private:
+  static constexpr int kKeptLengths = 1 << 16;
+  static constexpr int kUnknown = -2;  // -1 is the column of a frequency off the axis
+
+  Place Work(int waveSamples) const {
+    const double f = std::min(
+        ZeroCrossingFrequency(waveSamples, measurement_.timeScale, measurement_.interval), xHigh_);
+    return {f, pixels_.Column(f)};
+  }
+
+  const ComplianceMeasurement& measurement_;
+  double xHigh_;
+  const MarkerPixels& pixels_;
+  std::vector<Place> known_;
+};
+
 void MarkRows(const ComplianceChartOptions& options, const ComplianceMeasurement& measurement,
-              ComplianceChartPlan& plan) {
+              const PlotSize& plot, ComplianceChartPlan& plan) {
   if (options.symbols == ComplianceSymbols::kNone) return;
+  MarkerPixels pixels(plan, plot);
   for (int k = std::max(measurement.firstSelectedSample, 1); k <= measurement.lastSelectedSample;
        ++k) {
     for (int c = 0; c < 3; ++c) {
@@ -62,90 +166,60 @@ void MarkRows(const ComplianceChartOptions& options, const ComplianceMeasurement
           static_cast<size_t>(k) >= frequencies->size()) {
         continue;
       }
-      plan.markers.push_back({(*frequencies)[k], (*trace)[k],
-                              options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
-                              MarkerSymbol(options.symbols, c)});
+      pixels.Add({(*frequencies)[k], (*trace)[k],
+                  options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
+                  MarkerSymbol(options.symbols, c)},
+                 plan.markers);
     }
   }
 }
 
 void MarkHalfWaves(const ComplianceChartOptions& options, const ComplianceMeasurement& measurement,
-                   ComplianceChartPlan& plan) {
+                   const PlotSize& plot, ComplianceChartPlan& plan) {
   const int first = measurement.firstSelectedSample;
   const int count = measurement.lastSelectedSample - first + 1;
+  std::array<std::vector<HalfWavePeak>, 3> peaks;
+  for (int c = 0; c < 3; ++c) {
+    if (measurement.traces[c] == nullptr) continue;
+    peaks[c] = HalfWavePeaks(*measurement.traces[c], first, count);
+    for (const HalfWavePeak& peak : peaks[c]) {
+      plan.yHigh = std::max(plan.yHigh, double{peak.magnitude});
+    }
+  }
   // Without symbols the half waves still show their component letters.
   const ComplianceSymbols symbols = options.symbols == ComplianceSymbols::kCircles
                                         ? ComplianceSymbols::kCircles
                                         : ComplianceSymbols::kXYZ;
+  MarkerPixels pixels(plan, plot);
+  WaveFrequencies frequencies(measurement, plan.xHigh, pixels);
   for (int c = 0; c < 3; ++c) {
-    const TSingleDynArray* trace = measurement.traces[c];
-    if (trace == nullptr) continue;
     const char symbol = MarkerSymbol(symbols, c);
     const ChartColour colour = options.symbolsColoured ? kHalfWaveColours[c] : kComplianceBlue;
-    for (const HalfWavePeak& peak : HalfWavePeaks(*trace, first, count)) {
-      const double f =
-          ZeroCrossingFrequency(peak.waveSamples, measurement.timeScale, measurement.interval);
-      plan.yHigh = std::max(plan.yHigh, double{peak.magnitude});
-      plan.markers.push_back({std::min(f, plan.xHigh), peak.magnitude, colour, symbol});
+    MarkerPixels::Look& look = pixels.LookOf(colour, symbol);
+    for (const HalfWavePeak& peak : peaks[c]) {
+      const WaveFrequencies::Place place = frequencies.Of(peak.waveSamples);
+      if (pixels.Place(look, place.column, pixels.Row(peak.magnitude))) {
+        plan.markers.push_back({place.frequency, peak.magnitude, colour, symbol});
+      }
     }
   }
 }
 
 void MarkPeakValues(const ComplianceChartOptions& options, const ComplianceMeasurement& measurement,
-                    ComplianceChartPlan& plan) {
+                    const PlotSize& plot, ComplianceChartPlan& plan) {
   const std::array<double, 3>& frequencies = options.type == ComplianceType::kMaxValueFFT
                                                  ? measurement.dominantFrequencies
                                                  : measurement.zeroCrossingFrequencies;
   for (double v : measurement.peakValues) plan.yHigh = std::max(plan.yHigh, v);
   if (options.symbols == ComplianceSymbols::kNone) return;
+  MarkerPixels pixels(plan, plot);
   for (int c = 0; c < 3; ++c) {
     // A frequency beyond the axis sits at its right end instead of widening it.
-    plan.markers.push_back({std::min(frequencies[c], plan.xHigh), measurement.peakValues[c],
-                            options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
-                            MarkerSymbol(options.symbols, c)});
+    pixels.Add({std::min(frequencies[c], plan.xHigh), measurement.peakValues[c],
+                options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
+                MarkerSymbol(options.symbols, c)},
+               plan.markers);
   }
-}
-
-// A marker drawn again on a pixel that already shows the same marker changes nothing on the
-// page; a record of a million samples would otherwise add a million text items.
-void DropMarkersOnSamePixel(ComplianceChartPlan& plan, int plotWidth, int plotHeight) {
-  if (plotWidth <= 0 || plotHeight <= 0) return;
-  const double xSpan = plan.xHigh - plan.xLow;
-  const double ySpan = plan.yHigh - plan.yLow;
-  if (!(xSpan > 0) || !(ySpan > 0)) return;
-  // The pixels each look (colour and symbol) has been drawn on; a chart shows a handful of looks.
-  struct ShownLook {
-    ChartColour colour;
-    char symbol;
-    std::vector<bool> pixels;
-  };
-  std::vector<ShownLook> shown;
-  ShownLook* look = nullptr;
-  size_t kept = 0;
-  for (const ComplianceMarker& marker : plan.markers) {
-    const double px = std::floor((marker.x - plan.xLow) / xSpan * plotWidth);
-    const double py = std::floor((marker.y - plan.yLow) / ySpan * plotHeight);
-    // The axis's upper end belongs to the last pixel; markers off the plot are clipped anyway.
-    if (px >= 0 && px <= plotWidth && py >= 0 && py <= plotHeight) {
-      const int x = px == plotWidth ? plotWidth - 1 : static_cast<int>(px);
-      const int y = py == plotHeight ? plotHeight - 1 : static_cast<int>(py);
-      if (look == nullptr || look->colour != marker.colour || look->symbol != marker.symbol) {
-        const auto same = std::find_if(shown.begin(), shown.end(), [&](const ShownLook& l) {
-          return l.colour == marker.colour && l.symbol == marker.symbol;
-        });
-        look = same != shown.end()
-                   ? &*same
-                   : &shown.emplace_back(
-                         ShownLook{marker.colour, marker.symbol,
-                                   std::vector<bool>(static_cast<size_t>(plotWidth) * plotHeight)});
-      }
-      const size_t pixel = static_cast<size_t>(y) * plotWidth + x;
-      if (look->pixels[pixel]) continue;
-      look->pixels[pixel] = true;
-    }
-    plan.markers[kept++] = marker;
-  }
-  plan.markers.resize(kept);
 }
 
 }  // namespace
@@ -168,41 +242,6 @@ std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& seg
   return dashes;
 }
 
-std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int first, int count) {
-  std::vector<HalfWavePeak> peaks;
-  first = std::max(first, 1);
-  const int64_t end =
-      std::min<int64_t>(int64_t{first} + std::max(count, 0), static_cast<int64_t>(samples.size()));
-  if (first >= end) return peaks;
-  std::vector<int64_t> starts;  // of each half wave; the first one's before the range
-  const int firstSign = SignOf(samples[first]);
-  int64_t firstStart = first;
-  while (firstStart > 1 && SignOf(samples[firstStart - 1]) == firstSign) --firstStart;
-  int64_t i = first;
-  while (i < end) {
-    const int sign = SignOf(samples[i]);
-    starts.push_back(i == first ? firstStart : i);
-    HalfWavePeak peak{static_cast<int>(i), std::fabs(samples[i]), 0};
-    for (; i < end && SignOf(samples[i]) == sign; ++i) {
-      if (std::fabs(samples[i]) > peak.magnitude) {
-        peak = {static_cast<int>(i), std::fabs(samples[i]), 0};
-      }
-    }
-    peaks.push_back(peak);
-  }
-  // The wave runs from the sample before its half wave to the one that ends the next half wave.
-  // Where the record has no crossing on a side, the wave ends at the peak (before it) or at the
-  // last crossing there is (after it).
-  const size_t n = peaks.size();
-  for (size_t j = 0; j < n; ++j) {
-    const int64_t peak = peaks[j].index;
-    const int64_t lower = starts[j] > 1 ? starts[j] - 1 : peak;
-    const int64_t upper = j + 2 < n ? starts[j + 2] : (j + 1 < n ? starts[j + 1] : peak);
-    peaks[j].waveSamples = static_cast<int>(upper - lower - 1);
-  }
-  return peaks;
-}
-
 ComplianceChartPlan PlanComplianceChart(const TComplianceTable& curve,
                                         const ComplianceChartOptions& options,
                                         const ComplianceMeasurement& measurement, int plotWidth,
@@ -223,14 +262,14 @@ ComplianceChartPlan PlanComplianceChart(const TComplianceTable& curve,
     plan.lines.push_back({{plan.xLow, level, plan.xHigh, level}, options.levelPen});
   }
   plan.boldMarkers = options.type != ComplianceType::kAllZeroCrossings;
+  const PlotSize plot{plotWidth, plotHeight};
   if (measurement.peakData) {
-    MarkRows(options, measurement, plan);
+    MarkRows(options, measurement, plot, plan);
   } else if (options.type == ComplianceType::kAllZeroCrossings) {
-    MarkHalfWaves(options, measurement, plan);
+    MarkHalfWaves(options, measurement, plot, plan);
   } else {
-    MarkPeakValues(options, measurement, plan);
+    MarkPeakValues(options, measurement, plot, plan);
   }
-  DropMarkersOnSamePixel(plan, plotWidth, plotHeight);
   return plan;
 }
 

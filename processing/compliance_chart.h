@@ -95,22 +95,8 @@ struct ComplianceChartPlan {
 // length 2 or less draws nothing.
 std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment);
 
-// Each half wave of samples[first .. first + count - 1]: the index and magnitude of its largest
-// sample (the first of equal ones). A half wave runs while the sign stays (0 counts as positive);
-// the next starts at the sample that ended it. With each peak, the samples between the zero
-// crossings of the wave around it, as ComputePeakWaveValues takes that wave with the range's end
-// as the record's: its half wave (followed back before `first` as far as the array goes) and the
-// next one; found in the same pass, so a record of a million half waves costs no more than one
-// reading of its samples.
-struct HalfWavePeak {
-  int index;
-  float magnitude;
-  int waveSamples;  // for ZeroCrossingFrequency
-};
-std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int first, int count);
-
-// The plan of the chart. Markers that the plot area of plotWidth x plotHeight pixels would show
-// on the same pixel with the same look are kept once (no limit for a size of 0).
+// The plan of the chart. Of the markers that the plot area of plotWidth x plotHeight pixels would
+// show on the same pixel with the same look only the first is made (no limit for a size of 0).
 ComplianceChartPlan PlanComplianceChart(const TComplianceTable& curve,
                                         const ComplianceChartOptions& options,
                                         const ComplianceMeasurement& measurement, int plotWidth,

@@ -85,6 +85,15 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
   std::fill(work.begin() + lastPoint + 1, work.end(), 0.0f);
 }
 
+const std::vector<float>& WindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
+                                        const HodogramWindow& window, std::vector<float>& work) {
+  const bool heldFromStart = window.FirstIndex == 1 && window.Count <= numberOfSamples &&
+                             static_cast<size_t>(window.Count) < trace.size();
+  if (heldFromStart) return trace;
+  FillWindowSamples(trace, numberOfSamples, window, work);
+  return work;
+}
+
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
   ClearUpperVectorHalves();
   // Independent lanes of one vector, so the comparisons run side by side; the largest value is

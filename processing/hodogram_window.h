@@ -46,6 +46,12 @@ std::optional<HodogramWindow> HodogramTimeWindow(const HodogramRequest& request)
 void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
                        const HodogramWindow& window, std::vector<float>& work);
 
+// The window's points 1..Count as FillWindowSamples gives them: the trace itself where the
+// window is its first Count samples, which a long window usually is (no copy then), else `work`
+// filled. Index 0 and the elements past Count are not the window's.
+const std::vector<float>& WindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
+                                        const HodogramWindow& window, std::vector<float>& work);
+
 // The largest absolute value of samples[1..count]; 0 when all are 0.
 float LargestMagnitude(const std::vector<float>& samples, int32_t count);
 

@@ -7,11 +7,17 @@
 #include <limits>
 
 #include "vcl/rchart.h"
+#include "vcl/rchart_texts.h"
 #include "vcl/rchart_trace.h"
 
 namespace tembrix {
 
 namespace {
+bool SameTextLook(const TRChartItem& a, const TRChartItem& b) {
+  return a.Text == b.Text && a.Color == b.Color && a.TextSize == b.TextSize &&
+         a.TextStyle == b.TextStyle;
+}
+
 QCPScatterStyle::ScatterShape MarkShape(int markStyle) {
   switch (markStyle) {
     case kMarkCross:
@@ -41,11 +47,13 @@ void RChartPlotter::Clear() {
   plot_.clearItems();
   openGraph_ = nullptr;
   openMarks_ = nullptr;
+  openTexts_ = nullptr;
 }
 
 void RChartPlotter::Add(const TRChartItem& item, const QString& fontFamily) {
   if (item.Kind != TRChartItemKind::Polyline) openGraph_ = nullptr;
   if (item.Kind != TRChartItemKind::Mark) openMarks_ = nullptr;
+  if (item.Kind != TRChartItemKind::Text) openTexts_ = nullptr;
   switch (item.Kind) {
     case TRChartItemKind::Polyline:
       AddPolyline(item);
@@ -112,18 +120,19 @@ void RChartPlotter::AddLine(const TRChartItem& item) {
 }
 
 void RChartPlotter::AddText(const TRChartItem& item, const QString& fontFamily) {
-  auto* text = new QCPItemText(&plot_);
-  QFont font(fontFamily);
-  font.setPointSize(std::max(1, item.TextSize));
-  font.setBold(item.TextStyle.Bold);
-  font.setItalic(item.TextStyle.Italic);
-  font.setUnderline(item.TextStyle.Underline);
-  text->setFont(font);
-  text->setColor(ToQColor(item.Color));
-  text->setPadding(QMargins());
-  text->setPositionAlignment(Qt::AlignCenter);
-  text->position->setCoords(item.X[0], item.Y[0]);
-  text->setText(QString::fromStdString(item.Text));
+  if (openTexts_ == nullptr || !SameTextLook(openTextsLook_, item) ||
+      openTextsFamily_ != fontFamily) {
+    QFont font(fontFamily);
+    font.setPointSize(std::max(1, item.TextSize));
+    font.setBold(item.TextStyle.Bold);
+    font.setItalic(item.TextStyle.Italic);
+    font.setUnderline(item.TextStyle.Underline);
+    openTexts_ =
+        new RChartTexts(&plot_, font, ToQColor(item.Color), QString::fromStdString(item.Text));
+    openTextsLook_ = item;
+    openTextsFamily_ = fontFamily;
+  }
+  openTexts_->Add(item.X[0], item.Y[0]);
 }
 
 void RChartPlotter::AddMark(const TRChartItem& item) {

@@ -1,6 +1,7 @@
 // Turns chart items into QCustomPlot graphs, curves and items. Consecutive polylines with the
-// same pen and rising x share one graph (a NaN gap between them), and consecutive marks of one
-// look share one scatter graph, so thousands of short strokes stay cheap to repaint.
+// same pen and rising x share one graph (a NaN gap between them), consecutive marks of one look
+// share one scatter graph and consecutive texts of one look one text item, so thousands of short
+// strokes and markers stay cheap to repaint.
 #pragma once
 
 #include <QPen>
@@ -12,6 +13,8 @@ class QCustomPlot;
 class QCPGraph;
 
 namespace tembrix {
+
+class RChartTexts;
 
 class RChartPlotter {
  public:
@@ -36,6 +39,9 @@ class RChartPlotter {
   QCPGraph* openMarks_ = nullptr;  // the scatter graph the next mark of the same look may join
   TColor openMarksColor_ = clBlack;
   int openMarksStyle_ = 0;
+  RChartTexts* openTexts_ = nullptr;  // the item the next text of the same look may join
+  TRChartItem openTextsLook_;
+  QString openTextsFamily_;
 };
 
 QPen ItemPen(const TRChartItem& item);

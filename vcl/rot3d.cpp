@@ -61,10 +61,6 @@ void TRot3D::Clear() {
   update();
 }
 
-void TRot3D::MarkAt(double x, double y, double z, int style) {
-  marks_.push_back({x, y, z, colorData_, style});
-}
-
 QPointF TRot3D::Project(double x, double y, double z) const {
   return CurrentProjection().Apply((x - origin_[0]) * scale_[0], (y - origin_[1]) * scale_[1],
                                    (z - origin_[2]) * scale_[2]);

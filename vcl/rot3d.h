@@ -28,7 +28,9 @@ class TRot3D : public QWidget, public TControl {
   void Clear();
   TColor ColorData() const { return colorData_; }
   void SetColorData(TColor color) { colorData_ = color; }
-  void MarkAt(double x, double y, double z, int style);
+  void MarkAt(double x, double y, double z, int style) {
+    marks_.push_back({x, y, z, colorData_, style});
+  }
   // Draws again with every mark.
   void MakeVisible() { update(); }
   const std::vector<TRot3DMark>& Marks() const { return marks_; }

@@ -41,7 +41,7 @@ TEST_F(ComplianceChartDrawing, PeakValuesWithCurveAndDashedLevelLine) {
   options->DIN4150_3_Style->SetChecked(true);
   PeakValues = {0, 12, 60, 4, 0, 0};
   DominantFrequencies = {0, 8, 150, 40, 0};
-  DrawComplianceChart(*chart, captions);
+  DrawComplianceChart(*chart, captions, options->Choices().compliance);
 
   EXPECT_EQ(chart->Scale1X().Caption(), "frequency in Hz");
   EXPECT_EQ(chart->Scale1X().RangeLow(), 0.0);
@@ -64,7 +64,7 @@ TEST_F(ComplianceChartDrawing, PeakValuesWithCurveAndDashedLevelLine) {
   options->DIN4150_3_line1_hor->SetChecked(false);
   options->ComplianceType->SetItemIndex(1);
   ZeroCrossingFrequencies = {0, 5, 6, 7, 0};
-  DrawComplianceChart(*chart, captions);
+  DrawComplianceChart(*chart, captions, options->Choices().compliance);
   EXPECT_EQ(ItemsOf(TRChartItemKind::Line).size(), 9u);
   EXPECT_EQ(ItemsOf(TRChartItemKind::Text)[2]->X[0], 7.0);
 }
@@ -88,7 +88,7 @@ TEST_F(ComplianceChartDrawing, EveryHalfWaveOfAWaveRecordIsMarkedAtItsPeak) {
   NumberOfSelectedSamples = kSamples;
   options->ComplianceType->SetItemIndex(2);
   options->ComplianceSymbols->SetItemIndex(1);
-  DrawComplianceChart(*chart, captions);
+  DrawComplianceChart(*chart, captions, options->Choices().compliance);
 
   std::vector<const TRChartItem*> xMarkers;
   for (const TRChartItem* item : ItemsOf(TRChartItemKind::Text)) {
@@ -120,7 +120,7 @@ TEST_F(ComplianceChartDrawing, PeakDataRowsAtTheirFrequencies) {
   FirstSelectedSample = 2;
   LastSelectedSample = 3;
   options->ComplianceSymbolsColored->SetChecked(false);
-  DrawComplianceChart(*chart, captions);
+  DrawComplianceChart(*chart, captions, options->Choices().compliance);
   const auto markers = ItemsOf(TRChartItemKind::Text);
   ASSERT_EQ(markers.size(), 6u);
   EXPECT_EQ(

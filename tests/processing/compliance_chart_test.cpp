@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "processing/half_wave_peaks.h"
 #include "processing/peak_wave_values.h"
 
 namespace tembrix {

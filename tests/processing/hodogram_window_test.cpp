@@ -83,6 +83,15 @@ TEST(HodogramTimeWindow, SamplesOutsideTheRecordAreZero) {
   // A record count beyond the array reads only what the array holds.
   FillWindowSamples({9, 1, 2}, 4, {1, 4, 1}, work);
   EXPECT_EQ(work, (std::vector<float>{0, 1, 2, 0, 0}));
+  // A window of the record's first samples is read from the trace itself; any other is copied.
+  EXPECT_EQ(&WindowSamples(trace, 4, {1, 4, 1}, work), &trace);
+  EXPECT_EQ(&WindowSamples(trace, 4, {1, 5, 1}, work), &work);
+  EXPECT_EQ(work, (std::vector<float>{0, 1, 2, 3, 4, 0}));
+  EXPECT_EQ(&WindowSamples(trace, 4, {2, 3, 1}, work), &work);
+  EXPECT_EQ(work, (std::vector<float>{0, 2, 3, 4}));
+  const std::vector<float> shortTrace = {9, 1, 2};
+  EXPECT_EQ(&WindowSamples(shortTrace, 4, {1, 3, 1}, work), &work);
+  EXPECT_EQ(work, (std::vector<float>{0, 1, 2, 0}));
   EXPECT_EQ(LargestMagnitude({100, -3, 2.5f}, 2), 3.0f);
   // Past one vector of eight: the largest either in the vector part or in the rest.
   std::vector<float> many(20, 0.5f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -210,6 +212,86 @@ TEST_F(RChartTest, ShortStrokesWithRisingXShareOneGraph) {
   chart_->ShowGraf();
   EXPECT_EQ(chart_->Items().size(), 500u);
   EXPECT_EQ(chart_->plottableCount(), 1);
+}
+
+// Takes what a painter draws and keeps the texts, as a printer's or a PDF's engine gets them.
+class TextRecorder : public QPaintDevice {
+ public:
+  std::vector<QString> Texts() const { return engine_.texts; }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+      case PdmHeight:
+        return 2000;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return QPaintDevice::metric(metric);
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    Engine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+      texts.push_back(item.text());
+    }
+    Type type() const override { return User; }
+    std::vector<QString> texts;
+  };
+  mutable Engine engine_;
+};
+
+// Markers of one look are one item on the plot, each still drawn where it stands, on the screen
+// as pixels and on a printer as text.
+TEST_F(RChartTest, TextsOfOneLookAreOneItemDrawnAtEachPoint) {
+  chart_->Scale1X().SetRange(0, 10);
+  chart_->Scale1Y().SetRange(0, 10);
+  chart_->SetDataColor(clRed);
+  const std::vector<QPointF> points{{2, 2}, {5, 8}, {8, 4}};
+  for (const QPointF& point : points) chart_->Text(point.x(), point.y(), 8, "o");
+  chart_->SetDataColor(clBlue);
+  chart_->Text(5, 5, 8, "o");
+  chart_->ShowGraf();
+  EXPECT_EQ(chart_->Items().size(), 4u);
+  EXPECT_EQ(chart_->itemCount(), 2);
+
+  const QImage image = chart_->CopyToBitmap();
+  const QRect plot = chart_->PlotRect();
+  for (const QPointF& point : points) {
+    const QPoint centre(plot.left() + static_cast<int>(point.x() / 10 * plot.width()),
+                        plot.bottom() - static_cast<int>(point.y() / 10 * plot.height()));
+    bool red = false;
+    for (int dy = -6; dy <= 6; ++dy) {
+      for (int dx = -6; dx <= 6; ++dx) {
+        const QColor pixel = image.pixelColor(centre + QPoint(dx, dy));
+        red |= pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100;
+      }
+    }
+    EXPECT_TRUE(red) << point.x() << ", " << point.y();
+  }
+
+  TextRecorder recorder;
+  {
+    QPainter painter(&recorder);
+    chart_->CopyToPainter(painter, QPoint(0, 0), 1.0, false);
+  }
+  const std::vector<QString> texts = recorder.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("o")), 4);
 }
 
 TEST_F(RChartTest, CopyToBitmapShowsTheDrawing) {
