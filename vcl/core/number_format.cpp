@@ -99,6 +99,34 @@ char* LastDigitsBefore(char* end, uint64_t& value, int count) {
   return first;
 }
 
+// The eight decimal digits of value < 10^8 (leading zeros included) as characters in memory order
+// on a little-endian processor: the first digit in the lowest byte. Halves, pairs and digits are
+// split off in all lanes at once by multiplications.
+uint64_t EightDigitCharacters(uint32_t value) {
+  const uint64_t halves = value / 10000 | uint64_t{value % 10000} << 32;
+  const uint64_t highPairs = ((halves * 10486) >> 20) & (uint64_t{0x7F} << 32 | 0x7F);
+  const uint64_t pairs = ((halves - 100 * highPairs) << 16) + highPairs;
+  uint64_t digits = ((pairs * 103) >> 10) & 0x000F'000F'000F'000FULL;
+  digits += (pairs - 10 * digits) << 8;
+  return digits + 0x3030'3030'3030'3030ULL;
+}
+
+// Four decimals, the column format of the time-series files and the transfer-function table,
+// for a scaled value below 10^8 whose text fits a column of `width` >= 9 characters: all digits
+// come at once, and the integer part's leading zeros become the spaces they stand on.
+void WriteFourDecimals(char* out, uint32_t scaled, int wholeDigits, bool negative, int width) {
+  FillSpaces(out, static_cast<size_t>(width - wholeDigits - 5 - (negative ? 1 : 0)));
+  char* const end = out + width;
+  const uint64_t characters = EightDigitCharacters(scaled);
+  const uint32_t decimals = static_cast<uint32_t>(characters >> 32);
+  const uint32_t kept = ~uint32_t{0} << 8 * (4 - wholeDigits);
+  const uint32_t whole = (static_cast<uint32_t>(characters) & kept) | (0x2020'2020U & ~kept);
+  std::memcpy(end - 4, &decimals, 4);
+  end[-5] = '.';
+  std::memcpy(end - 9, &whole, 4);
+  if (negative) end[-6 - wholeDigits] = '-';
+}
+
 // |value| x 10^decimals rounded half away from zero, when that product stays below 2^53 and
 // 10^decimals is exact; false otherwise. Where the product's rounding could decide, its error is
 // recovered exactly with a fused multiply-add, so a value just below a half (2.675 is
@@ -169,30 +197,49 @@ std::string FormatFixedWidth(double value, int width, int decimals) {
   return text;
 }
 
-size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
+namespace {
+
+// A value the scaled integer cannot hold, from its exact decimal expansion: rare in files, so it
+// stays out of the common path.
+[[gnu::cold]] size_t AppendExactFixedWidth(char* out, double value, int width, int decimals) {
   if (!std::isfinite(value)) {
     const char* text = NonFiniteText(value);
     return WriteRightAligned(out, text, std::strlen(text), width);
-  }
-  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
-  uint64_t scaled = 0;
-  if (ScaledMagnitude(value, decimals, scaled)) {
-    // The text's length is known before its digits, so they go straight to their place.
-    const bool negative = std::signbit(value) && scaled != 0;
-    const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
-    const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
-    const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
-    FillSpaces(out, total - length);
-    char* first = LastDigitsBefore(out + total, scaled, decimals);
-    if (decimals > 0) *--first = '.';
-    first = LastDigitsBefore(first, scaled, digits - decimals);
-    if (negative) *--first = '-';
-    return total;
   }
   DecimalDigits number = ExactDecimalDigits(value);
   RoundToDecimals(number, decimals);
   const std::string text = FixedNotation(number, decimals, false);
   return WriteRightAligned(out, text.data(), text.size(), width);
+}
+
+}  // namespace
+
+size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+  uint64_t scaled = 0;
+  if (!ScaledMagnitude(value, decimals, scaled)) {
+    return AppendExactFixedWidth(out, value, width, decimals);
+  }
+  const bool negative = std::signbit(value) && scaled != 0;
+  if (std::endian::native == std::endian::little && decimals == 4 && scaled < 100'000'000) {
+    const int wholeDigits = std::max(DecimalDigitCount(scaled), 5) - 4;
+    // A column's width, unlike the text's length, is known before the digits: the next number
+    // can be begun while this one is still being worked out.
+    if (width >= 9 && wholeDigits + 5 + (negative ? 1 : 0) <= width) {
+      WriteFourDecimals(out, static_cast<uint32_t>(scaled), wholeDigits, negative, width);
+      return static_cast<size_t>(width);
+    }
+  }
+  // The text's length is known before its digits, so they go straight to their place.
+  const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
+  const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
+  const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
+  FillSpaces(out, total - length);
+  char* first = LastDigitsBefore(out + total, scaled, decimals);
+  if (decimals > 0) *--first = '.';
+  first = LastDigitsBefore(first, scaled, digits - decimals);
+  if (negative) *--first = '-';
+  return total;
 }
 
 std::string FormatGeneral(double value, int significantDigits) {

@@ -187,8 +187,18 @@ TEST(AppendFixedWidth, AgreesWithTheExactExpansion) {
     check(std::nextafter(tie, kInf), count, width);
     check(mantissa(random) * std::pow(10.0, exponent(random)), count, width);
   }
+  // The file writers' four decimals over the range their columns mostly hold.
+  std::uniform_int_distribution<int64_t> smallUnits(-(int64_t{1} << 24), int64_t{1} << 24);
+  for (int i = 0; i < 100000; ++i) {
+    const double tie = static_cast<double>(smallUnits(random)) / 2048.0;
+    for (const double value : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, kInf)}) {
+      check(value, 4, 15);
+      check(value, 4, widths(random));
+    }
+  }
   for (const double value : {0.0, -0.0, 0.00005, -0.00005, 0.5, -0.5, 1e-300, 4503599627370495.5,
-                             2251799813685247.75, 9.999949999999999, 99999999.99995}) {
+                             2251799813685247.75, 9.999949999999999, 99999999.99995, 9999.99995,
+                             -9999.99995, 9999.99994999, -999.5, 0.99995}) {
     for (const int count : {0, 1, 4, 10}) check(value, count, 15);
   }
 }
