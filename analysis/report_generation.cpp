@@ -136,17 +136,16 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report,
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = Vibration_Monitoring_Form->TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
-  return {.geometry = geometry,
-          .landscape = report.Landscape->Checked(),
-          .withEvent = ReportWithEvent,
-          .withFFT = ReportWithFFT,
-          .batch = report.GenerateBatchReport->Down(),
-          .pageIndex = ReportPageIndex,
-          .groundFiles = transferFunction ? tool.GroundSpectraFileNames->Items().ToVector()
-                                          : std::vector<std::string>{},
-          .structureFiles = transferFunction ? tool.StructureSpectraFileNames->Items().ToVector()
-                                             : std::vector<std::string>{},
-          .summaryFile = nullptr};
+  return {
+      .geometry = geometry,
+      .landscape = report.Landscape->Checked(),
+      .withEvent = ReportWithEvent,
+      .withFFT = ReportWithFFT,
+      .batch = report.GenerateBatchReport->Down(),
+      .pageIndex = ReportPageIndex,
+      .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
+      .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
+      .summaryFile = nullptr};
 }
 
 }  // namespace
