@@ -78,41 +78,41 @@ class HalfWaveList {
     while (start_ > 1 && Positive(samples[start_ - 1]) == Positive(samples[first])) --start_;
   }
 
-  // Ends the half wave before sample `end` with the largest magnitude of its samples other
-  // than NaN.
-  void Close(int64_t end, float magnitude) {
+  // Ends the half wave before sample `next` with the largest magnitude of its samples other than
+  // NaN.
+  void Close(int64_t next, float magnitude) {
     // A running maximum that starts as NaN stays NaN.
-    int64_t peak = from_;
-    if (std::isnan(samples_[from_])) {
-      magnitude = std::fabs(samples_[from_]);
-    } else {
-      peak = FirstOf(magnitude, from_, end);
-    }
+    if (std::isnan(samples_[from_])) magnitude = std::fabs(samples_[from_]);
     // A wave runs from the sample before its half wave to the one that ends the next half wave,
     // so each wave is closed when the half wave after next ends; where the record has no
     // crossing before the half wave, the wave starts at its peak.
     const size_t n = peaks_.size();
     if (n >= 2) peaks_[n - 2].waveSamples = static_cast<int>(start_ - lowers_[n % 2] - 1);
-    lowers_[n % 2] = start_ > 1 ? start_ - 1 : peak;
-    peaks_.push_back({static_cast<int>(peak), magnitude, 0});
-    from_ = start_ = end;
+    lowers_[n % 2] = start_ > 1 ? start_ - 1 : PeakOf(from_, magnitude, next);
+    peaks_.push_back({static_cast<int>(from_), magnitude, 0});
+    from_ = start_ = next;
   }
 
-  // After the last half wave: the last two waves end where the record's crossings do.
+  // After the last half wave: the last two waves end where the record's crossings do, the last
+  // one at its peak.
   std::vector<HalfWavePeak> Finish(int64_t lastStart) {
     const size_t n = peaks_.size();
     if (n >= 2) peaks_[n - 2].waveSamples = static_cast<int>(lastStart - lowers_[n % 2] - 1);
-    peaks_[n - 1].waveSamples = static_cast<int>(peaks_[n - 1].index - lowers_[(n - 1) % 2] - 1);
+    HalfWavePeak& last = peaks_[n - 1];
+    const int64_t peak = PeakOf(last.first, last.magnitude, end_);
+    last.waveSamples = static_cast<int>(peak - lowers_[(n - 1) % 2] - 1);
     return std::move(peaks_);
   }
 
   int64_t Start() const { return start_; }
 
  private:
-  // The first sample from `from` on whose magnitude is `magnitude`; one there is before `end`.
-  int64_t FirstOf(float magnitude, int64_t from, int64_t end) const {
+  // The peak of the half wave samples[from .. end - 1] of that magnitude: its first sample of
+  // that magnitude, the first sample when it is NaN. Only the waves at the record's ends need it.
+  int64_t PeakOf(int64_t from, float magnitude, int64_t end) const {
     int64_t i = from;
-    for (; i + kLanes <= end_; i += kLanes) {
+    if (std::isnan(magnitude)) return i;
+    for (; i + kLanes <= end; i += kLanes) {
       const unsigned equal = LaneBits(Abs(Load(samples_ + i)) == magnitude);
       if (equal != 0) return i + std::countr_zero(equal);
     }

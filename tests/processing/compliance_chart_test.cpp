@@ -88,10 +88,11 @@ TEST(ComplianceChart, EveryHalfWaveIsMarkedAtItsPeak) {
   const TSingleDynArray samples{0, 9, 1, 3, -2, -5, -1, 0, 2, -4, 7};
   const std::vector<HalfWavePeak> peaks = HalfWavePeaks(samples, 2, 8);
   std::vector<std::pair<int, float>> found;
-  for (const HalfWavePeak& p : peaks) found.emplace_back(p.index, p.magnitude);
-  EXPECT_EQ(found, (std::vector<std::pair<int, float>>{{3, 3}, {5, 5}, {8, 2}, {9, 4}}));
-  EXPECT_EQ(HalfWavePeaks(samples, 10, 5).size(), 1u);      // never reads past the array
-  EXPECT_EQ(HalfWavePeaks({0, -1, -1}, 1, 2)[0].index, 1);  // equal maxima: the first
+  for (const HalfWavePeak& p : peaks) found.emplace_back(p.first, p.magnitude);
+  EXPECT_EQ(found, (std::vector<std::pair<int, float>>{{2, 3}, {4, 5}, {7, 2}, {9, 4}}));
+  EXPECT_EQ(HalfWavePeaks(samples, 10, 5).size(), 1u);  // never reads past the array
+  // Of equal maxima the first is the peak, where the wave starts for want of a crossing before.
+  EXPECT_EQ(HalfWavePeaks({0, -1, -1, 2}, 1, 3)[0].waveSamples, 1);
 
   ComplianceChartOptions options = BuiltInOptions();
   options.type = ComplianceType::kAllZeroCrossings;
@@ -122,6 +123,13 @@ TEST(ComplianceChart, EveryHalfWaveIsMarkedAtItsPeak) {
   EXPECT_EQ(plan.markers[1].x, 100.0);
 }
 
+// The first of the largest samples of a half wave.
+int PeakIndex(const TSingleDynArray& samples, const HalfWavePeak& halfWave) {
+  int i = halfWave.first;
+  while (std::fabs(samples[i]) != halfWave.magnitude) ++i;
+  return i;
+}
+
 // Each half wave's frequency is the zero-crossing frequency of the wave around its peak, with the
 // range's end as the record's end, also where the range starts inside a half wave.
 TEST(ComplianceChart, HalfWaveFrequenciesAreThoseOfTheWaveAroundEachPeak) {
@@ -145,9 +153,9 @@ TEST(ComplianceChart, HalfWaveFrequenciesAreThoseOfTheWaveAroundEachPeak) {
     ASSERT_FALSE(peaks.empty());
     for (const HalfWavePeak& peak : peaks) {
       const double expected =
-          ComputePeakWaveValues(samples, peak.index, range.last, 0.001, 2.0f, {})
+          ComputePeakWaveValues(samples, PeakIndex(samples, peak), range.last, 0.001, 2.0f, {})
               ->zeroCrossingFrequency;
-      ASSERT_EQ(ZeroCrossingFrequency(peak.waveSamples, 0.001, 2.0f), expected) << peak.index;
+      ASSERT_EQ(ZeroCrossingFrequency(peak.waveSamples, 0.001, 2.0f), expected) << peak.first;
     }
   }
 }

@@ -17,18 +17,25 @@ namespace {
 // The half waves one sample at a time: a half wave runs while the sign stays, its peak is the
 // first of its largest magnitudes (a running maximum that starts as NaN stays NaN), and the next
 // starts at the sample that ended it.
-std::vector<std::pair<int, float>> SampleBySample(const TSingleDynArray& samples, int first,
-                                                  int last) {
-  std::vector<std::pair<int, float>> peaks;
+struct HalfWave {
+  int first;
+  int peak;
+  float magnitude;
+};
+std::vector<HalfWave> SampleBySample(const TSingleDynArray& samples, int first, int last) {
+  std::vector<HalfWave> halfWaves;
   for (int i = first; i <= last;) {
     const int sign = SignOf(samples[i]);
-    std::pair<int, float> peak{i, std::fabs(samples[i])};
+    HalfWave halfWave{i, i, std::fabs(samples[i])};
     for (; i <= last && SignOf(samples[i]) == sign; ++i) {
-      if (std::fabs(samples[i]) > peak.second) peak = {i, std::fabs(samples[i])};
+      if (std::fabs(samples[i]) > halfWave.magnitude) {
+        halfWave.peak = i;
+        halfWave.magnitude = std::fabs(samples[i]);
+      }
     }
-    peaks.push_back(peak);
+    halfWaves.push_back(halfWave);
   }
-  return peaks;
+  return halfWaves;
 }
 
 // Runs of every length from 1 to 20 samples, so that half waves start and end in every lane of
@@ -59,16 +66,16 @@ TEST(HalfWavePeaks, EveryBlockAlignmentFindsWhatASampleBySampleScanFinds) {
     const int last = first + static_cast<int>(random() % (size - first));
     SCOPED_TRACE(testing::Message() << "record " << record << ", range " << first << ".." << last);
     const std::vector<HalfWavePeak> peaks = HalfWavePeaks(samples, first, last - first + 1);
-    const std::vector<std::pair<int, float>> expected = SampleBySample(samples, first, last);
+    const std::vector<HalfWave> expected = SampleBySample(samples, first, last);
     ASSERT_EQ(peaks.size(), expected.size());
     for (size_t k = 0; k < peaks.size(); ++k) {
-      ASSERT_EQ(peaks[k].index, expected[k].first) << k;
+      ASSERT_EQ(peaks[k].first, expected[k].first) << k;
       // Bit for bit, so that NaN is compared too.
       ASSERT_EQ(std::bit_cast<uint32_t>(peaks[k].magnitude),
-                std::bit_cast<uint32_t>(expected[k].second))
+                std::bit_cast<uint32_t>(expected[k].magnitude))
           << k;
       ASSERT_EQ(ZeroCrossingFrequency(peaks[k].waveSamples, 0.001, 1.0f),
-                ComputePeakWaveValues(samples, peaks[k].index, last, 0.001, 1.0f, {})
+                ComputePeakWaveValues(samples, expected[k].peak, last, 0.001, 1.0f, {})
                     ->zeroCrossingFrequency)
           << k;
     }
