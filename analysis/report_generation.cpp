@@ -106,19 +106,18 @@ PrinterPageMetrics GetPrinterPageMetrics() {
           PrinterPixelsPerCmY};
 }
 
-ReportPageChoice CurrentPageChoice(const Tvibration_report_form& report) {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+ReportPageChoice CurrentPageChoice(const Tvibration_report_form& report,
+                                   const ReportChoices& options) {
   return {.landscape = report.Landscape->Checked(),
           .withEvent = ReportWithEvent,
           .withFFT = ReportWithFFT,
-          .complianceChart = options.ShowComplianceGraph->Checked(),
-          .timeSeriesSpectrumRatio = options.ScaleTimeSeriesFFT->ItemIndex()};
+          .complianceChart = options.complianceChart,
+          .timeSeriesSpectrumRatio = options.timeSeriesSpectrumRatio};
 }
 
-std::string JobTitle() {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  if (ReportWithEvent && ReportWithFFT) return options.ReportTitle->Text();
-  return ReportWithEvent ? options.EventReportTitle->Text() : options.FFTReportTitle->Text();
+std::string JobTitle(const ReportChoices& options) {
+  if (ReportWithEvent && ReportWithFFT) return options.reportTitle;
+  return ReportWithEvent ? options.eventReportTitle : options.fftReportTitle;
 }
 
 // Chart captions carry result values only while a report is built.
@@ -132,11 +131,12 @@ class CaptionValuesDuringReport {
 
 // What the page text needs of the window; the transfer-function page also lists the files of
 // both sides.
-ReportPageRequest PageRequest(const Tvibration_report_form& report,
+ReportPageRequest PageRequest(const Tvibration_report_form& report, const ReportChoices& options,
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = Vibration_Monitoring_Form->TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
   return {
+      .options = options,
       .geometry = geometry,
       .landscape = report.Landscape->Checked(),
       .withEvent = ReportWithEvent,
@@ -152,16 +152,17 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report,
 
 void Tvibration_report_form::GenerateReport(bool Print, bool All, bool AskPrinter) {
   const CaptionValuesDuringReport captionValues;
-  StartReport();
+  // One set of options for the whole run: every page of a batch is built alike.
+  const ReportChoices options = vibration_reportoptions_form->Choices();
+  StartReport(options);
   if (Print) {
-    PrintReport(All, AskPrinter);
+    PrintReport(All, AskPrinter, options);
   } else {
-    ComposeScreenPage();
+    ComposeScreenPage(options);
   }
 }
 
-void Tvibration_report_form::StartReport() {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+void Tvibration_report_form::StartReport(const ReportChoices& options) {
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
     if (chart == nullptr) continue;
@@ -171,17 +172,16 @@ void Tvibration_report_form::StartReport() {
   }
   ComplianceChart->Font().Assign(ReportComplianceFont);
   if (ReportWithEvent) {
-    CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
+    CaptionWithValues = options.timeSeriesCaptionValues;
     for (const ChartDescription& description : XYZCharts(false)) {
       Chart(description.slot)->Scale1Y().SetCaption(CaptionWithValues ? "" : AmplitudeUnit);
     }
   }
-  LoadReportCaptions(captions_, options.ReadReportLanguageFile->Checked());
+  LoadReportCaptions(captions_, options.languageFile);
 }
 
-void Tvibration_report_form::ComposeScreenPage() {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  const ReportScreenLayout layout = ScreenReportLayout(CurrentPageChoice(*this));
+void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
+  const ReportScreenLayout layout = ScreenReportLayout(CurrentPageChoice(*this, options));
   ReportPageWidth = layout.pageWidth;
   ReportPageHeight = layout.pageHeight;
   ReportScrollBox->HorzScrollBar().SetPosition(0);
@@ -209,11 +209,11 @@ void Tvibration_report_form::ComposeScreenPage() {
     }
     if (layout.compliance.placed) {
       PlaceChart(*ComplianceChart, layout.compliance);
-      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
+      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
     }
   }
   if (ReportWithFFT) {
-    CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
+    CaptionWithValues = options.spectrumCaptionValues;
     const std::array<ChartDescription, 3> charts = XYZCharts(true);
     for (size_t i = 0; i < charts.size(); ++i) {
       TRChart& chart = *Chart(charts[i].slot);
@@ -224,18 +224,18 @@ void Tvibration_report_form::ComposeScreenPage() {
   }
   TCanvas& canvas = ReportImage->Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  DrawReportPage(canvas,
-                 PageRequest(*this, {.width = layout.pageWidth, .height = layout.pageHeight}),
-                 captions_, run_);
+  DrawReportPage(
+      canvas, PageRequest(*this, options, {.width = layout.pageWidth, .height = layout.pageHeight}),
+      captions_, run_);
 }
 
-void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
+void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const ReportChoices& options) {
   if (AskPrinter && !PrintDialog1.Execute()) return;
   TPrinter& printer = Printer();
   const bool autoRun = Vibration_Monitoring_Form->AutoReportButtonDown();
   try {
     if (AutoReportFirstPage || !autoRun) {
-      printer.SetTitle(JobTitle());
+      printer.SetTitle(JobTitle(options));
       printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
                                                   : TPrinterOrientation::poPortrait);
       printer.BeginDoc();
@@ -252,11 +252,11 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
         if (!Vibration_Monitoring_Form->ShowListedFile(PrintAllButton, pages[n - 1])) continue;
         if (pagePrinted) printer.NewPage();
         ReportPageIndex = static_cast<int32_t>(n);
-        PrintCurrentPage();
+        PrintCurrentPage(options);
         pagePrinted = true;
       }
     } else {
-      PrintCurrentPage();
+      PrintCurrentPage(options);
     }
   } catch (...) {
     // A job that cannot be finished is given up, so that no half job stays open.
@@ -266,15 +266,14 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter) {
   if (!autoRun) printer.EndDoc();
 }
 
-void Tvibration_report_form::PrintCurrentPage() {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  const ReportPageChoice choice = CurrentPageChoice(*this);
+void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
+  const ReportPageChoice choice = CurrentPageChoice(*this, options);
   const PrinterPageMetrics metrics = GetPrinterPageMetrics();
   const ReportPrintLayout layout = PrintReportLayout(choice, metrics);
   const ChartEnlargement enlargement = PrintChartEnlargement(choice);
   const double chartScale = layout.chartPrintScale * ScreenScale;
   if (ReportWithEvent) {
-    CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
+    CaptionWithValues = options.timeSeriesCaptionValues;
     const std::array<ChartDescription, 3> charts = XYZCharts(false);
     for (size_t i = 0; i < charts.size(); ++i) {
       TRChart& chart = *Chart(charts[i].slot);
@@ -285,12 +284,12 @@ void Tvibration_report_form::PrintCurrentPage() {
     }
     RecordVectorSum();
     if (layout.compliance.placed) {
-      DrawComplianceChart(*ComplianceChart, captions_, options.Choices().compliance);
+      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
       PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);
     }
   }
   if (ReportWithFFT) {
-    CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
+    CaptionWithValues = options.spectrumCaptionValues;
     const std::array<ChartDescription, 3> charts = XYZCharts(true);
     for (size_t i = 0; i < charts.size(); ++i) {
       const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
@@ -300,10 +299,11 @@ void Tvibration_report_form::PrintCurrentPage() {
   }
   TCanvas& canvas = Printer().Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  ReportPageRequest request = PageRequest(*this, {.width = metrics.width,
-                                                  .height = metrics.height,
-                                                  .leftMargin = layout.leftMargin,
-                                                  .verticalUnit = layout.verticalUnit});
+  ReportPageRequest request = PageRequest(*this, options,
+                                          {.width = metrics.width,
+                                           .height = metrics.height,
+                                           .leftMargin = layout.leftMargin,
+                                           .verticalUnit = layout.verticalUnit});
   request.printing = true;
   request.chartScale = enlargement.fonts;
   request.printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX);

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLocale>
 
-#include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
@@ -60,7 +59,7 @@ int PageNumber(const ReportPageRequest& request) {
 }
 
 ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCaptions& captions) {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const ReportChoices& options = request.options;
   const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   const TVibration_Display_Filtering_Form& display = *Vibration_Display_Filtering_Form;
   ReportPageContent page;
@@ -70,16 +69,16 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.transferFunctionPage = form.TransferFunctionModeOn();
   page.withEvent = request.withEvent;
   page.withFFT = request.withFFT;
-  page.reportTitle = options.ReportTitle->Text();
-  page.eventReportTitle = options.EventReportTitle->Text();
-  page.fftReportTitle = options.FFTReportTitle->Text();
-  page.peakDecimals = options.PeakNumberOfDecimals->Value();
-  page.frequencyDecimals = options.FrequencyNumberOfDecimals->Value();
-  page.showDominantFrequency = options.ReportShowFFTFrequency->Checked();
-  page.showZeroCrossingFrequency = options.ReportShowZeroCrossingFrequency->Checked();
-  page.showDisplacement = options.ReportShowIntegration->Checked();
-  page.showAcceleration = options.ReportShowDifferentiation->Checked();
-  page.showDinBands = options.ReportShowViewAlternativeDin4150Method->Checked();
+  page.reportTitle = options.reportTitle;
+  page.eventReportTitle = options.eventReportTitle;
+  page.fftReportTitle = options.fftReportTitle;
+  page.peakDecimals = options.peakDecimals;
+  page.frequencyDecimals = options.frequencyDecimals;
+  page.showDominantFrequency = options.showDominantFrequency;
+  page.showZeroCrossingFrequency = options.showZeroCrossingFrequency;
+  page.showDisplacement = options.showDisplacement;
+  page.showAcceleration = options.showAcceleration;
+  page.showDinBands = options.showDinBands;
   const DisplayChoices choices = display.Choices();
   page.kbValues = choices.kbValues;
   page.rmsValues = choices.rmsValues;
@@ -119,8 +118,8 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
 // The logo from the program directory in the upper left or right corner, at its size in percent
 // times the chart scale (and, on paper, at the resolution the percent is meant for).
 QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run) {
-  const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  if (!options.LogoCheckBox->Checked()) return {};
+  const ReportChoices& options = request.options;
+  if (!options.logo) return {};
   QImage logo;
   if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo)) {
     if (!run.logoErrorShown) {
@@ -129,12 +128,11 @@ QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run
     }
     return {};
   }
-  double factor = options.LogoSize->Value() / 100.0 * request.chartScale;
+  double factor = options.logoSize / 100.0 * request.chartScale;
   if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
   const int w = static_cast<int>(Round(logo.width() * factor));
   const int h = static_cast<int>(Round(logo.height() * factor));
-  const int left =
-      options.LogoPosition->ItemIndex() == kUpperLeftItem ? 0 : request.geometry.width - w;
+  const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
   const QRect target(left, 0, w, h);
   canvas.StretchDraw(target, logo);
   return target;

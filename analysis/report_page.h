@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/report_choices.h"
 #include "data/vibration_funct.h"
 #include "processing/report_page_text.h"
 #include "vcl/canvas.h"
@@ -26,6 +27,7 @@ struct ReportRun {
 
 // What the report window knows of the page being drawn.
 struct ReportPageRequest {
+  ReportChoices options;  // the report options as the run took them
   bool printing = false;
   ReportPageGeometry geometry;  // the screen page, or the printable area in printer pixels
   double chartScale = 1.0;      // the first chart scale factor: 1 on screen

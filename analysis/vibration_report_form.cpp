@@ -66,7 +66,7 @@ std::vector<int> Tvibration_report_form::BatchPageFiles() const {
 
 void Tvibration_report_form::FormShow(QObject* Sender) {
   Vibration_Monitoring_Form->SetReportButtonDown(true);
-  const bool compliance = vibration_reportoptions_form->ShowComplianceGraph->Checked();
+  const bool compliance = vibration_reportoptions_form->Choices().complianceChart;
   for (const ChartDescription& description : kCharts) {
     if (TRChart* chart = Chart(description.slot)) {
       chart->SetVisible(description.spectrum ? ReportWithFFT : ReportWithEvent);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/report_choices.h"
 #include "analysis/report_page.h"
 #include "data/vibration_funct.h"
 #include "processing/chart_list.h"
@@ -100,10 +101,10 @@ class Tvibration_report_form : public TForm {
 
   void CreateControls();
   void BindHandlers();
-  void StartReport();
-  void ComposeScreenPage();
-  void PrintReport(bool All, bool AskPrinter);
-  void PrintCurrentPage();
+  void StartReport(const ReportChoices& options);
+  void ComposeScreenPage(const ReportChoices& options);
+  void PrintReport(bool All, bool AskPrinter, const ReportChoices& options);
+  void PrintCurrentPage(const ReportChoices& options);
   // Prints the page (All: the batch) with the print dialog, then composes the screen page again,
   // also when the print failed.
   void PrintThenShowAgain(QObject* Sender, bool All);

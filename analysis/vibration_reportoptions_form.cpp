@@ -36,11 +36,24 @@ void Tvibration_reportoptions_form::BindHandlers() {
 
 ReportChoices Tvibration_reportoptions_form::Choices() const {
   ReportChoices choices;
+  choices.reportTitle = ReportTitle->Text();
+  choices.eventReportTitle = EventReportTitle->Text();
+  choices.fftReportTitle = FFTReportTitle->Text();
   choices.peakDecimals = PeakNumberOfDecimals->Value();
   choices.frequencyDecimals = FrequencyNumberOfDecimals->Value();
   choices.showDinBands = ReportShowViewAlternativeDin4150Method->Checked();
   choices.showDisplacement = ReportShowIntegration->Checked();
   choices.showAcceleration = ReportShowDifferentiation->Checked();
+  choices.showDominantFrequency = ReportShowFFTFrequency->Checked();
+  choices.showZeroCrossingFrequency = ReportShowZeroCrossingFrequency->Checked();
+  choices.complianceChart = ShowComplianceGraph->Checked();
+  choices.timeSeriesSpectrumRatio = ScaleTimeSeriesFFT->ItemIndex();
+  choices.timeSeriesCaptionValues = ViewValuesWithinTimeSeriesCaption->Checked();
+  choices.spectrumCaptionValues = ViewValuesWithinFFTCaption->Checked();
+  choices.languageFile = ReadReportLanguageFile->Checked();
+  choices.logo = LogoCheckBox->Checked();
+  choices.logoSize = LogoSize->Value();
+  choices.logoPosition = LogoPosition->ItemIndex();
   choices.displacementLowCorner = ReportShowIntegrationLowCorner->Text();
   choices.accelerationHighCorner = ReportShowDifferentiationHighCorner->Text();
   choices.autoReportDelay = AutoReportDelay->Value();

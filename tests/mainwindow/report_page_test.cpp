@@ -1,4 +1,4 @@
-// A report page drawn from the windows' state onto a canvas: the options and results it reads,
+// A report page drawn from the options and the windows' state onto a canvas: the results it reads,
 // the summary lines it appends while printing, and the logo.
 #include "analysis/report_page.h"
 
@@ -68,6 +68,7 @@ TEST_F(ReportPage, PrintedPageAppendsItsSummaryFromTheWindowsState) {
   PeakValues = {0, 1.5, 2.25, 0.125, 0, 3.0625};
   PeakTimes = {0, 0.5, 0.25, 1, 0, 0.75};
   ReportPageRequest request;
+  request.options = options->Choices();
   request.printing = true;
   const std::vector<std::string> lines = SummaryOf(request);
   ASSERT_GE(lines.size(), 20u);
@@ -89,10 +90,12 @@ TEST_F(ReportPage, LogoTakesItsSizeAndCornerAndKeepsItsPrintedSize) {
   options->LogoSize->SetValue(50);
   ReportRun run;
   ReportPageRequest request;
+  request.options = options->Choices();
   EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(0, 0, 20, 10));
   EXPECT_GT(page.pixelColor(5, 5).red(), 240);  // the red picture, not the white page
   EXPECT_LT(page.pixelColor(5, 5).green(), 30);
   options->LogoPosition->SetItemIndex(kUpperRightItem);
+  request.options = options->Choices();
   EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(647, 0, 20, 10));
   // On a 1200 dpi printer 50 % of the picture is meant at 600 dpi: 40 x 20 printer pixels.
   request.printing = true;
@@ -108,15 +111,17 @@ TEST_F(ReportPage, LogoTakesItsSizeAndCornerAndKeepsItsPrintedSize) {
 TEST_F(ReportPage, LogoThatCannotBeLoadedIsReportedOncePerRun) {
   scratch.Write(kLogoFileName, "not a picture");
   options->LogoCheckBox->SetChecked(true);
+  ReportPageRequest request;
+  request.options = options->Choices();
   ReportRun run;
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(DrawReportPage(canvas, {}, captions, run).logo.isNull());
+    EXPECT_TRUE(DrawReportPage(canvas, request, captions, run).logo.isNull());
   }
   ASSERT_EQ(messages.Entries().size(), 1u);
   EXPECT_EQ(messages.Entries()[0].text, kLogoErrorMessage);
   EXPECT_EQ(messages.Entries()[0].buttons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
   ReportRun next;
-  DrawReportPage(canvas, {}, captions, next);
+  DrawReportPage(canvas, request, captions, next);
   EXPECT_EQ(messages.Entries().size(), 2u);
 }
 
