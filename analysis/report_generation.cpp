@@ -9,6 +9,7 @@
 #include "analysis/vibration_transferfunction_form.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/component_traces.h"
 #include "processing/report_captions.h"
 #include "processing/report_layout.h"
 #include "processing/result_values.h"
@@ -20,34 +21,26 @@ namespace {
 constexpr int kChartMarginLeft = 50;
 constexpr double kComplianceChartPrintScale = 1.1;
 
-// What one chart of the page shows.
-struct ChartContent {
-  const MeasureSingle* trace;
-  const TSingleDynArray* spectrum;
-  std::string caption;
-  int index;
-};
+constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
 
-std::array<ChartContent, 3> TimeSeriesContents(const ReportCaptions& captions) {
-  return {{{&XTrace, &XFrequencyValues, "X-" + captions.component, 1},
-           {&YTrace, &YFrequencyValues, "Y-" + captions.component, 2},
-           {&ZTrace, &ZFrequencyValues, "Z-" + captions.component, 3}}};
-}
-
-std::array<ChartContent, 3> SpectrumContents(const ReportCaptions& captions) {
+// The caption of the X, Y or Z chart `chart` in the report's language; in transfer-function mode
+// the spectra are the ground's, the structure's and their quotient.
+std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& captions) {
+  const auto component = static_cast<size_t>(chart.resultSlot - 1);
+  if (!chart.spectrum) return kComponentPrefixes[component] + captions.component;
   if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
-    return {{{&XTrace, &XFrequencyValues, captions.groundspectrum, 1},
-             {&YTrace, &YFrequencyValues, captions.structurespectrum, 2},
-             {&ZTrace, &ZFrequencyValues, captions.transferfunction, 3}}};
+    const std::array<const std::string*, 3> transferCaptions = {
+        &captions.groundspectrum, &captions.structurespectrum, &captions.transferfunction};
+    return *transferCaptions[component];
   }
-  return {{{&XTrace, &XFrequencyValues, "X-" + captions.spectrum, 1},
-           {&YTrace, &YFrequencyValues, "Y-" + captions.spectrum, 2},
-           {&ZTrace, &ZFrequencyValues, "Z-" + captions.spectrum, 3}}};
+  return kComponentPrefixes[component] + captions.spectrum;
 }
 
-void Draw(TRChart& chart, const ChartContent& content, bool asSpectrum) {
-  Vibration_Monitoring_Form->ShowData(*content.trace, *content.spectrum, chart, asSpectrum,
-                                      content.caption, content.index);
+void Draw(TRChart& chart, const ChartDescription& description, const ReportCaptions& captions) {
+  const int slot = description.resultSlot;
+  Vibration_Monitoring_Form->ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), chart,
+                                      description.spectrum, ChartCaption(description, captions),
+                                      slot);
 }
 
 // The vector sum's peak is on the page, whether its chart is shown or not.
@@ -143,17 +136,16 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report,
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = Vibration_Monitoring_Form->TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
-  return {.geometry = geometry,
-          .landscape = report.Landscape->Checked(),
-          .withEvent = ReportWithEvent,
-          .withFFT = ReportWithFFT,
-          .batch = report.GenerateBatchReport->Down(),
-          .pageIndex = ReportPageIndex,
-          .groundFiles = transferFunction ? tool.GroundSpectraFileNames->Items().ToVector()
-                                          : std::vector<std::string>{},
-          .structureFiles = transferFunction ? tool.StructureSpectraFileNames->Items().ToVector()
-                                             : std::vector<std::string>{},
-          .summaryFile = nullptr};
+  return {
+      .geometry = geometry,
+      .landscape = report.Landscape->Checked(),
+      .withEvent = ReportWithEvent,
+      .withFFT = ReportWithFFT,
+      .batch = report.GenerateBatchReport->Down(),
+      .pageIndex = ReportPageIndex,
+      .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
+      .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
+      .summaryFile = nullptr};
 }
 
 }  // namespace
@@ -170,8 +162,9 @@ void Tvibration_report_form::GenerateReport(bool Print, bool All, bool AskPrinte
 
 void Tvibration_report_form::StartReport() {
   const Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  for (TRChart* chart :
-       {XComponentChart, YComponentChart, ZComponentChart, XFFTChart, YFFTChart, ZFFTChart}) {
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    if (chart == nullptr) continue;
     chart->Font().Assign(ReportCaptionFont);
     chart->Scale1X().Font().Assign(ReportAxisFont);
     chart->Scale1Y().Font().Assign(ReportAxisFont);
@@ -179,8 +172,8 @@ void Tvibration_report_form::StartReport() {
   ComplianceChart->Font().Assign(ReportComplianceFont);
   if (ReportWithEvent) {
     CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
-    for (TRChart* chart : TimeSeriesCharts()) {
-      chart->Scale1Y().SetCaption(CaptionWithValues ? "" : AmplitudeUnit);
+    for (const ChartDescription& description : XYZCharts(false)) {
+      Chart(description.slot)->Scale1Y().SetCaption(CaptionWithValues ? "" : AmplitudeUnit);
     }
   }
   LoadReportCaptions(captions_, options.ReadReportLanguageFile->Checked());
@@ -196,21 +189,23 @@ void Tvibration_report_form::ComposeScreenPage() {
   ReportScrollBox->HorzScrollBar().SetRange(layout.pageWidth);
   ReportScrollBox->VertScrollBar().SetRange(layout.pageHeight);
   ReportImage->SetPicture(NewBitmap(layout.pageWidth, layout.pageHeight));
-  for (TRChart* chart :
-       {XComponentChart, YComponentChart, ZComponentChart, XFFTChart, YFFTChart, ZFFTChart}) {
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    if (chart == nullptr) continue;
     chart->Scale1Y().SetVisible(true);
     chart->Scale1Y().SetLabelType(TLabelType::ftNum);
     chart->SetMarginLeft(kChartMarginLeft);
   }
   if (ReportWithEvent) {
-    const std::array<ChartContent, 3> contents = TimeSeriesContents(captions_);
-    for (int i = 0; i < 3; ++i) {
-      PlaceChart(*TimeSeriesCharts()[i], layout.timeSeries[i]);
-      Draw(*TimeSeriesCharts()[i], contents[i], false);
+    const std::array<ChartDescription, 3> charts = XYZCharts(false);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      TRChart& chart = *Chart(charts[i].slot);
+      PlaceChart(chart, layout.timeSeries[i]);
+      Draw(chart, charts[i], captions_);
     }
     RecordVectorSum();
-    for (TRChart* chart : TimeSeriesCharts()) {
-      chart->Scale1X().SetCaption(TimeAxisCaption(captions_));
+    for (const ChartDescription& description : charts) {
+      Chart(description.slot)->Scale1X().SetCaption(TimeAxisCaption(captions_));
     }
     if (layout.compliance.placed) {
       PlaceChart(*ComplianceChart, layout.compliance);
@@ -219,11 +214,12 @@ void Tvibration_report_form::ComposeScreenPage() {
   }
   if (ReportWithFFT) {
     CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
-    const std::array<ChartContent, 3> contents = SpectrumContents(captions_);
-    for (int i = 0; i < 3; ++i) {
-      PlaceChart(*SpectrumCharts()[i], layout.spectra[i]);
-      Draw(*SpectrumCharts()[i], contents[i], true);
-      SpectrumCharts()[i]->Scale1X().SetCaption(captions_.frequencyaxis);
+    const std::array<ChartDescription, 3> charts = XYZCharts(true);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      TRChart& chart = *Chart(charts[i].slot);
+      PlaceChart(chart, layout.spectra[i]);
+      Draw(chart, charts[i], captions_);
+      chart.Scale1X().SetCaption(captions_.frequencyaxis);
     }
   }
   TCanvas& canvas = ReportImage->Canvas();
@@ -279,12 +275,12 @@ void Tvibration_report_form::PrintCurrentPage() {
   const double chartScale = layout.chartPrintScale * ScreenScale;
   if (ReportWithEvent) {
     CaptionWithValues = options.ViewValuesWithinTimeSeriesCaption->Checked();
-    const std::array<ChartContent, 3> contents = TimeSeriesContents(captions_);
-    for (int i = 0; i < 3; ++i) {
-      TRChart& chart = *TimeSeriesCharts()[i];
+    const std::array<ChartDescription, 3> charts = XYZCharts(false);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      TRChart& chart = *Chart(charts[i].slot);
       chart.Scale1X().SetCaption(TimeAxisCaption(captions_));
       const std::unique_ptr<TRChart> copy = EnlargedCopy(chart, enlargement);
-      Draw(*copy, contents[i], false);
+      Draw(*copy, charts[i], captions_);
       PrintChart(*copy, layout.timeSeries[i], chartScale);
     }
     RecordVectorSum();
@@ -295,10 +291,10 @@ void Tvibration_report_form::PrintCurrentPage() {
   }
   if (ReportWithFFT) {
     CaptionWithValues = options.ViewValuesWithinFFTCaption->Checked();
-    const std::array<ChartContent, 3> contents = SpectrumContents(captions_);
-    for (int i = 0; i < 3; ++i) {
-      const std::unique_ptr<TRChart> copy = EnlargedCopy(*SpectrumCharts()[i], enlargement);
-      Draw(*copy, contents[i], true);
+    const std::array<ChartDescription, 3> charts = XYZCharts(true);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
+      Draw(*copy, charts[i], captions_);
       PrintChart(*copy, layout.spectra[i], chartScale);
     }
   }

@@ -6,6 +6,7 @@
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
@@ -16,7 +17,6 @@
 namespace tembrix {
 namespace {
 
-constexpr int kUpperLeftItem = 0;
 // The logo's size in percent is meant at this resolution on paper.
 constexpr double kLogoReferenceDpi = 600.0;
 

@@ -9,6 +9,7 @@
 #include "data/file_helpers.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/display_options.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -24,9 +25,6 @@ Tvibration_EigenFrequencyAnalysis_form* vibration_EigenFrequencyAnalysis_form = 
 
 namespace {
 
-constexpr int kCsvItem = 0;
-constexpr int kCommaItem = 1;
-constexpr int kTabItem = 0;
 constexpr int kEmptyLinesAfterFile = 4;
 
 // The traces of the four components: X, Y, Z and the auxiliary channel.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
 #include "vcl/clipboard.h"
@@ -20,8 +21,6 @@ TVibration_Hodogram_form* Vibration_Hodogram_form = nullptr;
 
 namespace {
 
-constexpr int kCubeItem = 3;
-constexpr int kPartItem = 1;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr TColor kPlaneBackground = clAqua;
 constexpr int kCrossSymbol = 1;
@@ -91,10 +90,10 @@ void TVibration_Hodogram_form::FormShow(QObject*) {
   Image1->Hide();
   Rot3D1->Hide();
   const int plane = ThreeCompPlanes->ItemIndex();
-  if (plane >= 0 && plane < kCubeItem) {
+  if (plane >= 0 && plane < kThreePlanesItem) {
     Image1->Show();
     PlotHodogramAndTracesIntoImage();
-  } else if (plane == kCubeItem) {
+  } else if (plane == kThreePlanesItem) {
     Rot3D1->Show();
     PlotHodogramAndTracesInto3DCube();
   }
@@ -103,7 +102,7 @@ void TVibration_Hodogram_form::FormShow(QObject*) {
 void TVibration_Hodogram_form::FormResize(QObject* Sender) {
   Image1->Hide();
   Rot3D1->Hide();
-  if (ThreeCompPlanes->ItemIndex() >= kCubeItem) {
+  if (ThreeCompPlanes->ItemIndex() >= kThreePlanesItem) {
     Rot3D1->Show();
   } else {
     Image1->Show();
@@ -120,7 +119,7 @@ void TVibration_Hodogram_form::ThreeCompPlanesClick(QObject* Sender) { FormResiz
 
 void TVibration_Hodogram_form::TimeRangeClick(QObject* Sender) {
   FormResize(Sender);
-  const bool part = TimeRange->ItemIndex() == kPartItem;
+  const bool part = TimeRange->ItemIndex() == kPartRangeItem;
   TimeRangeValue->SetEnabled(part);
   MaxDataPointsInput->SetEnabled(part);
 }
@@ -147,7 +146,7 @@ std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlo
   HodogramRequest request;
   request.Plot = plot;
   request.MaxPoints = StrToInt(MaxDataPointsInput->Text());
-  request.Part = TimeRange->ItemIndex() == kPartItem;
+  request.Part = TimeRange->ItemIndex() == kPartRangeItem;
   if (request.Part) {
     if (TimeRangeValue->Text().empty()) return std::nullopt;
     request.PartSeconds = StrToFloat(TimeRangeValue->Text());
@@ -246,7 +245,7 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesInto3DCube() {
 }
 
 void TVibration_Hodogram_form::RedrawAtCursor() {
-  if (!Visible() || TimeRange->ItemIndex() != kPartItem || !IsWaveData) return;
+  if (!Visible() || TimeRange->ItemIndex() != kPartRangeItem || !IsWaveData) return;
   FormShow(this);
 }
 

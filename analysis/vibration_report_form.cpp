@@ -45,12 +45,11 @@ void Tvibration_report_form::BindHandlers() {
   SpeedButton5->OnClick = [this](QObject* Sender) { SpeedButton5Click(Sender); };
 }
 
-std::array<TRChart*, 3> Tvibration_report_form::TimeSeriesCharts() const {
-  return {XComponentChart, YComponentChart, ZComponentChart};
-}
-
-std::array<TRChart*, 3> Tvibration_report_form::SpectrumCharts() const {
-  return {XFFTChart, YFFTChart, ZFFTChart};
+TRChart* Tvibration_report_form::Chart(ChartSlot slot) const {
+  TRChart* const charts[kChartCount] = {XComponentChart, YComponentChart, ZComponentChart,
+                                        nullptr,         nullptr,         XFFTChart,
+                                        YFFTChart,       ZFFTChart,       nullptr};
+  return charts[slot];
 }
 
 std::vector<int> Tvibration_report_form::BatchPageFiles() const {
@@ -68,9 +67,12 @@ std::vector<int> Tvibration_report_form::BatchPageFiles() const {
 void Tvibration_report_form::FormShow(QObject* Sender) {
   Vibration_Monitoring_Form->SetReportButtonDown(true);
   const bool compliance = vibration_reportoptions_form->ShowComplianceGraph->Checked();
-  for (TRChart* chart : TimeSeriesCharts()) chart->SetVisible(ReportWithEvent);
+  for (const ChartDescription& description : kCharts) {
+    if (TRChart* chart = Chart(description.slot)) {
+      chart->SetVisible(description.spectrum ? ReportWithFFT : ReportWithEvent);
+    }
+  }
   ComplianceChart->SetVisible(ReportWithEvent && compliance);
-  for (TRChart* chart : SpectrumCharts()) chart->SetVisible(ReportWithFFT);
   if (GenerateBatchReport->Down() && Sender != GenerateBatchReport && Sender != PrintAllButton) {
     GenerateBatchReport->SetDown(false);
     GenerateBatchReportClick(Sender);
@@ -154,9 +156,12 @@ void Tvibration_report_form::SpeedButton5Click(QObject*) {
   TCanvas canvas;
   canvas.SetDevice(&page);
   canvas.Draw(0, 0, ReportImage->Picture());
-  for (TRChart* chart : {ComplianceChart, XComponentChart, YComponentChart, ZComponentChart,
-                         XFFTChart, YFFTChart, ZFFTChart}) {
-    if (chart->Visible()) canvas.Draw(chart->Left(), chart->Top(), chart->CopyToBitmap());
+  const auto drawChart = [&canvas](TRChart& chart) {
+    if (chart.Visible()) canvas.Draw(chart.Left(), chart.Top(), chart.CopyToBitmap());
+  };
+  drawChart(*ComplianceChart);
+  for (const ChartDescription& description : kCharts) {
+    if (TRChart* chart = Chart(description.slot)) drawChart(*chart);
   }
   SetClipboardImage(page);
 }

@@ -9,6 +9,7 @@
 
 #include "analysis/report_page.h"
 #include "data/vibration_funct.h"
+#include "processing/chart_list.h"
 #include "vcl/check_box.h"
 #include "vcl/core/text_file.h"
 #include "vcl/dialogs.h"
@@ -53,8 +54,9 @@ class Tvibration_report_form : public TForm {
   // selected batch file as one page of one job; AskPrinter shows the print dialog first.
   void GenerateReport(bool Print, bool All, bool AskPrinter);
 
-  std::array<TRChart*, 3> TimeSeriesCharts() const;
-  std::array<TRChart*, 3> SpectrumCharts() const;
+  // The report's chart for the main window's chart `slot`: the X, Y and Z time series and
+  // spectra; nullptr for the vector sum and the auxiliary channel, which the report leaves out.
+  TRChart* Chart(ChartSlot slot) const;
   // The main window's list indices of the batch pages, in page order.
   std::vector<int> BatchPageFiles() const;
 

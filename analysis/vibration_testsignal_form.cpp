@@ -17,8 +17,6 @@ Tvibration_testsignal_form* vibration_testsignal_form = nullptr;
 
 namespace {
 
-constexpr int kSweepItem = 1;
-
 double EditValue(const TLabeledEdit& edit) { return StrToFloat(edit.Text()); }
 
 // The header of a generated record: today's start, no device, place or people, and a note that

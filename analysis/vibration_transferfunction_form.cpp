@@ -4,6 +4,7 @@
 
 #include "data/fft.h"
 #include "data/file_helpers.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
@@ -17,16 +18,15 @@ Tvibration_transferfunction_form* vibration_transferfunction_form = nullptr;
 
 namespace {
 
-constexpr int kAuxItem = 3;
 constexpr int kFirstChannelOfSecondGroup = 6;
 
 const MeasureSingle& ComponentTrace(int item) {
   switch (item) {
-    case 1:
+    case kYComponentItem:
       return YTrace;
-    case 2:
+    case kZComponentItem:
       return ZTrace;
-    case kAuxItem:
+    case kAuxComponentItem:
       return AuxTrace;
     default:
       return XTrace;
@@ -141,7 +141,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
       ShowErrorBox("error during assigning file " + file);
       return false;
     }
-    if (side.component == kAuxItem && !HasAuxChannel()) {
+    if (side.component == kAuxComponentItem && !HasAuxChannel()) {
       ShowErrorBox("no Aux-channel available");
       return false;
     }

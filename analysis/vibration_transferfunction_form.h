@@ -26,6 +26,14 @@ class Tvibration_transferfunction_form : public TForm {
   void StartButtonClick(QObject* Sender);
   void resetClick(QObject* Sender);
   void FormClose(QObject* Sender);
+  // The files of the ground's and the structure's side as the tool lists them, each list with
+  // its heading as item 0.
+  std::vector<std::string> GroundFileList() const {
+    return GroundSpectraFileNames->Items().ToVector();
+  }
+  std::vector<std::string> StructureFileList() const {
+    return StructureSpectraFileNames->Items().ToVector();
+  }
 
   TRadioGroup* Component_file1;
   TRadioGroup* Component_file2;

@@ -1,6 +1,7 @@
-// The items of the main window's and the display dialog's radio groups that the program's code
-// asks about, by the position the layouts give them. A layout that reorders a group's items
-// changes its constants here and nowhere else.
+// The items of the program's radio groups that its code and tests ask about, by the position the
+// layouts give them. A layout that reorders a group's items changes its constants here and nowhere
+// else. Groups whose items are an enum's values (FrequencySpectrumArt, KBTimeRange,
+// ComplianceType) use that enum.
 #pragma once
 
 namespace tembrix {
@@ -10,9 +11,11 @@ inline constexpr int kWaveDataItem = 0;
 inline constexpr int kPeakDataItem = 1;
 
 // OriginalVelocityGroupBox and VelocityGroupBox (the data's dimension)
+inline constexpr int kDisplacementItem = 0;
 inline constexpr int kVelocityItem = 1;
+inline constexpr int kAccelerationItem = 2;
 
-// DataRange and SpectrumDataRange
+// DataRange, SpectrumDataRange and the hodogram's TimeRange
 inline constexpr int kFullRangeItem = 0;
 inline constexpr int kPartRangeItem = 1;
 
@@ -26,6 +29,7 @@ inline constexpr int kManualScaleItem = 2;
 
 // PeakDataDisplayType
 inline constexpr int kHistogramDisplayItem = 0;
+inline constexpr int kLinesDisplayItem = 1;
 inline constexpr int kDotsDisplayItem = 2;
 
 // ReportGroupBox
@@ -37,7 +41,33 @@ inline constexpr int kFFTReportItem = 2;
 inline constexpr int kDateTimeOverviewItem = 0;
 inline constexpr int kRmsMaximaOverviewItem = 1;
 
-// ZoomRadioGroup
+// ZoomRadioGroup: "no", "zoom", "pan", "zoom window"
 inline constexpr int kNoZoomItem = 0;
+inline constexpr int kPanItem = 2;
+inline constexpr int kZoomWindowItem = 3;
+
+// The hodogram's ThreeCompPlanes: the planes "xy", "xz" and "yz", then all three ("xyz")
+inline constexpr int kThreePlanesItem = 3;
+
+// The test signal's SignalType
+inline constexpr int kCosineItem = 0;
+inline constexpr int kSweepItem = 1;
+
+// The eigenfrequency analysis' InfoFileType, SeparatorGroup ("Tab", "Comma") and
+// DecimalSeparatorGroup ("Point", "Comma")
+inline constexpr int kCsvItem = 0;
+inline constexpr int kTextInfoItem = 1;
+inline constexpr int kTabItem = 0;
+inline constexpr int kCommaItem = 1;
+
+// The report options' LogoPosition
+inline constexpr int kUpperLeftItem = 0;
+inline constexpr int kUpperRightItem = 1;
+
+// The transfer function's Component_file1 and Component_file2
+inline constexpr int kXComponentItem = 0;
+inline constexpr int kYComponentItem = 1;
+inline constexpr int kZComponentItem = 2;
+inline constexpr int kAuxComponentItem = 3;
 
 }  // namespace tembrix

@@ -14,7 +14,7 @@
 namespace tembrix {
 namespace {
 
-// The items of ZoomRadioGroup: "no", "zoom", "pan", "zoom window".
+// By the items of ZoomRadioGroup.
 constexpr std::array<TMouseAction, 4> kZoomActions = {TMouseAction::maNone,
                                                       TMouseAction::maZoomDrag, TMouseAction::maPan,
                                                       TMouseAction::maZoomWindPos};
@@ -22,24 +22,27 @@ constexpr std::array<TMouseAction, 4> kZoomActions = {TMouseAction::maNone,
 }  // namespace
 
 void TVibration_Monitoring_Form::BindChartMouseHandlers() {
-  for (const ChartDescription& description : kCharts) {
-    Chart(description.slot)->OnMouseDown = [this](QObject* Sender, TMouseButton Button, double,
-                                                  double) { ChartMouseDown(Sender, Button); };
-  }
   const auto componentMove = [this](QObject* Sender, double X, double Y) {
     XComponentChartMouseMoveInChart(Sender, X, Y);
   };
-  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart}) {
-    chart->OnMouseMoveInChart = componentMove;
-  }
-  VectorSumChart->OnMouseMoveInChart = [this](QObject* Sender, double X, double Y) {
+  const auto vectorSumMove = [this](QObject* Sender, double X, double Y) {
     VectorSumChartMouseMoveInChart(Sender, X, Y);
   };
   const auto spectrumMove = [this](QObject* Sender, double X, double Y) {
     XFFTChartMouseMoveInChart(Sender, X, Y);
   };
-  for (TRChart* chart : {XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
-    chart->OnMouseMoveInChart = spectrumMove;
+  for (const ChartDescription& description : kCharts) {
+    TRChart* chart = Chart(description.slot);
+    chart->OnMouseDown = [this](QObject* Sender, TMouseButton Button, double, double) {
+      ChartMouseDown(Sender, Button);
+    };
+    if (description.spectrum) {
+      chart->OnMouseMoveInChart = spectrumMove;
+    } else if (IsComponentTimeSeries(description)) {
+      chart->OnMouseMoveInChart = componentMove;
+    } else {
+      chart->OnMouseMoveInChart = vectorSumMove;
+    }
   }
   CopyToClipboard->OnClick = [this](QObject* Sender) { CopyToClipboardClick(Sender); };
   WorkingGroupBoxClose->OnClick = [this](QObject* Sender) { WorkingGroupBoxCloseClick(Sender); };
@@ -86,8 +89,10 @@ void TVibration_Monitoring_Form::mousePressEvent(QMouseEvent* event) {
 void TVibration_Monitoring_Form::ZoomRadioGroupClick(QObject* Sender) {
   const int item = ZoomRadioGroup->ItemIndex();
   if (item < 0 || item >= static_cast<int>(kZoomActions.size())) return;
-  for (TRChart* chart : {XComponentChart, YComponentChart, ZComponentChart, AuxComponentChart}) {
-    chart->SetMouseAction(kZoomActions[static_cast<size_t>(item)]);
+  for (const ChartDescription& description : kCharts) {
+    if (IsComponentTimeSeries(description)) {
+      Chart(description.slot)->SetMouseAction(kZoomActions[static_cast<size_t>(item)]);
+    }
   }
   // Drawing the file again is what takes every zoom back.
   if (item == kNoZoomItem) ListBox1DblClick(Sender);

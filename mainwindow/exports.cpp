@@ -88,8 +88,8 @@ void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   view.originalFileName = SelectedListItem();
   view.channelGroupShown = SecondChannels->Down();
   if (!IsOctaveArt(art) && !IsThirdOctaveArt(art)) view.frequencyIncrement = FrequencyIncrement;
-  for (const TRChart* chart : {XFFTChart, YFFTChart, ZFFTChart, AuxFFTChart}) {
-    view.chartCaptions.push_back(chart->Caption());
+  for (const ChartDescription& description : kCharts) {
+    if (description.spectrum) view.chartCaptions.push_back(Chart(description.slot)->Caption());
   }
   std::vector<const TSingleDynArray*> spectra = {&XFrequencyValues, &YFrequencyValues,
                                                  &ZFrequencyValues};

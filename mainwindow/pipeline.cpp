@@ -59,16 +59,6 @@ class ExportsFollowRecord {
   TVibration_Monitoring_Form& form_;
 };
 
-// One chart of the transfer function's drawing.
-struct ChartDrawing {
-  TRChart* chart;
-  const MeasureSingle* trace;
-  const TSingleDynArray* spectrum;
-  bool asSpectrum;
-  const char* caption;
-  int index;
-};
-
 }  // namespace
 
 bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
@@ -215,15 +205,17 @@ void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices) {
 }
 
 void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
-  const ChartDrawing spectra[] = {
-      {XFFTChart, &XTrace, &XFrequencyValues, true, "ground-spectrum", 1},
-      {YFFTChart, &YTrace, &YFrequencyValues, true, "structure-spectrum", 2},
-      {ZFFTChart, &ZTrace, &ZFrequencyValues, true, "transfer function", 3}};
+  // The X, Y and Z spectra hold the ground's spectrum, the structure's and their quotient.
+  constexpr std::array<const char*, 3> kCaptions = {"ground-spectrum", "structure-spectrum",
+                                                    "transfer function"};
+  const std::array<ChartDescription, 3> spectra = XYZCharts(true);
   const RunChoices choices = CurrentRunChoices();
-  for (const ChartDrawing& drawing : spectra) {
-    if (!drawing.chart->Visible()) continue;
-    ShowData(*drawing.trace, *drawing.spectrum, *drawing.chart, true, drawing.caption,
-             drawing.index, choices);
+  for (size_t i = 0; i < spectra.size(); ++i) {
+    TRChart* chart = Chart(spectra[i].slot);
+    if (!chart->Visible()) continue;
+    const int slot = spectra[i].resultSlot;
+    ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), *chart, true, kCaptions[i], slot,
+             choices);
   }
 }
 

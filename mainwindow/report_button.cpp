@@ -3,21 +3,19 @@
 #include "analysis/vibration_report_form.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "processing/shown_values.h"
 
 namespace tembrix {
 namespace {
 
-constexpr int kVectorSumIndex = 4;
-
-struct HiddenChartResults {
-  TRChart* TVibration_Monitoring_Form::*chart;
-  const MeasureSingle* trace;
-  const TSingleDynArray* spectrum;
-  bool asSpectrum;
-  int index;
-};
+// The charts whose values the report page holds: the X, Y and Z charts and the vector sum; in
+// transfer-function mode the three spectra only.
+bool ReportedChart(const ChartDescription& chart, bool transferFunction) {
+  if (transferFunction) return chart.spectrum && IsXYZChart(chart);
+  return IsXYZChart(chart) || chart.slot == kVectorSumChart;
+}
 
 }  // namespace
 
@@ -40,38 +38,27 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
 }
 
 void TVibration_Monitoring_Form::ComposeReport() {
-  using Form = TVibration_Monitoring_Form;
-  // The charts not shown record the run's results as their drawing would, without being drawn.
-  const auto recordHiddenCharts = [this](std::initializer_list<HiddenChartResults> charts) {
-    for (const HiddenChartResults& hidden : charts) {
-      if ((this->*hidden.chart)->Visible()) continue;
-      if (!RecordSlotResults(*hidden.trace, *hidden.spectrum, hidden.index)) continue;
-      if (!hidden.asSpectrum || hidden.index == kVectorSumIndex) continue;
-      ChooseShownSpectrumWindow();
-      DominantFrequencies[ResultSlot(hidden.index)] =
-          FindDominantValue(*hidden.spectrum).value_or(DominantValue{}).frequency;
-    }
-  };
-  if (Transferfunction->Down()) {
-    GetHeaderValuesFromFormLabels(false);
-    recordHiddenCharts({{&Form::XFFTChart, &XTrace, &XFrequencyValues, true, 1},
-                        {&Form::YFFTChart, &YTrace, &YFrequencyValues, true, 2},
-                        {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, true, 3}});
-    ReportGroupBox->SetItemIndex(kFFTReportItem);
-  } else if (ListBox1->ItemIndex() < 0 && ListBox1->SelCount() == 0) {
+  const bool transferFunction = Transferfunction->Down();
+  if (!transferFunction && ListBox1->ItemIndex() < 0 && ListBox1->SelCount() == 0) {
     // Nothing to report: the button does not stay down for a window that does not open.
     Report->SetDown(false);
     return;
-  } else {
-    GetHeaderValuesFromFormLabels(false);
-    recordHiddenCharts({{&Form::XComponentChart, &XTrace, &XFrequencyValues, false, 1},
-                        {&Form::YComponentChart, &YTrace, &YFrequencyValues, false, 2},
-                        {&Form::ZComponentChart, &ZTrace, &ZFrequencyValues, false, 3},
-                        {&Form::VectorSumChart, &VectorSumTrace, &ZFrequencyValues, false, 4},
-                        {&Form::XFFTChart, &XTrace, &XFrequencyValues, true, 1},
-                        {&Form::YFFTChart, &YTrace, &YFrequencyValues, true, 2},
-                        {&Form::ZFFTChart, &ZTrace, &ZFrequencyValues, true, 3}});
   }
+  GetHeaderValuesFromFormLabels(false);
+  // The charts not shown record the run's results as their drawing would, without being drawn.
+  for (const ChartDescription& description : kCharts) {
+    if (!ReportedChart(description, transferFunction) || Chart(description.slot)->Visible()) {
+      continue;
+    }
+    const int slot = description.resultSlot;
+    const TSingleDynArray& spectrum = ResultSlotSpectrum(slot);
+    if (!RecordSlotResults(ResultSlotTrace(slot), spectrum, slot)) continue;
+    if (!description.spectrum) continue;
+    ChooseShownSpectrumWindow();
+    DominantFrequencies[ResultSlot(slot)] =
+        FindDominantValue(spectrum).value_or(DominantValue{}).frequency;
+  }
+  if (transferFunction) ReportGroupBox->SetItemIndex(kFFTReportItem);
   vibration_report_form->Close();
   const int content = ReportGroupBox->ItemIndex();
   ReportWithEvent = content == kEventAndFFTReportItem || content == kEventReportItem;

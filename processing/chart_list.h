@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace tembrix {
@@ -42,5 +43,24 @@ inline constexpr std::array<ChartDescription, kChartCount> kCharts = {{
     {kZFFTChart, "ZFFTChart", "Z-spectrum", "z-FFT", true, 3},
     {kAuxFFTChart, "AuxFFTChart", "aux-spectrum", "aux-FFT", true, 5},
 }};
+
+// The charts of the X, Y and Z components: those the report shows and whose values it holds.
+constexpr bool IsXYZChart(const ChartDescription& chart) { return chart.resultSlot <= 3; }
+
+// The time series of the components and the auxiliary channel: the mouse zooms them, and the
+// hodogram follows their cursor. The vector sum is none of them.
+constexpr bool IsComponentTimeSeries(const ChartDescription& chart) {
+  return !chart.spectrum && chart.slot != kVectorSumChart;
+}
+
+// The X, Y and Z time series (spectra false) or spectra, in the list's order.
+constexpr std::array<ChartDescription, 3> XYZCharts(bool spectra) {
+  std::array<ChartDescription, 3> charts{};
+  size_t count = 0;
+  for (const ChartDescription& chart : kCharts) {
+    if (IsXYZChart(chart) && chart.spectrum == spectra) charts[count++] = chart;
+  }
+  return charts;
+}
 
 }  // namespace tembrix

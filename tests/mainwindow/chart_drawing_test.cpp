@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/radio_items.h"
 #include "processing/chart_captions.h"
+#include "processing/peak_wave_values.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
 #include "vcl/core/date_time.h"
@@ -130,15 +132,15 @@ TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {
 
 TEST_F(ChartDrawing, ManualScaleWithAnEmptyLimitFallsBackToAutomaticMax) {
   TimeSeriesMaximum = 5.0;
-  dialog->DisplayScale->UserClickItem(2);
+  dialog->DisplayScale->UserClickItem(kManualScaleItem);
   dialog->YScaleMin->UserType("-1");
   dialog->YScaleMax->UserType("");
   Draw(*form->XComponentChart, "X-component", 1);
-  EXPECT_EQ(dialog->DisplayScale->ItemIndex(), 1);
+  EXPECT_EQ(dialog->DisplayScale->ItemIndex(), kAutomaticMaxScaleItem);
   EXPECT_EQ(dialog->YScaleMax->Text(), "5");
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), -5.0);
 
-  dialog->DisplayScale->UserClickItem(2);
+  dialog->DisplayScale->UserClickItem(kManualScaleItem);
   dialog->YScaleMin->UserType("-3");
   dialog->YScaleMax->UserType("4");
   Draw(*form->XComponentChart, "X-component", 1);
@@ -186,7 +188,7 @@ class SpectrumDrawing : public ChartDrawing {
 
 TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
   const TSingleDynArray spectrum = XFrequencyValues;
-  dialog->SpectrumDataRange->UserClickItem(1);
+  dialog->SpectrumDataRange->UserClickItem(kPartRangeItem);
   dialog->SpectrumDataXMin->UserType("10");
   dialog->SpectrumDataXMax->UserType("50");
   Draw(*form->XFFTChart, "X-spectrum", 1, true);
@@ -208,9 +210,9 @@ TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
 TEST_F(SpectrumDrawing, OctaveBandsAreBarsWithTheirLabelsAndTheRootOfTheirSquares) {
   NumberOfSpectrumValues = 2000;
   XFrequencyValues.assign(2001, 0.0f);
-  XFrequencyValues[17] = 1.0f;                     // 8 Hz
-  XFrequencyValues[127] = 2.0f;                    // 63 Hz
-  dialog->FrequencySpectrumArt->UserClickItem(3);  // "Oktave - RMS aver."
+  XFrequencyValues[17] = 1.0f;   // 8 Hz
+  XFrequencyValues[127] = 2.0f;  // 63 Hz
+  dialog->FrequencySpectrumArt->UserClickItem(static_cast<int>(FrequencySpectrumArt::kOctaveRMS));
   Draw(*form->XFFTChart, "X-spectrum", 1, true);
 
   const std::vector<TRChartItem>& bars = form->XFFTChart->Items();
@@ -232,7 +234,7 @@ class PeakRowDrawing : public ChartDrawing {
   // Seven rows a minute apart with their frequencies.
   void SetUp() override {
     ChartDrawing::SetUp();
-    form->FileType->UserClickItem(1);
+    form->FileType->UserClickItem(kPeakDataItem);
     const std::vector<float> x = {1, 5, 2, 3, 1, 1, -9};
     SetRecord(7, 60000.0f, [&x](int, int i) { return x[i - 1]; });
     SampleTimes.assign(8, 0.0);
@@ -246,7 +248,7 @@ class PeakRowDrawing : public ChartDrawing {
 };
 
 TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
-  dialog->PeakDataDisplayType->UserClickItem(1);  // "lines"
+  dialog->PeakDataDisplayType->UserClickItem(kLinesDisplayItem);
   dialog->PeakDataHistogram->UserSetValue(3);
   dialog->PeakDataDots->UserSetValue(2);
   Draw(*form->XComponentChart, "X-component", 1);

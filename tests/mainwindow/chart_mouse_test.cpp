@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/vibration_hodogram_form.h"
+#include "forms/radio_items.h"
 #include "processing/cursor_readout.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/clipboard.h"
@@ -52,7 +53,7 @@ TEST_F(ChartMouse, ReadOutShowsTheCursorPositionOfWaveData) {
 }
 
 TEST_F(ChartMouse, ReadOutShowsDateAndTimeOfPeakDataAndSpectraKeepTheThirdLine) {
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   const TDateTime x = EncodeDateTime(2023, 4, 10, 14, 5, 33, 0);
   form->XComponentChartMouseMoveInChart(form->ZComponentChart, x, 2.75);
   EXPECT_EQ(Memo(), (std::vector<std::string>{"10.04.2023", "14:05:33", "y:2.7500"}));
@@ -115,19 +116,19 @@ TEST_F(ChartMouse, CopyPutsTheChartOfTheBoxOnTheClipboardAndClosesTheBox) {
 TEST_F(ChartMouse, ZoomModesReachTheFourComponentTimeSeriesAndNoDrawsTheFileAgain) {
   LoadRecord();
   form->ZComponentChart->UserMouseDown(TMouseButton::mbRight, PlotCentre(*form->ZComponentChart));
-  form->ZoomRadioGroup->UserClickItem(3);
+  form->ZoomRadioGroup->UserClickItem(kZoomWindowItem);
   for (TRChart* chart : {form->XComponentChart, form->YComponentChart, form->ZComponentChart,
                          form->AuxComponentChart}) {
     EXPECT_EQ(chart->MouseAction(), TMouseAction::maZoomWindPos);
   }
   EXPECT_EQ(form->VectorSumChart->MouseAction(), TMouseAction::maNone);
   EXPECT_EQ(form->XFFTChart->MouseAction(), TMouseAction::maNone);
-  form->ZoomRadioGroup->UserClickItem(2);
+  form->ZoomRadioGroup->UserClickItem(kPanItem);
   EXPECT_EQ(form->AuxComponentChart->MouseAction(), TMouseAction::maPan);
 
   const double fullEnd = form->XComponentChart->Scale1X().RangeHigh();
   form->XComponentChart->Scale1X().SetRange(0.2, 0.3);
-  form->ZoomRadioGroup->UserClickItem(0);
+  form->ZoomRadioGroup->UserClickItem(kNoZoomItem);
   EXPECT_EQ(form->XComponentChart->MouseAction(), TMouseAction::maNone);
   EXPECT_EQ(form->XComponentChart->Scale1X().RangeLow(), 0.0);
   EXPECT_EQ(form->XComponentChart->Scale1X().RangeHigh(), fullEnd);
@@ -135,7 +136,7 @@ TEST_F(ChartMouse, ZoomModesReachTheFourComponentTimeSeriesAndNoDrawsTheFileAgai
 
 TEST_F(ChartMouse, HodogramFollowsTheCursorOfTheComponentChartsOnly) {
   LoadRecord();
-  Vibration_Hodogram_form->TimeRange->SetItemIndex(1);  // "part"
+  Vibration_Hodogram_form->TimeRange->SetItemIndex(kPartRangeItem);
   Vibration_Hodogram_form->Show();
   form->XComponentChartMouseMoveInChart(form->YComponentChart, 0.5, 0);
   QCoreApplication::processEvents();

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
+#include "processing/compliance_chart.h"
 #include "processing/report_captions.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/program_windows.h"
@@ -62,7 +64,7 @@ TEST_F(ComplianceChartDrawing, PeakValuesWithCurveAndDashedLevelLine) {
   EXPECT_EQ(chart->DataColor(), clBlack);
 
   options->DIN4150_3_line1_hor->SetChecked(false);
-  options->ComplianceType->SetItemIndex(1);
+  options->ComplianceType->SetItemIndex(static_cast<int>(ComplianceType::kMaxValueZeroCrossing));
   ZeroCrossingFrequencies = {0, 5, 6, 7, 0};
   DrawComplianceChart(*chart, captions, options->Choices().compliance);
   EXPECT_EQ(ItemsOf(TRChartItemKind::Line).size(), 9u);
@@ -86,8 +88,8 @@ TEST_F(ComplianceChartDrawing, EveryHalfWaveOfAWaveRecordIsMarkedAtItsPeak) {
   FirstSelectedSample = 1;
   LastSelectedSample = kSamples;
   NumberOfSelectedSamples = kSamples;
-  options->ComplianceType->SetItemIndex(2);
-  options->ComplianceSymbols->SetItemIndex(1);
+  options->ComplianceType->SetItemIndex(static_cast<int>(ComplianceType::kAllZeroCrossings));
+  options->ComplianceSymbols->SetItemIndex(static_cast<int>(ComplianceSymbols::kCircles));
   DrawComplianceChart(*chart, captions, options->Choices().compliance);
 
   std::vector<const TRChartItem*> xMarkers;
@@ -112,7 +114,7 @@ TEST_F(ComplianceChartDrawing, EveryHalfWaveOfAWaveRecordIsMarkedAtItsPeak) {
 }
 
 TEST_F(ComplianceChartDrawing, PeakDataRowsAtTheirFrequencies) {
-  form->FileType->SetItemIndex(1);
+  form->FileType->SetItemIndex(kPeakDataItem);
   XTrace.TraceDataSingle = {0, 1, 2, 3};
   YTrace.TraceDataSingle = {0, 4, 5, 6};
   ZTrace.TraceDataSingle = {0, 7, 8, 9};

@@ -1,6 +1,8 @@
 // The display and filtering dialog: its design state, the controls that steer each other, the
 // ranges it writes and the shared fonts it edits.
 #include "data/date_helpers.h"
+#include "forms/radio_items.h"
+#include "processing/peak_wave_values.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/scripted_dialogs.h"
 
@@ -89,8 +91,8 @@ TEST_F(DisplayDialog, ValuesAndEnabledStatesStartAtTheirDesign) {
 TEST_F(DisplayDialog, AutomaticMaxShowsTheMaximaInDisabledEdits) {
   TimeSeriesMaximum = 2.5;
   SpectrumMaximum = 0.125;
-  dialog->DisplayScale->UserClickItem(1);
-  dialog->SpectrumDisplayScale->UserClickItem(1);
+  dialog->DisplayScale->UserClickItem(kAutomaticMaxScaleItem);
+  dialog->SpectrumDisplayScale->UserClickItem(kAutomaticMaxScaleItem);
   EXPECT_EQ(dialog->YScaleMin->Text(), "-2.5");
   EXPECT_EQ(dialog->YScaleMax->Text(), "2.5");
   EXPECT_EQ(dialog->SpectrumYScaleMin->Text(), "0");
@@ -98,20 +100,22 @@ TEST_F(DisplayDialog, AutomaticMaxShowsTheMaximaInDisabledEdits) {
   EXPECT_FALSE(dialog->YScaleMax->Enabled());
   EXPECT_FALSE(dialog->SpectrumYScaleMax->Enabled());
 
-  dialog->DisplayScale->UserClickItem(2);
+  dialog->DisplayScale->UserClickItem(kManualScaleItem);
   EXPECT_TRUE(dialog->YScaleMin->Enabled());
   EXPECT_EQ(dialog->YScaleMax->Text(), "2.5") << "manual keeps the limits shown";
-  dialog->DisplayScale->UserClickItem(0);
+  dialog->DisplayScale->UserClickItem(kAutomaticScaleItem);
   EXPECT_FALSE(dialog->YScaleMin->Enabled());
 }
 
 TEST_F(DisplayDialog, BandSpectraKeepTheFrequencyAxisFull) {
-  dialog->SpectrumDataRange->UserClickItem(1);
-  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), 1) << "amplitude spectra may show a part";
-  dialog->FrequencySpectrumArt->UserClickItem(4);
-  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), 0);
-  dialog->SpectrumDataRange->UserClickItem(1);
-  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), 0) << "part springs back";
+  dialog->SpectrumDataRange->UserClickItem(kPartRangeItem);
+  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), kPartRangeItem)
+      << "amplitude spectra may show a part";
+  dialog->FrequencySpectrumArt->UserClickItem(
+      static_cast<int>(FrequencySpectrumArt::kThirdOctaveMean));
+  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), kFullRangeItem);
+  dialog->SpectrumDataRange->UserClickItem(kPartRangeItem);
+  EXPECT_EQ(dialog->SpectrumDataRange->ItemIndex(), kFullRangeItem) << "part springs back";
   EXPECT_TRUE(dialog->SpectrumDataXMin->Enabled());
   EXPECT_TRUE(dialog->SpectrumDataXMax->Enabled());
 }
@@ -136,7 +140,7 @@ TEST_F(DisplayDialog, OpeningShowsTheKBCornersWithTheirOwnDigits) {
 }
 
 TEST_F(DisplayDialog, OpeningResetsThePeakRangeToAllRows) {
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   NumberOfSamples = 3;
   const TDateTime day = EncodeDate(2023, 2, 1);
   SampleTimes = {0, day + EncodeTime(10, 0, 0, 0), day + EncodeTime(10, 15, 0, 0),
@@ -158,7 +162,7 @@ TEST_F(DisplayDialog, OpeningWithoutPeakRowsLeavesThePeakRange) {
   PeakDataRangeStart = 1.0;
   Open();
   EXPECT_EQ(PeakDataRangeStart, 1.0) << "wave data";
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   NumberOfSamples = 0;
   Open();
   EXPECT_EQ(PeakDataRangeStart, 1.0) << "peak data without rows";
@@ -168,7 +172,7 @@ TEST_F(DisplayDialog, OpeningWithoutPeakRowsLeavesThePeakRange) {
 TEST_F(DisplayDialog, PartRangeShowsAndTakesTheTypedSeconds) {
   DataRangeStart = 1.5;
   DataRangeEnd = 3;
-  dialog->DataRange->UserClickItem(1);
+  dialog->DataRange->UserClickItem(kPartRangeItem);
   EXPECT_TRUE(dialog->DataRangeMin->Enabled());
   EXPECT_TRUE(dialog->TimeMaxPeakData->Enabled());
   EXPECT_EQ(dialog->DataRangeMin->Text(), "1.5");
@@ -182,7 +186,7 @@ TEST_F(DisplayDialog, PartRangeShowsAndTakesTheTypedSeconds) {
   }
   EXPECT_TRUE(messages.Entries().empty()) << "no box while the user types";
 
-  dialog->DataRange->UserClickItem(0);
+  dialog->DataRange->UserClickItem(kFullRangeItem);
   EXPECT_FALSE(dialog->DataRangeMin->Enabled());
   EXPECT_FALSE(dialog->DateMinPeakData->Enabled());
 }
@@ -191,8 +195,8 @@ class DisplayDialogPeakRange : public DisplayDialog {
  protected:
   void SetUp() override {
     DisplayDialog::SetUp();
-    form->FileType->UserClickItem(1);
-    dialog->DataRange->UserClickItem(1);
+    form->FileType->UserClickItem(kPeakDataItem);
+    dialog->DataRange->UserClickItem(kPartRangeItem);
     dialog->DateMinPeakData->UserType("01.02.2023");
     dialog->TimeMinPeakData->UserType("10:05:00");
     dialog->DateMaxPeakData->UserType("02.02.23");
@@ -216,7 +220,7 @@ TEST_F(DisplayDialogPeakRange, UpdateWithAnImpossibleDateChangesNothing) {
 }
 
 TEST_F(DisplayDialog, PeakCalibrationChangesAreFlagged) {
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   dialog->PeakYCalibrationFactor->UserType("1.2");
   EXPECT_TRUE(PeakCalibrationChanged);
   PeakCalibrationChanged = false;

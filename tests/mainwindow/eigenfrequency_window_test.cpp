@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
+#include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/scripted_dialogs.h"
@@ -118,19 +119,19 @@ TEST_F(EigenfrequencyWindow, BatchWritesOneBlockOrRowPerFileAndKeepsTheLastPredi
   OpenProject();
   LoadTriangleTable();
 
-  tool->InfoFileType->SetItemIndex(1);  // text
+  tool->InfoFileType->SetItemIndex(kTextInfoItem);
   tool->StartEigenFrequencyBatchAnalysis->UserClick();
   const std::vector<std::string> text = FileLines("eigen_frequency_analysis.asc");
   ASSERT_EQ(text.size(), 36u);
   EXPECT_EQ(text[13], "       original filename:B.SEG2");
   EXPECT_EQ(text[31], "   eigen frequency:      20.00     20.00     20.00      0.00");
 
-  tool->InfoFileType->SetItemIndex(0);  // csv
+  tool->InfoFileType->SetItemIndex(kCsvItem);
   tool->OutputAllFrequencies->SetChecked(true);
-  tool->SeparatorGroup->SetItemIndex(1);
-  tool->DecimalSeparatorGroup->SetItemIndex(1);
+  tool->SeparatorGroup->SetItemIndex(kCommaItem);
+  tool->DecimalSeparatorGroup->SetItemIndex(kCommaItem);
   tool->StartEigenFrequencyBatchAnalysis->UserClick();
-  EXPECT_EQ(tool->SeparatorGroup->ItemIndex(), 0);  // a decimal comma takes the tab
+  EXPECT_EQ(tool->SeparatorGroup->ItemIndex(), kTabItem);  // a decimal comma takes the tab
   const std::vector<std::string> csv = FileLines("eigen_frequency_analysis.csv.asc");
   ASSERT_EQ(csv.size(), 5u);
   EXPECT_EQ(csv[4].substr(0, 16), "C.SEG2\tC.SEG2_HO");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/timeseries_file.h"
+#include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/core/number_format.h"
@@ -168,7 +169,7 @@ TEST_F(Exports, AmplitudeSpectrumFileHoldsTheShownLines) {
 
 TEST_F(Exports, SpectrumFileOfAPartRangeStartsAtItsLowerFrequency) {
   LoadThreeChannels();
-  dialog->SpectrumDataRange->UserClickItem(1);
+  dialog->SpectrumDataRange->UserClickItem(kPartRangeItem);
   dialog->SpectrumDataXMin->SetText("10");
   dialog->SpectrumDataXMax->SetText("20");
   const std::vector<std::string> lines = Lines(SaveSpectra("part.txt"));

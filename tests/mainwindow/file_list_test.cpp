@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "data/data_formats.h"
+#include "forms/radio_items.h"
 #include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {
@@ -59,19 +60,19 @@ TEST_F(FileList, FolderThatVanishedListsNothing) {
 TEST_F(FileList, PeakDataRewritesTheFormatsAndTurnsTheSpectraOff) {
   AddFiles({"p.csv", "q.a", "r"});
   OpenFolder(folder.path());
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
 
   EXPECT_EQ(form->DataFormat->Items().ToVector(),
             (std::vector<std::string>{"csv-DMT", "txt-instantel", "txt-syscom", "txt-sigicom", "",
                                       "csv-menhir", "", "csv-omnidots", "", ""}));
-  EXPECT_EQ(form->DataFormat->ItemIndex(), 0);
+  EXPECT_EQ(form->DataFormat->ItemIndex(), kDmtItem);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"p.csv"}));
   EXPECT_FALSE(form->FFT->Down());
   EXPECT_FALSE(form->FFT->Enabled());
   EXPECT_FALSE(form->XFFTChart->Visible()) << "the chart area is laid out without spectra";
-  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), 1);
+  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), kEventReportItem);
   EXPECT_FALSE(form->ReportGroupBox->Enabled());
-  EXPECT_EQ(form->FileOverviewCheck->ItemIndex(), 0);
+  EXPECT_EQ(form->FileOverviewCheck->ItemIndex(), kDateTimeOverviewItem);
   EXPECT_EQ(TimeScaleFactor, 1.0);
   EXPECT_FALSE(IsWaveData);
   EXPECT_EQ(form->Panel3->Height(), 208);
@@ -88,15 +89,15 @@ TEST_F(FileList, PeakDataRewritesTheFormatsAndTurnsTheSpectraOff) {
 }
 
 TEST_F(FileList, WaveDataAgainLeavesTheSpectraToTheUser) {
-  form->FileType->UserClickItem(1);
-  form->FileType->UserClickItem(0);
+  form->FileType->UserClickItem(kPeakDataItem);
+  form->FileType->UserClickItem(kWaveDataItem);
 
   EXPECT_EQ(form->DataFormat->Items()[0], "seg2");
   EXPECT_EQ(form->DataFormat->Items()[8], "?\?\?-free form.");
   EXPECT_TRUE(form->FFT->Enabled());
   EXPECT_FALSE(form->FFT->Down());
   EXPECT_TRUE(form->ReportGroupBox->Enabled());
-  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), 1);
+  EXPECT_EQ(form->ReportGroupBox->ItemIndex(), kEventReportItem);
   EXPECT_EQ(TimeScaleFactor, 0.001);
   EXPECT_TRUE(IsWaveData);
   EXPECT_TRUE(form->Seg2Panel->Visible());
@@ -138,7 +139,7 @@ TEST_F(FileList, EachWaveFormatShowsItsPanelsAndByteOrder) {
 
 TEST_F(FileList, PeakDataKeepsTheByteOrderOfTheLastWaveFormat) {
   form->DataFormat->UserClickItem(kSegyItem);
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   EXPECT_TRUE(SwapBytes);
   EXPECT_TRUE(SegyHeaderSwapBytes);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/application.h"
@@ -96,7 +97,7 @@ TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
   const std::vector<float> bSamples = XTrace.TraceDataSingle;
   messages.Clear();
 
-  form->FileOverviewCheck->UserClickItem(0);
+  form->FileOverviewCheck->UserClickItem(kDateTimeOverviewItem);
   EXPECT_EQ(ErrorBoxes(), 1u);
   EXPECT_EQ(Captions().size(), 9u);
   EXPECT_EQ(RowOf("b.seg2").at(1), "2023_04_10/14:05:33");
@@ -104,7 +105,7 @@ TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
   EXPECT_EQ(RowOf("nodate.seg2").at(2), "");
 
   form->FileOverviewMaxTimes->UserClick();
-  form->FileOverviewCheck1->UserClickItem(1);
+  form->FileOverviewCheck1->UserClickItem(kRmsMaximaOverviewItem);
   EXPECT_EQ(ErrorBoxes(), 3u);
   EXPECT_EQ(Captions().size(), 15u);
   EXPECT_EQ(Captions().at(6), "RMS x-max");
@@ -174,7 +175,7 @@ TEST_F(FileOverview, RowDoubleClickLoadsItsFile) {
 }
 
 TEST_F(FileOverview, ClipboardHoldsTheTableAsTabSeparatedLines) {
-  form->FileOverviewCheck->UserClickItem(0);
+  form->FileOverviewCheck->UserClickItem(kDateTimeOverviewItem);
   form->FilesOverView->UserClick();
   form->CopyFilesOverviewToClipboard->UserClick();
   std::string expected;

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "data/data_formats.h"
+#include "forms/radio_items.h"
 #include "tests/mainwindow/program_windows.h"
 
 namespace tembrix {
@@ -78,12 +79,12 @@ TEST_F(HeaderFields, OnlyEmptyTakesTheFieldsWhereTheFileHadNothing) {
 
 TEST_F(HeaderFields, ProcessingLabelNamesTheAppliedSteps) {
   dialog->Notchfilter_50Hz->SetChecked(true);
-  dialog->VelocityGroupBox->SetItemIndex(2);
+  dialog->VelocityGroupBox->SetItemIndex(kAccelerationItem);
   dialog->PeakApplyCalibrationFactor->SetChecked(true);
   form->ShowAllHeaderValues(form);
   EXPECT_EQ(form->ProcessingLabel->Caption(), "50 Hz notchfilter -  differentiation ");
 
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   form->ShowAllHeaderValues(form);
   EXPECT_EQ(form->ProcessingLabel->Caption(), "apply calibration factor")
       << "peak data name their own calibration only";

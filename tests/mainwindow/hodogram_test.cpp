@@ -8,6 +8,7 @@
 
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_testsignal_form.h"
+#include "forms/radio_items.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
 #include "vcl/clipboard.h"
@@ -47,7 +48,7 @@ class Hodogram : public testing::ProgramWindowsTest {
   }
   void SetPartWindow(const std::string& seconds, const std::string& cursorLine) {
     form->ValueMemo->Lines().Assign({cursorLine});
-    hodogram->TimeRange->UserClickItem(1);
+    hodogram->TimeRange->UserClickItem(kPartRangeItem);
     hodogram->TimeRangeValue->UserType(seconds);
   }
 
@@ -95,7 +96,7 @@ TEST_F(Hodogram, LinearMotionIsDrawnAtItsAngleInEveryPlane) {
     EXPECT_FALSE(BlackNear(cx + static_cast<int>(std::lround(half * std::cos(along))),
                            cy + static_cast<int>(std::lround(half * std::sin(along)))));
   }
-  hodogram->ThreeCompPlanes->UserClickItem(3);
+  hodogram->ThreeCompPlanes->UserClickItem(kThreePlanesItem);
   EXPECT_TRUE(hodogram->Rot3D1->Visible());
   EXPECT_FALSE(hodogram->Image1->Visible());
   ASSERT_EQ(hodogram->Rot3D1->Marks().size(), static_cast<size_t>(kSamples - 1));
@@ -133,12 +134,12 @@ TEST_F(Hodogram, PartWindowFollowsTheCursorWithTheDelayTakenOff) {
   form->XComponentChartMouseMoveInChart(nullptr, 0.7, 0.0);
   QApplication::processEvents();
   EXPECT_EQ(hodogram->LastDrawing().Serial, drawn + 1);
-  hodogram->TimeRange->UserClickItem(0);
+  hodogram->TimeRange->UserClickItem(kFullRangeItem);
   const int64_t full = hodogram->LastDrawing().Serial;
   form->XComponentChartMouseMoveInChart(nullptr, 0.8, 0.0);
   QApplication::processEvents();
   EXPECT_EQ(hodogram->LastDrawing().Serial, full);
-  hodogram->TimeRange->UserClickItem(1);
+  hodogram->TimeRange->UserClickItem(kPartRangeItem);
   hodogram->Hide();
   form->XComponentChartMouseMoveInChart(nullptr, 0.9, 0.0);
   QApplication::processEvents();

@@ -19,6 +19,8 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_testsignal_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "data/data_formats.h"
+#include "forms/radio_items.h"
 #include "mainwindow/program_main.h"
 #include "mainwindow/vibration_about_form.h"
 #include "tests/mainwindow/program_windows.h"
@@ -155,12 +157,12 @@ TEST_F(LayoutGeometry, NothingIsCutOrOverlapped) {
       {"main window, wave data", [] { return Vibration_Monitoring_Form; }},
       {"main window, free binary format",
        [] {
-         Vibration_Monitoring_Form->DataFormat->SetItemIndex(8);
+         Vibration_Monitoring_Form->DataFormat->SetItemIndex(kFreeFormItem);
          return Vibration_Monitoring_Form;
        }},
       {"main window, peak data",
        [] {
-         Vibration_Monitoring_Form->FileType->SetItemIndex(1);
+         Vibration_Monitoring_Form->FileType->SetItemIndex(kPeakDataItem);
          return Vibration_Monitoring_Form;
        }},
       {"main window, overview and chart box",

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/data_formats.h"
+#include "forms/radio_items.h"
 #include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "tests/processing/test_record.h"
@@ -166,7 +167,7 @@ TEST_F(PipelineProcessing, NotchAndBandPassRemoveTheirComponents) {
 }
 
 TEST_F(PipelineProcessing, DisplacementDividesEachToneByItsAngularFrequency) {
-  dialog->VelocityGroupBox->UserClickItem(0);
+  dialog->VelocityGroupBox->UserClickItem(kDisplacementItem);
   Load("tones.seg2");
   const std::vector<double> amplitudes = XToneAmplitudes();
   // mm/s integrate to mm: A / (2 pi f); the edge taper of ten samples costs about 1 % of each.
@@ -199,7 +200,7 @@ TEST_F(PipelineProcessing, EditThatIsNoNumberRaisesItsErrorAtTheUpdate) {
   };
   const auto partRange = [](TVibration_Display_Filtering_Form& d, const char* min,
                             const char* max) {
-    d.DataRange->UserClickItem(1);
+    d.DataRange->UserClickItem(kPartRangeItem);
     d.DataRangeMin->UserType(min);
     d.DataRangeMax->UserType(max);
   };
@@ -430,7 +431,7 @@ TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibr
                            {"10:22:30", "2.0", "8"},
                            {"10:23:30", "3.0", "30"}});
   OpenProject();
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   Load("intpeakvalues1.csv");
 
   ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
@@ -462,7 +463,7 @@ TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibr
 
 TEST_F(Pipeline, RunWithoutChosenFileOnlyRefreshesTheScaleMaxima) {
   testing::SetRecord(8, 1.0f, [](int c, int i) { return c == 2 && i == 3 ? -7.0f : 0.0f; });
-  dialog->DisplayScale->UserClickItem(1);
+  dialog->DisplayScale->UserClickItem(kAutomaticMaxScaleItem);
   form->ReadAndShowAllData(form->TimeSeries, false);
   EXPECT_EQ(TimeSeriesMaximum, 7.0);
   EXPECT_EQ(dialog->YScaleMax->Text(), "7");
@@ -491,7 +492,7 @@ TEST_F(Pipeline, TransferFunctionModeWithoutChosenFileShowsTheToolsSpectra) {
 TEST_F(Pipeline, LoadRequestOnAFormatPeakDataLackEndsTheModesAndLoadsNothing) {
   std::ofstream(Path("record")) << "";
   OpenProject();
-  form->FileType->UserClickItem(1);
+  form->FileType->UserClickItem(kPeakDataItem);
   form->DataFormat->SetItemIndex(
       kVibraScopeItem);  // no peak-data format: names without extension are listed
   form->ListBox1->SetItemIndex(0);

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
+#include "processing/compliance_chart.h"
 #include "processing/compliance_curves.h"
 #include "tests/data/scratch_directory.h"
 #include "tests/mainwindow/program_windows.h"
@@ -95,10 +97,10 @@ TEST_F(ReportOptionsDialog, ControlsStartAtTheirDesignValues) {
   EXPECT_EQ(options->ScaleTimeSeriesFFT->Items().Count(), 4);
   EXPECT_EQ(options->ScaleTimeSeriesFFT->Columns(), 2);
   EXPECT_EQ(options->ComplianceType->Items()[2], "all 0-crossings");
-  EXPECT_EQ(options->ComplianceType->ItemIndex(), 0);
+  EXPECT_EQ(options->ComplianceType->ItemIndex(), static_cast<int>(ComplianceType::kMaxValueFFT));
   EXPECT_EQ(options->LogoPosition->Items()[1], "upper right");
   EXPECT_EQ(options->ComplianceSymbols->Items()[1], "circles");
-  EXPECT_EQ(options->ComplianceSymbols->ItemIndex(), 0);
+  EXPECT_EQ(options->ComplianceSymbols->ItemIndex(), static_cast<int>(ComplianceSymbols::kXYZ));
   EXPECT_EQ(options->ComplianceColor->Font().Color(), clWindowText);
   EXPECT_TRUE(options->DIN4150_3_Color->Font().Style().Bold);
   EXPECT_EQ(options->UpdateDataDisplay->Caption(), "update");
@@ -169,12 +171,12 @@ TEST_F(ReportOptionsDialog, ShowingReloadsTheCurveAndFollowsTheDataKind) {
 
   options->ComplianceCurves->SetItemIndex(0);
   SetLines({"1 1"});
-  form->FileType->SetItemIndex(1);
+  form->FileType->SetItemIndex(kPeakDataItem);
   options->Show();
   EXPECT_FALSE(options->ComplianceType->Enabled());
   EXPECT_EQ(Lines()[0], "0_3|10_3|50_8|100_10|");  // edits that were not saved are dropped
   options->hide();
-  form->FileType->SetItemIndex(0);
+  form->FileType->SetItemIndex(kWaveDataItem);
   options->Show();
   EXPECT_TRUE(options->ComplianceType->Enabled());
   options->hide();

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
 #include "processing/report_captions.h"
 #include "processing/result_values.h"
 #include "tests/data/scratch_directory.h"
@@ -91,7 +92,7 @@ TEST_F(ReportPage, LogoTakesItsSizeAndCornerAndKeepsItsPrintedSize) {
   EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(0, 0, 20, 10));
   EXPECT_GT(page.pixelColor(5, 5).red(), 240);  // the red picture, not the white page
   EXPECT_LT(page.pixelColor(5, 5).green(), 30);
-  options->LogoPosition->SetItemIndex(1);
+  options->LogoPosition->SetItemIndex(kUpperRightItem);
   EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(647, 0, 20, 10));
   // On a 1200 dpi printer 50 % of the picture is meant at 600 dpi: 40 x 20 printer pixels.
   request.printing = true;

@@ -3,6 +3,8 @@
 
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
+#include "processing/compliance_chart.h"
 #include "processing/report_page_text.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
@@ -65,7 +67,7 @@ TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
   EXPECT_FALSE(report->Visible());
   EXPECT_FALSE(form->Report->Down());
 
-  form->ReportGroupBox->SetItemIndex(1);  // event only
+  form->ReportGroupBox->SetItemIndex(kEventReportItem);
   form->Report->UserClick();
   EXPECT_TRUE(report->XComponentChart->Visible());
   EXPECT_FALSE(report->XFFTChart->Visible());
@@ -111,7 +113,7 @@ TEST_F(ReportWindowTest, ReportOptionsUpdateComposesTheReportWithTheNewOptions) 
   EXPECT_EQ(markerTexts(), (std::vector<std::string>{"x", "y", "z"}));
 
   Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
-  options.ComplianceSymbols->SetItemIndex(1);  // circles
+  options.ComplianceSymbols->SetItemIndex(static_cast<int>(ComplianceSymbols::kCircles));
   options.ReportShowIntegration->SetChecked(false);
   options.UpdateDataDisplay->UserClick();
   EXPECT_TRUE(report->Visible());

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "analysis/vibration_reportoptions_form.h"
+#include "data/data_formats.h"
+#include "forms/radio_items.h"
 #include "mainwindow/settings_keys.h"
 #include "processing/compliance_curves.h"
+#include "processing/kb_rms.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/control_names.h"
 
@@ -270,7 +273,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   std::ofstream(Home() + "project/one.sgy") << "x";
   Start();
   form->FolderTree1->SetDirectory(Home() + "project");
-  form->FileType->SetItemIndex(1);
+  form->FileType->SetItemIndex(kPeakDataItem);
   form->DataFormat->SetItemIndex(-1);
   form->SEG2SingleChannel->SetChecked(true);
   form->Seg2IgnoreBlockSize->SetChecked(false);
@@ -278,7 +281,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   form->SetWidth(1000);
   form->Panel1->SetWidth(200);
   dialog->TaperEdit->SetValue(250);
-  dialog->KBTimeRange->SetItemIndex(1);
+  dialog->KBTimeRange->SetItemIndex(static_cast<int>(KBTimeRange::kWindow125ms));
   dialog->XCalibrationFactor->SetText("1.25");
   dialog->SetBounds(30, 40, 650, 700);
   MainCaptionFont.SetName("Courier");
@@ -291,7 +294,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
 
   Restart();
   EXPECT_EQ(form->FolderTree1->Directory(), Home() + "project/");
-  EXPECT_EQ(form->FileType->ItemIndex(), 1);
+  EXPECT_EQ(form->FileType->ItemIndex(), kPeakDataItem);
   EXPECT_EQ(form->DataFormat->ItemIndex(), -1);
   EXPECT_TRUE(form->SEG2SingleChannel->Checked());
   EXPECT_FALSE(form->Seg2IgnoreBlockSize->Checked());
@@ -299,7 +302,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   EXPECT_EQ(form->Width(), 1000);
   EXPECT_EQ(form->Panel1->Width(), 200);
   EXPECT_EQ(dialog->TaperEdit->Value(), 250);
-  EXPECT_EQ(dialog->KBTimeRange->ItemIndex(), 1);
+  EXPECT_EQ(dialog->KBTimeRange->ItemIndex(), static_cast<int>(KBTimeRange::kWindow125ms));
   EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25");
   EXPECT_EQ(dialog->Left(), 30);
   EXPECT_EQ(dialog->Top(), 40);
@@ -332,7 +335,7 @@ TEST_F(Settings, ValuesAreLimitedOrFallBackAsTheControlsDo) {
       "[fonts]\r\nmain caption size=abc\r\nmain axis size=150\r\nreport axis color=x\r\n"
       "main axis style=fsBold fsItalic\r\n");
   Start();
-  EXPECT_EQ(form->DataFormat->ItemIndex(), 9);
+  EXPECT_EQ(form->DataFormat->ItemIndex(), kSegyItem);
   EXPECT_EQ(form->SEG2Sorting->ItemIndex(), -1);
   EXPECT_EQ(dialog->TaperEdit->Value(), 10);
   EXPECT_EQ(dialog->PeakDataDots->Value(), 100);
@@ -372,7 +375,7 @@ TEST_F(Settings, AValueThatDoesNotConvertIsReportedOnceAndReadingGoesOn) {
   Start();
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"'maybe' is not a valid boolean value.",
                                                       "'abc' is not a valid integer value."}));
-  EXPECT_EQ(form->OriginalVelocityGroupBox->ItemIndex(), 1);
+  EXPECT_EQ(form->OriginalVelocityGroupBox->ItemIndex(), kVelocityItem);
   EXPECT_FALSE(form->SEG2SingleChannel->Checked());
   EXPECT_EQ(form->FreeBitGroup->ItemIndex(), 3);
   EXPECT_EQ(dialog->TaperEdit->Value(), 250);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/vibration_testsignal_form.h"
+#include "forms/radio_items.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
@@ -79,10 +80,10 @@ TEST_F(TestSignalMode, GeneratedRecordCarriesItsHeaderAndOnlyAnXComponent) {
   HeaderLocation = "quarry";
   HeaderNotes[3] = "old note";
   TimeDelay = 2.5f;
-  form->FileType->SetItemIndex(1);
+  form->FileType->SetItemIndex(kPeakDataItem);
   form->TestSignal->UserClick();
   Generate();
-  EXPECT_EQ(form->FileType->ItemIndex(), 0);
+  EXPECT_EQ(form->FileType->ItemIndex(), kWaveDataItem);
   EXPECT_EQ(HeaderDate, "14.12.2026");
   EXPECT_EQ(HeaderTime, "09:30:15");
   EXPECT_EQ(HeaderLocation, "");
@@ -132,10 +133,10 @@ TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
 
 TEST_F(TestSignalMode, SweepEnablesTheEndFrequency) {
   EXPECT_FALSE(generator->MaxFrequency->Enabled());
-  generator->SignalType->UserClickItem(1);
+  generator->SignalType->UserClickItem(kSweepItem);
   EXPECT_TRUE(generator->MaxFrequency->Enabled());
   EXPECT_EQ(generator->MinFrequency->EditLabel().Caption(), "min. frequency [Hz]");
-  generator->SignalType->UserClickItem(0);
+  generator->SignalType->UserClickItem(kCosineItem);
   EXPECT_FALSE(generator->MaxFrequency->Enabled());
   EXPECT_EQ(generator->MinFrequency->EditLabel().Caption(), "frequency [Hz]");
 }

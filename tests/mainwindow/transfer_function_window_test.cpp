@@ -7,6 +7,7 @@
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
@@ -96,7 +97,7 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
   EnterMode();
   tool->MinFrequency->SetText("20");
   tool->MaxFrequency->SetText("200");
-  tool->Component_file2->SetItemIndex(0);
+  tool->Component_file2->SetItemIndex(kXComponentItem);
   StartWith({"g1.sg2", "g2.sg2"}, {"s1.sg2", "s2.sg2"});
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
 
@@ -203,7 +204,7 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
   }
   // Files that pad to the same length are averaged: 600 and 1000 samples both take 1024.
   messages.Clear();
-  tool->Component_file1->SetItemIndex(0);
+  tool->Component_file1->SetItemIndex(kXComponentItem);
   StartWith({"g1.sg2", "short.sg2"}, {"s1.sg2"});
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 

@@ -222,7 +222,10 @@ size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
   }
   const bool negative = std::signbit(value) && scaled != 0;
   if (std::endian::native == std::endian::little && decimals == 4 && scaled < 100'000'000) {
-    const int wholeDigits = std::max(DecimalDigitCount(scaled), 5) - 4;
+    // Three comparisons side by side are quicker to an answer than counting all digits.
+    const int wholeDigits = 1 + static_cast<int>(scaled >= 100'000) +
+                            static_cast<int>(scaled >= 1'000'000) +
+                            static_cast<int>(scaled >= 10'000'000);
     // A column's width, unlike the text's length, is known before the digits: the next number
     // can be begun while this one is still being worked out.
     if (width >= 9 && wholeDigits + 5 + (negative ? 1 : 0) <= width) {
