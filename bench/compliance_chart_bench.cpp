@@ -1,7 +1,8 @@
 // The report's compliance chart of a 3 x 1,000,000-sample record with a marker for every half
 // wave ("all 0-crossings"): the plan, the items and the repaint that shows them, as the user waits
 // for it. Target: at most twice RealFFT of 1,048,576 points, timed in the same iterations (the
-// counter "xRealFFT"), with no more marker items than the chart has pixels.
+// counter "xRealFFT"), with no more marker items than the chart has pixels; the plot paints the
+// markers of one look as one item.
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
@@ -100,6 +101,7 @@ void BM_ComplianceChartAllZeroCrossings(benchmark::State& state) {
   for (const TRChartItem& item : chart.Items()) markers += item.Kind == TRChartItemKind::Text;
   state.counters["xRealFFT"] = chartSeconds / fftSeconds;
   state.counters["markers"] = static_cast<double>(markers);
+  state.counters["plot items"] = static_cast<double>(chart.itemCount() + chart.plottableCount());
   state.counters["plot pixels"] =
       static_cast<double>(chart.PlotRect().width()) * chart.PlotRect().height();
 }

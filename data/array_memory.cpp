@@ -12,6 +12,10 @@ namespace {
 // Below this size no huge page fits into an array, and the advice would only cost a system call.
 constexpr size_t kHugePageBytes = size_t{2} << 20;
 constexpr size_t kClearBlockBytes = 4096;
+// A handed-back page costs a page fault when it is next written or read, and the next load writes
+// it again: worth it for the megabytes of a long record's tail, not for the few pages of a short
+// one.
+constexpr size_t kReleaseMinBytes = size_t{1} << 20;
 
 size_t PageBytes() {
   static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
@@ -80,7 +84,7 @@ void ZeroWithoutHolding(unsigned char* start, unsigned char* end) {
       (reinterpret_cast<uintptr_t>(start) + page - 1) & ~uintptr_t{page - 1});
   const auto endWhole =
       reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(end) & ~uintptr_t{page - 1});
-  if (firstWhole >= endWhole) {
+  if (firstWhole >= endWhole || static_cast<size_t>(endWhole - firstWhole) < kReleaseMinBytes) {
     ClearWhereNotZero(start, end);
     return;
   }

@@ -1,9 +1,9 @@
 // Memory for the measurement's big arrays. A record of 24 traces of 530000 samples is padded to
-// 2^20 + 1 elements per trace: 100 MB of arrays of which half is the zero tail. The tails hold no
-// memory at all: the kernel reads pages that nobody wrote as zero, so a tail's whole pages are
-// handed back instead of being kept zero. Fresh storage is mapped in one request rather than a
-// page fault per 4 KB page, which costs more than filling the page, and its samples are backed by
-// 2 MB pages where the system can.
+// 2^20 + 1 elements per trace: 100 MB of arrays of which half is the zero tail. Such tails hold no
+// memory at all: the kernel reads pages that nobody wrote as zero, so a long tail's whole pages are
+// handed back instead of being kept zero; a short one is kept, as its pages would only fault again.
+// Fresh storage is mapped in one request rather than a page fault per 4 KB page, which costs more
+// than filling the page, and its samples are backed by 2 MB pages where the system can.
 #pragma once
 
 #include <algorithm>
@@ -17,9 +17,10 @@ namespace tembrix {
 // do either, nothing changes.
 void PrepareFreshStorage(void* start, size_t bytes, size_t filled);
 
-// Sets bytes [start, end) to zero. Whole pages inside are handed back to the kernel, which reads
-// them as zero without holding memory for them until they are written again (where it refuses,
-// they are cleared); the partial pages at both ends are written only where they hold a set bit.
+// Sets bytes [start, end) to zero. Where they span a megabyte or more, their whole pages are handed
+// back to the kernel, which reads them as zero without holding memory for them until they are
+// written again (where it refuses, they are cleared); other bytes are written only where they hold
+// a set bit.
 void ZeroWithoutHolding(unsigned char* start, unsigned char* end);
 
 // Resizes `values` (a vector or a string) to `count` elements, of which only the first `filled`

@@ -66,13 +66,14 @@ class MarkerPixels {
   struct Look {
     ChartColour colour;
     char symbol;
-    std::vector<bool> shown;
+    std::vector<uint8_t> shown;  // a byte a pixel: cheaper to look up than a bit
   };
   Look& LookOf(ChartColour colour, char symbol) {
     for (Look& look : looks_) {
       if (look.colour == colour && look.symbol == symbol) return look;
     }
-    return looks_.emplace_back(Look{colour, symbol, std::vector<bool>(x_.pixels * y_.pixels)});
+    return looks_.emplace_back(
+        Look{colour, symbol, std::vector<uint8_t>(static_cast<size_t>(x_.pixels) * y_.pixels)});
   }
 
   int Column(double x) const { return x_.PixelOf(x); }
@@ -82,9 +83,9 @@ class MarkerPixels {
   // plot without size, are placed (the chart clips them).
   bool Place(Look& look, int column, int row) {
     if (column < 0 || row < 0) return true;
-    const size_t pixel = static_cast<size_t>(row) * x_.pixels + column;
-    if (look.shown[pixel]) return false;
-    look.shown[pixel] = true;
+    uint8_t& shown = look.shown[static_cast<size_t>(row) * x_.pixels + column];
+    if (shown != 0) return false;
+    shown = 1;
     return true;
   }
   void Add(const ComplianceMarker& marker, std::vector<ComplianceMarker>& markers) {
@@ -100,13 +101,14 @@ class MarkerPixels {
     // -1 off the axis; its upper end belongs to the last pixel.
     int PixelOf(double value) const {
       if (pixels == 0) return -1;
-      const double pixel = std::floor((value - low) / span * pixels);
-      if (!(pixel >= 0 && pixel <= pixels)) return -1;
-      return pixel == pixels ? pixels - 1 : static_cast<int>(pixel);
+      const double scaled = (value - low) / span * pixels;
+      if (!(scaled >= 0 && scaled < pixels + 1)) return -1;
+      const int pixel = static_cast<int>(scaled);  // rounded down, as it is not negative
+      return pixel == pixels ? pixels - 1 : pixel;
     }
     double low;
     double span;
-    size_t pixels;
+    int pixels;
   };
   Axis x_;
   Axis y_;

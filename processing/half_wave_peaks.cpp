@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "vcl/core/vector_state.h"
+
 namespace tembrix {
 namespace {
 
@@ -136,6 +138,7 @@ std::vector<HalfWavePeak> HalfWavePeaks(const TSingleDynArray& samples, int firs
       std::min<int64_t>(int64_t{first} + std::max(count, 0), static_cast<int64_t>(samples.size()));
   if (first >= end) return {};
   const float* data = samples.data();
+  ClearUpperVectorHalves();
   HalfWaveList list(data, first, end);
   bool positive = Positive(data[first]);
   Floats largest = kNoMagnitude;  // per lane, of the open half wave
