@@ -61,7 +61,6 @@ int PageNumber(const ReportPageRequest& request) {
 ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCaptions& captions) {
   const ReportChoices& options = request.options;
   const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
-  const TVibration_Display_Filtering_Form& display = *Vibration_Display_Filtering_Form;
   ReportPageContent page;
   page.captions = captions;
   page.geometry = request.geometry;
@@ -79,11 +78,11 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.showDisplacement = options.showDisplacement;
   page.showAcceleration = options.showAcceleration;
   page.showDinBands = options.showDinBands;
-  const DisplayChoices choices = display.Choices();
+  const DisplayChoices choices = Vibration_Display_Filtering_Form->Choices();
   page.kbValues = choices.kbValues;
   page.rmsValues = choices.rmsValues;
-  page.velocityDimension = display.VelocityChosen();
-  page.partRange = display.PartRangeChosen();
+  page.velocityDimension = choices.workingDimension == kVelocityItem;
+  page.partRange = choices.partRange;
   page.fileName = form.SelectedListItem();
   page.peakData = form.PeakDataChosen();
   const int channelGroup = form.ShownChannelGroup();

@@ -335,8 +335,4 @@ bool TVibration_Display_Filtering_Form::CosineTaperChosen() const {
   return TaperTimeSeries->ItemIndex() == kCosineTaperItem;
 }
 
-bool TVibration_Display_Filtering_Form::VelocityChosen() const {
-  return VelocityGroupBox->ItemIndex() == kVelocityItem;
-}
-
 }  // namespace tembrix

@@ -63,7 +63,6 @@ class TVibration_Display_Filtering_Form : public TForm {
   // The choices of the radio groups that the tools and the report ask about.
   bool PartRangeChosen() const;
   bool CosineTaperChosen() const;
-  bool VelocityChosen() const;  // the working dimension
 
   // Time series: display scale and time axis.
   TGroupBox* TimeSeriesGroupBox;
