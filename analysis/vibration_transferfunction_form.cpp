@@ -155,8 +155,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
                       TimeIncrement, FrequencyIncrement, taper);
     band_ = BandBins(bandFrequencies_[0], bandFrequencies_[1], FrequencyIncrement,
                      NumberOfSpectrumValues);
-    LimitToBand(spectrum, band_, NumberOfSpectrumValues);
-    if (!average.Add(spectrum, PaddedLength)) {
+    if (!average.Add(spectrum, PaddedLength, band_)) {
       ShowErrorBox(side.mismatchMessage);
       EndMode();
       return false;
@@ -171,8 +170,7 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
                                                             const std::string& tableName) {
   TransferFunctionSpectra spectra{std::move(XFrequencyValues), std::move(YFrequencyValues),
                                   std::move(ZFrequencyValues)};
-  TransferFunctionQuotient(ground.Mean(), structure.Mean(), band_, noisePercent,
-                           ground.PaddedLength(), spectra);
+  TransferFunctionQuotient(ground, structure, band_, noisePercent, spectra);
   XFrequencyValues = std::move(spectra.ground);
   YFrequencyValues = std::move(spectra.structure);
   ZFrequencyValues = std::move(spectra.quotient);

@@ -94,10 +94,9 @@ void BM_TransferFunction10And10Files(benchmark::State& state) {
       Load(paths[f]);
       AmplitudeSpectrum(XTrace.TraceDataSingle, spectrum, PaddedLength, TimeIncrement, df, false);
       band = BandBins(2, 300, df, PaddedLength / 2);
-      LimitToBand(spectrum, band, PaddedLength / 2);
-      (f < kFilesPerSide ? ground : structure).Add(spectrum, PaddedLength);
+      (f < kFilesPerSide ? ground : structure).Add(spectrum, PaddedLength, band);
     }
-    TransferFunctionQuotient(ground.Mean(), structure.Mean(), band, 10, PaddedLength, spectra);
+    TransferFunctionQuotient(ground, structure, band, 10, spectra);
     WriteTransferFunctionTable(Records().Table(), spectra.quotient, PaddedLength / 2, df);
     benchmark::DoNotOptimize(spectra.quotient.data());
   }

@@ -3,7 +3,9 @@
 // the ground average bin by bin, each with a noise term so that quiet bins do not blow up.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/vibration_funct.h"
 
@@ -20,10 +22,6 @@ struct SpectrumBand {
 // the spectrum. Without a frequency spacing (df <= 0) the band is empty.
 SpectrumBand BandBins(double minFrequency, double maxFrequency, float df, int spectrumValues);
 
-// Clears spectrum[1..lo] and spectrum[hi..spectrumValues]: the bounds themselves belong to the
-// cleared part, so values stay strictly between them.
-void LimitToBand(TSingleDynArray& spectrum, SpectrumBand band, int spectrumValues);
-
 // The bin-by-bin mean of the band-limited spectra of one side. Every spectrum must come from a
 // transform of the same length: averaging bins of different spacing would mix frequencies.
 class SpectrumAverage {
@@ -32,13 +30,18 @@ class SpectrumAverage {
   // passes the ground side's length, which its files must match as well.
   explicit SpectrumAverage(int expectedPaddedLength = 0) : paddedLength_(expectedPaddedLength) {}
 
-  // Adds spectrum[1..paddedLength / 2]; false, adding nothing, when paddedLength differs from the
-  // length of the spectra before.
-  bool Add(const TSingleDynArray& spectrum, int paddedLength);
+  // Adds the spectrum limited to the band: its bins strictly between band.lo and band.hi, up to
+  // paddedLength / 2; the bounds and the bins beyond them add nothing. False, adding nothing, when
+  // paddedLength differs from the length of the spectra before.
+  bool Add(const TSingleDynArray& spectrum, int paddedLength, SpectrumBand band);
   int Files() const { return files_; }
   int PaddedLength() const { return paddedLength_; }
-  // The mean over the files added, from index 1 up to PaddedLength() / 2.
-  TSingleDynArray Mean() const;
+  // The highest bin added: PaddedLength() / 2 once a file is added, 0 before.
+  int Bins() const { return std::max(static_cast<int>(sum_.size()) - 1, 0); }
+  // The mean over the files added of bin k, 1 <= k <= Bins().
+  float MeanAt(int k) const { return static_cast<float>(sum_[static_cast<size_t>(k)] / files_); }
+  // The largest of the means, 0 when none is larger.
+  float LargestMean() const;
 
  private:
   int paddedLength_;
@@ -54,11 +57,11 @@ struct TransferFunctionSpectra {
   TSingleDynArray quotient;   // (structure + noise) / (ground + noise), 0 where the divisor is 0
 };
 
-// The quotient over the bins lo..hi; each side's noise term is noisePercent % of its largest mean
-// value. The bounds lo and hi are cleared in both means, so their quotient is the noise terms'.
-void TransferFunctionQuotient(const TSingleDynArray& groundMean,
-                              const TSingleDynArray& structureMean, SpectrumBand band,
-                              double noisePercent, int paddedLength,
+// The two sides' means and their quotient over the bins lo..hi, for the ground side's padded
+// length; each side's noise term is noisePercent % of its largest mean. The bounds lo and hi are
+// cleared in both means, so their quotient is the noise terms'.
+void TransferFunctionQuotient(const SpectrumAverage& ground, const SpectrumAverage& structure,
+                              SpectrumBand band, double noisePercent,
                               TransferFunctionSpectra& spectra);
 
 // Writes rows k = 1..binCount: the frequency (k - 1) * df and quotient[k], each right-aligned

@@ -214,13 +214,28 @@ namespace {
 
 }  // namespace
 
-size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
-  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
-  uint64_t scaled = 0;
-  if (!ScaledMagnitude(value, decimals, scaled)) {
-    return AppendExactFixedWidth(out, value, width, decimals);
-  }
-  const bool negative = std::signbit(value) && scaled != 0;
+namespace {
+
+// Any number of decimals and any width: out of line, so that the four-decimal columns of the
+// file writers call a function with little to save and restore.
+[[gnu::noinline]] size_t AppendScaledDigits(char* out, uint64_t scaled, bool negative, int width,
+                                            int decimals) {
+  // The text's length is known before its digits, so they go straight to their place.
+  const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
+  const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
+  const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
+  FillSpaces(out, total - length);
+  char* first = LastDigitsBefore(out + total, scaled, decimals);
+  if (decimals > 0) *--first = '.';
+  first = LastDigitsBefore(first, scaled, digits - decimals);
+  if (negative) *--first = '-';
+  return total;
+}
+
+}  // namespace
+
+size_t AppendScaledFixedWidth(char* out, uint64_t scaled, bool negative, int width, int decimals) {
+  negative = negative && scaled != 0;
   if (std::endian::native == std::endian::little && decimals == 4 && scaled < 100'000'000) {
     // Three comparisons side by side are quicker to an answer than counting all digits.
     const int wholeDigits = 1 + static_cast<int>(scaled >= 100'000) +
@@ -233,16 +248,17 @@ size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
       return static_cast<size_t>(width);
     }
   }
-  // The text's length is known before its digits, so they go straight to their place.
-  const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
-  const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
-  const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
-  FillSpaces(out, total - length);
-  char* first = LastDigitsBefore(out + total, scaled, decimals);
-  if (decimals > 0) *--first = '.';
-  first = LastDigitsBefore(first, scaled, digits - decimals);
-  if (negative) *--first = '-';
-  return total;
+  return AppendScaledDigits(out, scaled, negative, width,
+                            std::clamp(decimals, 0, kMaxFixedDecimals));
+}
+
+size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+  uint64_t scaled = 0;
+  if (!ScaledMagnitude(value, decimals, scaled)) {
+    return AppendExactFixedWidth(out, value, width, decimals);
+  }
+  return AppendScaledFixedWidth(out, scaled, std::signbit(value), width, decimals);
 }
 
 std::string FormatGeneral(double value, int significantDigits) {

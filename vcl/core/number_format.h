@@ -44,6 +44,9 @@ std::string FormatFixedWidth(double value, int width, int decimals);
 // characters) and returns the number of characters written. Allocates nothing for values whose
 // scaled magnitude stays below 2^53: for writers of large files.
 size_t AppendFixedWidth(char* out, double value, int width, int decimals);
+// Writes scaled / 10^decimals as AppendFixedWidth writes it, with a minus sign when `negative`
+// and `scaled` is not zero: for writers that hold their numbers as exact integers already.
+size_t AppendScaledFixedWidth(char* out, uint64_t scaled, bool negative, int width, int decimals);
 
 // General format with up to `significantDigits` significant digits.
 std::string FormatGeneral(double value, int significantDigits);
