@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include "analysis/compliance_chart_drawing.h"
 #include "bench/bench_windows.h"
+#include "bench/stopwatch.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "processing/compliance_curves.h"
@@ -22,7 +22,6 @@
 namespace {
 
 using namespace tembrix;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSamples = 1000000;
 constexpr int kFftLength = 1 << 20;
@@ -56,10 +55,6 @@ void LoadRecord() {
   }
 }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void BM_ComplianceChartAllZeroCrossings(benchmark::State& state) {
   Windows();
   LoadRecord();
@@ -86,15 +81,15 @@ void BM_ComplianceChartAllZeroCrossings(benchmark::State& state) {
   double chartSeconds = 0.0;
   double fftSeconds = 0.0;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const Stopwatch chartTime;
     draw();
-    const double seconds = SecondsSince(start);
+    const double seconds = chartTime.Seconds();
     state.SetIterationTime(seconds);
     chartSeconds += seconds;
     std::copy(fftInput.begin(), fftInput.end(), fftData.begin());
-    const Clock::time_point fftStart = Clock::now();
+    const Stopwatch fftTime;
     RealFFT(fftData, kFftLength, 1);
-    fftSeconds += SecondsSince(fftStart);
+    fftSeconds += fftTime.Seconds();
     benchmark::DoNotOptimize(fftData.data());
   }
   int64_t markers = 0;

@@ -1,6 +1,7 @@
 // The transfer function of 10 ground and 10 structure records of 3 x 100,000 samples beside
-// loading and transforming the same records. Target: the tool (loading, band-limited spectra,
-// averages, quotient and table) takes at most 1.2 times the loads and transforms alone.
+// loading and transforming the same records, timed in the same iterations (the counter
+// "xLoadAndTransform"). Target: the tool (loading, band-limited spectra, averages, quotient and
+// table) takes at most 1.2 times the loads and transforms alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "data/fft.h"
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
@@ -66,44 +68,46 @@ void Load(const std::string& path) {
   LoadMeasurementFile(path, false, options, FileChoice::kGivenFile);
 }
 
-void BM_LoadAndTransform20Files(benchmark::State& state) {
-  MessageRecorder messages;
-  const std::vector<std::string>& paths = Records().Paths();  // written before the clock runs
-  TSingleDynArray spectrum;
-  float df = 0.0f;
-  for (auto _ : state) {
-    for (const std::string& path : paths) {
-      Load(path);
-      AmplitudeSpectrum(XTrace.TraceDataSingle, spectrum, PaddedLength, TimeIncrement, df, false);
-      benchmark::DoNotOptimize(spectrum.data());
-    }
-  }
+// The yardstick: every record loaded and its X spectrum computed, as the tool does it.
+void LoadAndTransform(const std::string& path, TSingleDynArray& spectrum, float& df) {
+  Load(path);
+  AmplitudeSpectrum(XTrace.TraceDataSingle, spectrum, PaddedLength, TimeIncrement, df, false);
 }
 
 void BM_TransferFunction10And10Files(benchmark::State& state) {
   MessageRecorder messages;
-  const std::vector<std::string>& paths = Records().Paths();
+  const std::vector<std::string>& paths = Records().Paths();  // written before the clock runs
   TSingleDynArray spectrum;
   TransferFunctionSpectra spectra;  // as the window keeps its arrays from one run to the next
   float df = 0.0f;
+  double toolSeconds = 0.0;
+  double yardstickSeconds = 0.0;
   for (auto _ : state) {
+    const Stopwatch toolTime;
     SpectrumAverage ground;
     SpectrumAverage structure;
     SpectrumBand band;
     for (size_t f = 0; f < paths.size(); ++f) {
-      Load(paths[f]);
-      AmplitudeSpectrum(XTrace.TraceDataSingle, spectrum, PaddedLength, TimeIncrement, df, false);
+      LoadAndTransform(paths[f], spectrum, df);
       band = BandBins(2, 300, df, PaddedLength / 2);
       (f < kFilesPerSide ? ground : structure).Add(spectrum, PaddedLength, band);
     }
     TransferFunctionQuotient(ground, structure, band, 10, spectra);
     WriteTransferFunctionTable(Records().Table(), spectra.quotient, PaddedLength / 2, df);
     benchmark::DoNotOptimize(spectra.quotient.data());
+    const double seconds = toolTime.Seconds();
+    state.SetIterationTime(seconds);
+    toolSeconds += seconds;
+
+    const Stopwatch yardstickTime;
+    for (const std::string& path : paths) LoadAndTransform(path, spectrum, df);
+    benchmark::DoNotOptimize(spectrum.data());
+    yardstickSeconds += yardstickTime.Seconds();
   }
+  state.counters["xLoadAndTransform"] = toolSeconds / yardstickSeconds;
 }
 
-BENCHMARK(BM_LoadAndTransform20Files)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransferFunction10And10Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferFunction10And10Files)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tembrix

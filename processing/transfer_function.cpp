@@ -76,7 +76,7 @@ bool SpectrumAverage::Add(const TSingleDynArray& spectrum, int paddedLength, Spe
   if (paddedLength_ != 0 && paddedLength != paddedLength_) return false;
   paddedLength_ = paddedLength;
   const int bins = std::max(paddedLength / 2, 0);
-  sum_.resize(static_cast<size_t>(bins) + 1, 0.0);
+  sum_.resize(static_cast<size_t>(bins) + 1, 0.0f);
   const int last = std::min({band.hi - 1, bins, static_cast<int>(spectrum.size()) - 1});
   for (int k = std::max(band.lo + 1, 1); k <= last; ++k) sum_[k] += spectrum[k];
   ++files_;
@@ -86,9 +86,9 @@ bool SpectrumAverage::Add(const TSingleDynArray& spectrum, int paddedLength, Spe
 float SpectrumAverage::LargestMean() const {
   // Dividing by the file count keeps the order of the sums, so the largest sum gives the
   // largest mean.
-  double largest = 0.0;
+  float largest = 0.0f;
   for (size_t k = 1; k < sum_.size(); ++k) largest = std::max(largest, sum_[k]);
-  return files_ == 0 ? 0.0f : static_cast<float>(largest / files_);
+  return files_ == 0 ? 0.0f : largest / static_cast<float>(files_);
 }
 
 void TransferFunctionQuotient(const SpectrumAverage& ground, const SpectrumAverage& structure,

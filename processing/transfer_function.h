@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "data/vibration_funct.h"
 
@@ -39,14 +38,14 @@ class SpectrumAverage {
   // The highest bin added: PaddedLength() / 2 once a file is added, 0 before.
   int Bins() const { return std::max(static_cast<int>(sum_.size()) - 1, 0); }
   // The mean over the files added of bin k, 1 <= k <= Bins().
-  float MeanAt(int k) const { return static_cast<float>(sum_[static_cast<size_t>(k)] / files_); }
+  float MeanAt(int k) const { return sum_[static_cast<size_t>(k)] / static_cast<float>(files_); }
   // The largest of the means, 0 when none is larger.
   float LargestMean() const;
 
  private:
   int paddedLength_;
   int files_ = 0;
-  std::vector<double> sum_;
+  TSingleDynArray sum_;  // the running sums, in 32 bits as the means themselves
 };
 
 // The three spectra the tool shows, each of paddedLength + 1 elements and zero outside the band.
