@@ -214,27 +214,8 @@ namespace {
 
 }  // namespace
 
-namespace {
-
-// Any number of decimals and any width: out of line, so that the four-decimal columns of the
-// file writers call a function with little to save and restore.
-[[gnu::noinline]] size_t AppendScaledDigits(char* out, uint64_t scaled, bool negative, int width,
-                                            int decimals) {
-  // The text's length is known before its digits, so they go straight to their place.
-  const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
-  const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
-  const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
-  FillSpaces(out, total - length);
-  char* first = LastDigitsBefore(out + total, scaled, decimals);
-  if (decimals > 0) *--first = '.';
-  first = LastDigitsBefore(first, scaled, digits - decimals);
-  if (negative) *--first = '-';
-  return total;
-}
-
-}  // namespace
-
 size_t AppendScaledFixedWidth(char* out, uint64_t scaled, bool negative, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
   negative = negative && scaled != 0;
   if (std::endian::native == std::endian::little && decimals == 4 && scaled < 100'000'000) {
     // Three comparisons side by side are quicker to an answer than counting all digits.
@@ -248,8 +229,16 @@ size_t AppendScaledFixedWidth(char* out, uint64_t scaled, bool negative, int wid
       return static_cast<size_t>(width);
     }
   }
-  return AppendScaledDigits(out, scaled, negative, width,
-                            std::clamp(decimals, 0, kMaxFixedDecimals));
+  // The text's length is known before its digits, so they go straight to their place.
+  const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
+  const size_t length = static_cast<size_t>(digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0));
+  const size_t total = std::max(length, static_cast<size_t>(std::max(width, 0)));
+  FillSpaces(out, total - length);
+  char* first = LastDigitsBefore(out + total, scaled, decimals);
+  if (decimals > 0) *--first = '.';
+  first = LastDigitsBefore(first, scaled, digits - decimals);
+  if (negative) *--first = '-';
+  return total;
 }
 
 size_t AppendFixedWidth(char* out, double value, int width, int decimals) {
