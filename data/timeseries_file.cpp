@@ -16,6 +16,7 @@
 #include "data/text_helpers.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
+#include "vcl/core/four_decimal_column.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int kLabelWidth = 20;
 constexpr int kNumberWidth = 10;
 constexpr int kColumnWidth = 15;
-constexpr int kColumnDecimals = 4;
 constexpr size_t kHeaderLineCount = 21;
 
 // Header lines by their number in the file; lines 2 to 14 hold the header texts.
@@ -52,8 +52,7 @@ void WriteRows(TextFileWriter& writer, bool peakData) {
   for (int i = 1; i <= NumberOfSamples; ++i) {
     char* out = row.data();
     for (const MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
-      out +=
-          AppendFixedWidth(out, ValueAt(trace->TraceDataSingle, i), kColumnWidth, kColumnDecimals);
+      out += AppendFourDecimals(out, ValueAt(trace->TraceDataSingle, i), kColumnWidth);
     }
     if (peakData) {
       DateTimeToDateAndTime(date, time, ValueAt(SampleTimes, i));
@@ -64,8 +63,7 @@ void WriteRows(TextFileWriter& writer, bool peakData) {
       }
     }
     if (aux) {
-      out += AppendFixedWidth(out, ValueAt(AuxTrace.TraceDataSingle, i), kColumnWidth,
-                              kColumnDecimals);
+      out += AppendFourDecimals(out, ValueAt(AuxTrace.TraceDataSingle, i), kColumnWidth);
     }
     writer.WriteLine(std::string_view(row.data(), out - row.data()));
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "vcl/core/four_decimal_column.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
 
@@ -14,7 +15,6 @@ namespace tembrix {
 namespace {
 
 constexpr int kTableColumnWidth = 15;
-constexpr int kTableDecimals = 4;
 
 int BinOf(double frequency, float df, int spectrumValues) {
   const int64_t bin = Round(frequency / df) + 1;
@@ -46,16 +46,15 @@ class FrequencyColumn {
   // Writes the next row's frequency, beginning with row 1.
   size_t AppendNext(char* out) {
     const size_t length =
-        exact_ ? AppendScaledFixedWidth(out, (sum_ + half_) >> shift_, false, kTableColumnWidth,
-                                        kTableDecimals)
-               : AppendFixedWidth(out, row_ * double{df_}, kTableColumnWidth, kTableDecimals);
+        exact_ ? AppendScaledFourDecimals(out, (sum_ + half_) >> shift_, false, kTableColumnWidth)
+               : AppendFourDecimals(out, row_ * double{df_}, kTableColumnWidth);
     sum_ += step_;
     ++row_;
     return length;
   }
 
  private:
-  static constexpr uint64_t kScale = 10'000;  // 10^kTableDecimals
+  static constexpr uint64_t kScale = 10'000;  // the four decimals
   float df_;
   bool exact_ = false;
   uint64_t step_ = 0;
@@ -133,7 +132,7 @@ bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& 
   constexpr size_t kBlockSize = 64 * 1024;
   const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize + kRowRoom);
   // Outside the band every quotient is zero: its text is made once.
-  const std::string zero = FormatFixedWidth(0.0, kTableColumnWidth, kTableDecimals);
+  const std::string zero = FormatFixedWidth(0.0, kTableColumnWidth, 4);
   size_t used = 0;
   const int rows = std::min<int>(binCount, static_cast<int>(quotient.size()) - 1);
   FrequencyColumn frequencies(df, rows);
@@ -144,7 +143,7 @@ bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& 
       std::memcpy(row + length, zero.data(), zero.size());
       length += zero.size();
     } else {
-      length += AppendFixedWidth(row + length, quotient[k], kTableColumnWidth, kTableDecimals);
+      length += AppendFourDecimals(row + length, quotient[k], kTableColumnWidth);
     }
     row[length++] = '\r';
     row[length++] = '\n';
