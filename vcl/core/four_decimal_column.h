@@ -89,6 +89,22 @@ inline bool ScaledMagnitude(double value, int decimals, uint64_t& scaled) {
   return true;
 }
 
+// |value| x 10^4 rounded half away from zero, from the float's own bits: value = mantissa x
+// 2^-shift with a mantissa below 2^24, so mantissa x 10^4 stays below 2^38 and is exact, and the
+// rounding is one addition and one shift. False for infinities, NaN and values of 2^23 or more.
+inline bool ScaledFourDecimals(float value, uint64_t& scaled) {
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  const int biased = static_cast<int>(bits >> 23 & 0xFF);
+  if (biased == 0xFF) return false;
+  // A subnormal float (biased exponent 0) is taken as a normal one: either rounds to 0.
+  const uint64_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;
+  const int shift = 150 - biased;
+  if (shift < 1) return false;
+  // From 2^38 on, the half added is larger than any product: the value rounds to 0.
+  scaled = shift > 38 ? 0 : (mantissa * 10'000 + (uint64_t{1} << (shift - 1))) >> shift;
+  return true;
+}
+
 }  // namespace fixed_width_detail
 
 // AppendScaledFixedWidth(out, scaled, negative, width, 4).
@@ -100,10 +116,18 @@ inline size_t AppendScaledFourDecimals(char* out, uint64_t scaled, bool negative
   return AppendScaledFixedWidth(out, scaled, negative, width, 4);
 }
 
-// AppendFixedWidth(out, value, width, 4).
+// AppendFixedWidth(out, value, width, 4), for a double and, with less work, for a float.
 inline size_t AppendFourDecimals(char* out, double value, int width) {
   uint64_t scaled = 0;
   if (!fixed_width_detail::ScaledMagnitude(value, 4, scaled)) {
+    return AppendFixedWidth(out, value, width, 4);
+  }
+  return AppendScaledFourDecimals(out, scaled, std::signbit(value), width);
+}
+
+inline size_t AppendFourDecimals(char* out, float value, int width) {
+  uint64_t scaled = 0;
+  if (!fixed_width_detail::ScaledFourDecimals(value, scaled)) {
     return AppendFixedWidth(out, value, width, 4);
   }
   return AppendScaledFourDecimals(out, scaled, std::signbit(value), width);

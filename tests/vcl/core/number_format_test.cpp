@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
 
 #include "tests/vcl/core/test_support.h"
 #include "vcl/core/decimal_digits.h"
+#include "vcl/core/four_decimal_column.h"
 
 namespace tembrix {
 namespace {
@@ -200,6 +202,40 @@ TEST(AppendFixedWidth, AgreesWithTheExactExpansion) {
                              2251799813685247.75, 9.999949999999999, 99999999.99995, 9999.99995,
                              -9999.99995, 9999.99994999, -999.5, 0.99995}) {
     for (const int count : {0, 1, 4, 10}) check(value, count, 15);
+  }
+}
+
+// The writers' inline four-decimal columns write what AppendFixedWidth writes, for doubles and
+// for floats, whose exact scaling comes from their bits: every exponent, subnormals, true halves
+// (0.03125 x 10^4 = 312.5) and values beside them, both signs, and what does not fit the column.
+TEST(AppendFourDecimals, WritesWhatAppendFixedWidthWrites) {
+  auto check = [](float value, int width) {
+    char expected[64 + kFixedWidthReserve];
+    char written[64 + kFixedWidthReserve];
+    const std::string text(expected, AppendFixedWidth(expected, value, width, 4));
+    ASSERT_EQ(std::string(written, AppendFourDecimals(written, value, width)), text)
+        << "float " << value << " in " << width;
+    ASSERT_EQ(std::string(written, AppendFourDecimals(written, double{value}, width)), text)
+        << "double " << value << " in " << width;
+  };
+  constexpr float kFloatInf = std::numeric_limits<float>::infinity();
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> widths(0, 20);
+  for (int i = 0; i < 300000; ++i) {
+    const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
+    check(value, 15);
+    check(value, widths(random));
+  }
+  for (int n = 0; n < 20000; ++n) {
+    const float tie = static_cast<float>(2 * n + 1) * 0.03125f;  // an odd number of 1/32
+    for (const float value : {tie, -tie, std::nextafter(tie, 0.0f), std::nextafter(tie, 1e30f)}) {
+      check(value, 15);
+    }
+  }
+  for (const float value :
+       {0.0f, -0.0f, 0.00005f, 0.03125f, -0.03125f, 9999.99995f, 8388608.0f, -8388607.5f, 1e-45f,
+        3.4028235e38f, kFloatInf, -kFloatInf, std::numeric_limits<float>::quiet_NaN()}) {
+    for (const int width : {0, 9, 15, 30}) check(value, width);
   }
 }
 
