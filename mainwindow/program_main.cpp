@@ -15,6 +15,7 @@
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/application.h"
 #include "vcl/control_names.h"
+#include "vcl/item_row_style.h"
 #include "vcl/message_box.h"
 
 namespace tembrix {
@@ -29,6 +30,7 @@ void SetUpLook() {
   QFont font("Tahoma");
   font.setPixelSize(11);
   QApplication::setFont(font);
+  QApplication::setStyle(new ItemRowStyle);
   qApp->setStyleSheet(
       "QRadioButton, QCheckBox { spacing: 2px; }"
       "QRadioButton::indicator, QCheckBox::indicator { width: 10px; height: 10px; }"
