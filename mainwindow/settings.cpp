@@ -17,6 +17,7 @@
 #include "vcl/core/ini_file.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/user_event.h"
+#include "vcl/window_placement.h"
 
 namespace tembrix {
 namespace {
@@ -82,6 +83,11 @@ void ApplyValue(const SettingsKey& key, QObject& control, const std::string& val
     case BoundProperty::FontColour:
       ControlPart(control).Font().SetColor(StrToInt(value));
       break;
+  }
+  // A geometry stored on another monitor setup, or mistyped, must not lose the window.
+  if (auto* window = dynamic_cast<TForm*>(&control);
+      window != nullptr && key.property != BoundProperty::Value) {
+    KeepOnScreen(*window);
   }
 }
 
