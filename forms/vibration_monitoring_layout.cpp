@@ -1,9 +1,12 @@
 // The main window's controls at design: captions, items, hints, defaults and positions. Panels
 // that are aligned stack themselves; the controls inside them sit at fixed pixels.
+#include <algorithm>
+
 #include "data/data_formats.h"
 #include "forms/layout_helpers.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/header_layout.h"
 #include "vcl/control_names.h"
 
 namespace tembrix {
@@ -16,6 +19,14 @@ using layout::Place;
 using layout::RadioGroup;
 
 constexpr int kOptionColumnWidth = 183;
+constexpr int kHeaderFieldHeight = 19;
+constexpr int kLeastHeaderFieldWidth = 80;
+// The file list keeps a few rows under the tallest set of option panels.
+constexpr int kLeastFileListHeight = 80;
+// Three rows of charts (X, Y and Z, as at start) keep room for three labelled ticks each.
+constexpr int kLeastChartRowsHeight = 3 * 110 + 20;
+// Between the tool strip's last button and the cursor read-out.
+constexpr int kToolStripGap = 8;
 
 // The window starts with wave data chosen.
 std::vector<std::string> WaveFormatCaptions() {
@@ -54,6 +65,25 @@ TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int
   return button;
 }
 
+// The smallest client area in which no control covers another: the tool strip's buttons beside
+// the cursor read-out, the tallest set of option panels above a few rows of the file list, and
+// the header panel above charts that can still be read.
+QSize MinimumClientSize(const TVibration_Monitoring_Form& form) {
+  int buttonsEnd = 0;
+  for (const QObject* child : form.Panel4->Widget().children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget != nullptr && widget != &form.ValueMemo->Widget()) {
+      buttonsEnd = std::max(buttonsEnd, widget->geometry().right() + 1);
+    }
+  }
+  const int width = buttonsEnd + kToolStripGap + form.ValueMemo->Width();
+  const int optionColumn = form.Panel8->Height() + form.Panel5->Height() +
+                           std::max(form.Seg2Panel->Height(), form.FreeFormatPanel->Height()) +
+                           kLeastFileListHeight;
+  const int workingArea = form.InfoPanel->Height() + kLeastChartRowsHeight;
+  return {width, form.Panel4->Height() + std::max(optionColumn, workingArea)};
+}
+
 }  // namespace
 
 void TVibration_Monitoring_Form::CreateControls() {
@@ -78,6 +108,7 @@ void TVibration_Monitoring_Form::CreateControls() {
   CreateFilesOverview();
   CreateCharts();
   CreateWorkingGroupBox();
+  setMinimumSize(MinimumClientSize(*this));
 }
 
 void TVibration_Monitoring_Form::CreateOptionColumn() {
@@ -203,9 +234,11 @@ void TVibration_Monitoring_Form::CreateToolStrip() {
   NAMED(ReportOptions) = Place(SpeedButton(Panel4, "report options", 32), 522, 24, 88, 21);
   NAMED(AutoReport) = Place(SpeedButton(Panel4, "auto-report", 30), 611, 24, 72, 21);
   NAMED(ReportGroupBox) =
-      Place(RadioGroup(Panel4, "", {"event/FFT", "event", "FFT"}, 3, 0), 686, 18, 210, 28);
-  NAMED(AboutButton) = Place(Button(Panel4, "about"), 904, 4, 70, 19);
-  NAMED(ExitButton) = Place(Button(Panel4, "exit"), 904, 25, 70, 19);
+      Place(RadioGroup(Panel4, "", {"event/FFT", "event", "FFT"}, 3, 0), 684, 23, 186, 23);
+  // Above the report choice, where the upper row ends, so that the strip stays narrow enough
+  // for a screen 1024 pixels wide.
+  NAMED(AboutButton) = Place(Button(Panel4, "about"), 686, 2, 70, 19);
+  NAMED(ExitButton) = Place(Button(Panel4, "exit"), 760, 2, 70, 19);
 }
 
 void TVibration_Monitoring_Form::CreateHeaderPanel() {
@@ -214,37 +247,59 @@ void TVibration_Monitoring_Form::CreateHeaderPanel() {
     NamedSlot<TLabeledEdit> edit;
     const char* label;
   };
-  const Field firstRow[] = {
+  const Field fields[] = {
       {NAMED(DateLabel), "Date"},         {NAMED(TimeLabel), "Time"},
       {NAMED(LocationLabel), "Location"}, {NAMED(ClientLabel), "Client"},
       {NAMED(ObserverLabel), "Observer"}, {NAMED(CompanyLabel), "Company"},
-      {NAMED(DeviceLabel), "Device"},     {NAMED(DeviceSerialNoLabel), "Device Serial No"}};
-  int left = 8;
-  for (const Field& field : firstRow) {
-    field.edit =
-        Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 16, 104, 19);
-    left += 110;
+      {NAMED(DeviceLabel), "Device"},     {NAMED(DeviceSerialNoLabel), "Device Serial No"},
+      {NAMED(Note1Label), "note 1"},      {NAMED(Note2Label), "note 2"},
+      {NAMED(Note3Label), "note 3"},      {NAMED(Note4Label), "note 4"},
+      {NAMED(Note5Label), "note 5"}};
+  for (const Field& field : fields) {
+    field.edit = LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove);
   }
-  const Field secondRow[] = {{NAMED(Note1Label), "note 1"},
-                             {NAMED(Note2Label), "note 2"},
-                             {NAMED(Note3Label), "note 3"},
-                             {NAMED(Note4Label), "note 4"},
-                             {NAMED(Note5Label), "note 5"}};
-  left = 8;
-  for (const Field& field : secondRow) {
-    field.edit =
-        Place(LabeledEdit(InfoPanel, field.label, TLabelPosition::lpAbove), left, 54, 170, 19);
-    left += 176;
-  }
-  NAMED(SaveHeaderValues) = Place(PictureButton(InfoPanel, QStyle::SP_DialogSaveButton, 0,
-                                                "saves the header values of the actual file"),
-                                  8, 80, 24, 22);
+  NAMED(SaveHeaderValues) = PictureButton(InfoPanel, QStyle::SP_DialogSaveButton, 0,
+                                          "saves the header values of the actual file");
   NAMED(KeepEnteredHeaderValues) =
-      Place(CheckBox(InfoPanel, "keep entered header values", false,
-                     "if activated the entered header values will be kept if a new file will be "
-                     "loaded except for those values which are defined within the original data"),
-            40, 83, 180, 17);
-  NAMED(ProcessingLabel) = Place(new TLabel(InfoPanel), 8, 106, 600, 13);
+      CheckBox(InfoPanel, "keep entered header values", false,
+               "if activated the entered header values will be kept if a new file will be "
+               "loaded except for those values which are defined within the original data");
+  NAMED(ProcessingLabel) = new TLabel(InfoPanel);
+  LayOutHeaderPanel();
+}
+
+void TVibration_Monitoring_Form::LayOutHeaderPanel() {
+  struct Row {
+    std::vector<TLabeledEdit*> edits;
+    int designWidth;
+  };
+  const Row rows[] = {{{DateLabel, TimeLabel, LocationLabel, ClientLabel, ObserverLabel,
+                        CompanyLabel, DeviceLabel, DeviceSerialNoLabel},
+                       104},
+                      {{Note1Label, Note2Label, Note3Label, Note4Label, Note5Label}, 170}};
+  std::vector<HeaderFieldRow> shapes;
+  for (const Row& row : rows) {
+    // A field is never narrower than its widest label, nor than a few words of its text.
+    int widest = kLeastHeaderFieldWidth;
+    for (TLabeledEdit* edit : row.edits) {
+      TLabel& label = edit->EditLabel();
+      widest = std::max(widest, label.Widget().fontMetrics().horizontalAdvance(
+                                    QString::fromStdString(label.Caption())));
+    }
+    shapes.push_back({static_cast<int>(row.edits.size()), row.designWidth, widest});
+  }
+  const HeaderLayout layout = LayOutHeaderFields(InfoPanel->Width(), shapes);
+  size_t field = 0;
+  for (const Row& row : rows) {
+    for (TLabeledEdit* edit : row.edits) {
+      const HeaderFieldPlace& place = layout.fields[field++];
+      edit->SetBounds(place.left, place.top, place.width, kHeaderFieldHeight);
+    }
+  }
+  SaveHeaderValues->SetBounds(8, layout.buttonTop, 24, 22);
+  KeepEnteredHeaderValues->SetBounds(40, layout.buttonTop + 3, 180, 17);
+  ProcessingLabel->SetBounds(8, layout.processingTop, InfoPanel->Width() - 16, 13);
+  InfoPanel->SetHeight(layout.panelHeight);
 }
 
 TRChart* TVibration_Monitoring_Form::CreateChart(const std::string& caption,
@@ -304,6 +359,8 @@ void TVibration_Monitoring_Form::CreateFilesOverview() {
 void TVibration_Monitoring_Form::CreateWorkingGroupBox() {
   NAMED(WorkingGroupBox) = Place(new TGroupBox(WorkingPanel), 10, 135, 136, 150);
   WorkingGroupBox->SetCaption("edit");
+  // It floats over a chart: the trace and the scale labels must not show through it.
+  WorkingGroupBox->SetColor(clBtnFace);
   NAMED(CopyToClipboard) = Place(Button(WorkingGroupBox, "CopyToClipboard"), 8, 18, 120, 22);
   NAMED(WorkingGroupBoxClose) = Place(Button(WorkingGroupBox, "close"), 8, 42, 120, 22);
   NAMED(ZoomRadioGroup) =

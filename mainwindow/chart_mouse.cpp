@@ -3,6 +3,7 @@
 // cursor.
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "analysis/vibration_hodogram_form.h"
@@ -56,8 +57,12 @@ void TVibration_Monitoring_Form::ChartMouseDown(QObject* Sender, TMouseButton Bu
     const TRChart* chart = Chart(description.slot);
     if (chart != Sender) continue;
     WorkingGroupBox->SetCaption(std::string(description.contextCaption));
-    WorkingGroupBox->SetLeft(chart->Left());
-    WorkingGroupBox->SetTop(chart->Top());
+    // At the chart's corner, but never past the working area's edges, where its lower
+    // choices could not be reached.
+    WorkingGroupBox->SetLeft(
+        std::max(0, std::min(chart->Left(), WorkingPanel->Width() - WorkingGroupBox->Width())));
+    WorkingGroupBox->SetTop(
+        std::max(0, std::min(chart->Top(), WorkingPanel->Height() - WorkingGroupBox->Height())));
     WorkingGroupBox->Show();
     WorkingGroupBox->Widget().raise();
   }

@@ -57,6 +57,7 @@ void TVibration_Monitoring_Form::FitOptionColumnHeight() {
 }
 
 void TVibration_Monitoring_Form::FormResize(QObject*) {
+  LayOutHeaderPanel();
   ChartAreaButtons buttons;
   buttons.timeSeries = TimeSeries->Down();
   buttons.fft = FFT->Down();

@@ -318,6 +318,8 @@ class TVibration_Monitoring_Form : public TForm {
   void CreateOptionColumn();
   void CreateToolStrip();
   void CreateHeaderPanel();
+  // Places the header fields for the header panel's width; the panel grows by the lines it needs.
+  void LayOutHeaderPanel();
   void CreateCharts();
   void CreateFilesOverview();
   void CreateWorkingGroupBox();

@@ -2,6 +2,7 @@
 // with copying, and the zoom modes.
 #include <QCoreApplication>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -75,13 +76,16 @@ TEST_F(ChartMouse, RightClickOpensTheContextBoxNamingTheChart) {
                {form->YFFTChart, "y-FFT"},
                {form->ZFFTChart, "z-FFT"},
                {form->AuxFFTChart, "aux-FFT"}};
+  const TGroupBox& box = *form->WorkingGroupBox;
   for (const auto& c : cases) {
     form->WorkingGroupBox->Hide();
     form->ChartMouseDown(c.chart, TMouseButton::mbRight);
-    EXPECT_TRUE(form->WorkingGroupBox->Visible()) << c.caption;
-    EXPECT_EQ(form->WorkingGroupBox->Caption(), c.caption);
-    EXPECT_EQ(form->WorkingGroupBox->Left(), c.chart->Left()) << c.caption;
-    EXPECT_EQ(form->WorkingGroupBox->Top(), c.chart->Top()) << c.caption;
+    EXPECT_TRUE(box.Visible()) << c.caption;
+    EXPECT_EQ(box.Caption(), c.caption);
+    // At the chart's corner, moved up only as far as the working area's bottom edge demands.
+    EXPECT_EQ(box.Left(), c.chart->Left()) << c.caption;
+    EXPECT_EQ(box.Top(), std::min(c.chart->Top(), form->WorkingPanel->Height() - box.Height()))
+        << c.caption;
   }
 
   form->WorkingGroupBox->Hide();
@@ -91,6 +95,19 @@ TEST_F(ChartMouse, RightClickOpensTheContextBoxNamingTheChart) {
   EXPECT_EQ(form->WorkingGroupBox->Caption(), "z-FFT");
   form->WorkingGroupBoxClose->UserClick();
   EXPECT_FALSE(form->WorkingGroupBox->Visible());
+}
+
+// In a small window the box of the lowest chart would reach past the window's bottom, where its
+// last choices ("pan", "zoom window") could not be clicked.
+TEST_F(ChartMouse, TheContextBoxOfTheLowestChartOpensInsideTheWindow) {
+  LoadRecord();
+  form->SetBounds(form->Left(), form->Top(), 0, 0);  // the window's minimum size
+  form->ZFFTChart->UserMouseDown(TMouseButton::mbRight, PlotCentre(*form->ZFFTChart));
+  const QRect box = form->WorkingGroupBox->Widget().geometry();
+  EXPECT_TRUE(form->WorkingPanel->Widget().rect().contains(box))
+      << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+  EXPECT_EQ(box.left(), form->ZFFTChart->Left());
+  EXPECT_LT(box.top(), form->ZFFTChart->Top());
 }
 
 TEST_F(ChartMouse, CopyPutsTheChartOfTheBoxOnTheClipboardAndClosesTheBox) {

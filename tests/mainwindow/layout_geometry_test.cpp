@@ -171,6 +171,21 @@ TEST_F(LayoutGeometry, NothingIsCutOrOverlapped) {
          Vibration_Monitoring_Form->WorkingGroupBox->Show();
          return Vibration_Monitoring_Form->FilesOverviewPanel;
        }},
+      {"main window at its minimum size",
+       [] {
+         TVibration_Monitoring_Form* form = Vibration_Monitoring_Form;
+         form->FilesOverviewPanel->Hide();
+         form->WorkingGroupBox->Hide();
+         form->SetBounds(form->Left(), form->Top(), 0, 0);
+         return form;
+       }},
+      {"main window with a wide folder tree",
+       [] {
+         TVibration_Monitoring_Form* form = Vibration_Monitoring_Form;
+         form->SetBounds(form->Left(), form->Top(), 1198, 605);
+         form->FolderTree1->SetWidth(500);
+         return form;
+       }},
       {"display dialog", [] { return Vibration_Display_Filtering_Form; }},
       {"report options", [] { return vibration_reportoptions_form; }},
       {"hodogram", [] { return Vibration_Hodogram_form; }},

@@ -99,6 +99,42 @@ TEST_F(MainWindow, OptionColumnEndsAtTheLowestVisiblePanel) {
   EXPECT_EQ(form->Panel3->Height(), 208);
 }
 
+// Below its minimum the tool strip's buttons would cover the cursor read-out; the minimum still
+// fits a screen of 1024 x 600 pixels.
+TEST_F(MainWindow, KeepsTheSmallestSizeItsControlsFitInAndFitsASmallScreen) {
+  const QSize minimum = form->minimumSize();
+  EXPECT_LE(minimum.width(), 1024);
+  EXPECT_LE(minimum.height(), 600);
+  form->SetBounds(form->Left(), form->Top(), 800, 500);
+  EXPECT_EQ(form->Width(), minimum.width());
+  EXPECT_EQ(form->Height(), std::max(500, minimum.height()));
+  for (const QObject* child : form->Panel4->Widget().children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget == nullptr || widget->isHidden() || widget == &form->ValueMemo->Widget()) continue;
+    EXPECT_LT(widget->geometry().right(), form->ValueMemo->Left())
+        << widget->objectName().toStdString();
+  }
+}
+
+// A wide folder tree leaves the header panel less room: its fields wrap onto further lines, each
+// wide enough for its label, and the charts start below the taller panel.
+TEST_F(MainWindow, HeaderFieldsFollowTheWidthTheyHave) {
+  const int designHeight = form->InfoPanel->Height();
+  form->FolderTree1->SetWidth(500);
+  EXPECT_GT(form->InfoPanel->Height(), designHeight);
+  for (TLabeledEdit* edit : {form->DateLabel, form->DeviceLabel, form->DeviceSerialNoLabel,
+                             form->Note1Label, form->Note5Label}) {
+    const QRect field = edit->Widget().geometry();
+    EXPECT_TRUE(form->InfoPanel->Widget().rect().contains(field)) << edit->EditLabel().Caption();
+    EXPECT_GE(field.width(), edit->EditLabel().Width()) << edit->EditLabel().Caption();
+  }
+  EXPECT_EQ(form->XComponentChart->Top(), form->InfoPanel->Height() + 10);
+
+  form->FolderTree1->SetWidth(119);
+  EXPECT_EQ(form->InfoPanel->Height(), designHeight);
+  EXPECT_EQ(form->XComponentChart->Top(), designHeight + 10);
+}
+
 TEST_F(MainWindow, ButtonsSharingAGroupExcludeEachOther) {
   TSpeedButton* first = form->VectorSum;
   TSpeedButton* second = form->AuxComponent;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
@@ -387,6 +390,32 @@ TEST_F(Settings, AnEmptyValueLeavesTheDesignValue) {
   Start();
   EXPECT_EQ(dialog->TaperEdit->Value(), 10);
   EXPECT_EQ(dialog->XCalibrationFactor->Text(), "");
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
+// A file written on another monitor setup, or mistyped: every window ends on the screen at no
+// less than its minimum size; a position on the screen stays as stored.
+TEST_F(Settings, StoredWindowsOffEveryScreenComeBackOntoIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  WriteSettings("[main menu]\r\nwidth=-50\r\nleft=" + std::to_string(screen.right() + 3000) +
+                "\r\ntop=" + std::to_string(screen.bottom() + 1500) +
+                "\r\n[data menu]\r\nleft=40\r\ntop=30\r\n"
+                "[hodogram menu]\r\nwidth=0\r\nheight=-7\r\nleft=-4000\r\ntop=20\r\n");
+  Start();
+  for (TForm* window : std::initializer_list<TForm*>{form, Vibration_Hodogram_form}) {
+    const QRect placed = window->geometry();
+    SCOPED_TRACE(window->Caption());
+    EXPECT_TRUE(placed.intersects(screen));
+    EXPECT_GE(placed.left(), screen.left());
+    EXPECT_GE(placed.top(), screen.top());
+    EXPECT_GE(placed.width(), window->minimumSize().width());
+    EXPECT_GT(placed.width(), 0);
+    EXPECT_GT(placed.height(), 0);
+  }
+  EXPECT_EQ(form->Width(), form->minimumWidth());
+  EXPECT_EQ(Vibration_Hodogram_form->Top(), 20);
+  EXPECT_EQ(dialog->Left(), 40);
+  EXPECT_EQ(dialog->Top(), 30);
   EXPECT_TRUE(messages.Entries().empty());
 }
 
