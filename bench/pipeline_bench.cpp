@@ -93,7 +93,7 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     ApplyBandpass(1.0f, 100.0f, BandpassTaper::kCosine);
     ComputeVectorSum();
     ComputeAllSpectra({});
-    ComputeKBValues(KBOptions{});
+    ComputeCurrentKBValues(KBOptions{});
     ComputeRunningRMS(RMSTimeRange::kSlow1s);
     ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
     if (everyResult) {
@@ -113,7 +113,7 @@ void BM_PipelineEveryOption3x1M(benchmark::State& state) { RunPipeline(state, tr
 void BM_KB(benchmark::State& state) {
   LoadRecord(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ComputeKBValues(KBOptions{});
+    ComputeCurrentKBValues(KBOptions{});
     benchmark::DoNotOptimize(KBFMaxima);
   }
 }
