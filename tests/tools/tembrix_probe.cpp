@@ -40,7 +40,8 @@ constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...   (--help: th
   --set [Window.]Control=VALUE sets a control as code does (its handler runs when it changes)
   --select NAME                selects NAME in the file list
   --click [Window.]Control[=ITEM]
-                               a user's click (on item ITEM of a radio group or list)
+                               a user's click (on item ITEM of a radio group or list; on a
+                               chart with the right button when ITEM is "right")
   --dblclick [Window.]Control[=ROW]
                                a user's double click on a list's or table's row (default: the
                                chosen one), or on a folder tree (ROW: the folder to choose)
