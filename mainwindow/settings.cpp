@@ -203,6 +203,7 @@ void SaveSettings() {
     for (const SharedFontKeys& shared : kSharedFontKeys) {
       WriteFontSettings(settings, *shared.font, shared.prefix);
     }
+    settings.UpdateFile();
   });
 }
 
