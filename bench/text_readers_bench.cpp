@@ -105,8 +105,8 @@ void BM_ReadMenhirWave(benchmark::State& state) {
   const std::string& path = MenhirWaveFile();
   // A load follows earlier ones, whose arrays and kept text buffer it reuses; a cold first load
   // inside the timing would be most of the figure when the benchmark runs few iterations.
-  bool loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir);
-  for (auto _ : state) loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir);
+  bool loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir).loaded;
+  for (auto _ : state) loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir).loaded;
   CheckLoad(state, loaded);
 }
 
@@ -114,7 +114,7 @@ void BM_ReadInstantelWave(benchmark::State& state) {
   const std::string& path = InstantelWaveFile();
   const auto load = [&path] {
     tembrix::NumberOfChannels = 3;  // as the load dispatcher sets it before every reader
-    return tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true);
+    return tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true).loaded;
   };
   bool loaded = load();  // warm, as the Menhir load
   for (auto _ : state) loaded = load();

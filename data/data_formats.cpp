@@ -11,7 +11,8 @@ const DataFormatTable& DataFormats(DataKind kind) {
 }
 
 const DataFormatEntry& DataFormatAt(DataKind kind, int item) {
-  static constexpr DataFormatEntry kNoFormat = {"", FormatReader::kNone, false, FileJoin::kNone, 0};
+  static constexpr DataFormatEntry kNoFormat = {
+      "", nullptr, nullptr, false, FileJoin::kNone, 0, OpenFailure::kByLoad};
   if (item < 0 || item >= kDataFormatCount) return kNoFormat;
   return DataFormats(kind)[item];
 }

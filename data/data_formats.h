@@ -1,13 +1,16 @@
 // The data formats of the DataFormat radio group, one table per data kind: the item's caption,
-// the reader that takes the file, the byte order of its samples and how several selected files
-// become one record. The dispatcher, the file list, the pipeline and the layout all read these
-// tables; the file list's pattern is the caption's first three characters.
+// the reader that takes the file and what completes its load, the byte order of its samples, how
+// several selected files become one record and who reports a file that cannot be opened. The
+// dispatcher, the file list, the pipeline and the layout all read these tables; the file list's
+// pattern is the caption's first three characters.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "data/data_kind.h"
+#include "data/format_readers.h"
 
 namespace tembrix {
 
@@ -28,21 +31,6 @@ enum DataFormatItem : int {
   kDataFormatCount = 10,
 };
 
-enum class FormatReader {
-  kNone,
-  kSeg2,
-  kSegy,
-  kDmtPeak,
-  kInstantel,
-  kSyscom,
-  kSigicom,
-  kVibraScope,
-  kMenhir,
-  kOwnTimeSeries,
-  kOmnidots,
-  kFreeForm,
-};
-
 // How several selected files of a format become one record.
 enum class FileJoin {
   kNone,        // only the chosen file is read
@@ -50,12 +38,28 @@ enum class FileJoin {
   kByPipeline,  // the pipeline loads the files one by one and joins them in time
 };
 
+// Who reports a file of the load that cannot be opened.
+enum class OpenFailure {
+  kByLoad,          // the load, when it is asked to show errors
+  kGivenFileFirst,  // the same, and the given file must open even when the selection is read
+  kAlwaysByReader,  // the reader, whether the load shows errors or not
+};
+
+// Reads one file of the format into the current measurement; `firstFile` false appends it to the
+// files read before where the reader joins files.
+using FormatFileReader = ReadResult (*)(const std::string& path, const LoadOptions& options,
+                                        bool firstFile);
+// Completes the record once the load's files were read.
+using FormatLoadCompletion = void (*)(const LoadOptions& options);
+
 struct DataFormatEntry {
-  std::string_view caption;  // empty where the kind has no format at this item
-  FormatReader reader;
-  bool bigEndian;  // samples and headers are written most significant byte first
+  std::string_view caption;       // empty where the kind has no format at this item
+  FormatFileReader read;          // nullptr: no reader
+  FormatLoadCompletion complete;  // nullptr: nothing to complete
+  bool bigEndian;                 // samples and headers are written most significant byte first
   FileJoin join;
   int maxSelectedFiles;  // the most files the reader joins; 0 for no limit of its own
+  OpenFailure openFailure;
 };
 
 using DataFormatTable = std::array<DataFormatEntry, kDataFormatCount>;
@@ -64,28 +68,28 @@ using DataFormatTable = std::array<DataFormatEntry, kDataFormatCount>;
 // empty caption keeps the main window from asking for it.
 // clang-format off
 inline constexpr DataFormatTable kWaveDataFormats = {{
-    {"seg2",            FormatReader::kSeg2,          false, FileJoin::kByPipeline, 0},
-    {"txt-instantel",   FormatReader::kInstantel,     false, FileJoin::kByPipeline, 0},
-    {"txt-syscom",      FormatReader::kSyscom,        false, FileJoin::kByPipeline, 0},
-    {"txt-sigicom",     FormatReader::kSigicom,       false, FileJoin::kByReader,   3},
-    {"csv-VibraScope",  FormatReader::kVibraScope,    false, FileJoin::kByPipeline, 0},
-    {"csv-menhir",      FormatReader::kMenhir,        false, FileJoin::kByPipeline, 0},
-    {"wav-ostrel",      FormatReader::kOwnTimeSeries, false, FileJoin::kByPipeline, 0},
-    {"csv-omnidots",    FormatReader::kOmnidots,      false, FileJoin::kByPipeline, 0},
-    {"?\?\?-free form.", FormatReader::kFreeForm,      false, FileJoin::kByPipeline, 0},
-    {"sgy",             FormatReader::kSegy,          true,  FileJoin::kByPipeline, 0},
+    {"seg2",             ReadSeg2Record,          nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
+    {"txt-instantel",    ReadInstantelRecord,     nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
+    {"txt-syscom",       ReadSyscomRecord,        nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
+    {"txt-sigicom",      ReadSigicomRecord,       nullptr,         false, FileJoin::kByReader,   3, OpenFailure::kByLoad},
+    {"csv-VibraScope",   ReadVibraScopeRecord,    nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
+    {"csv-menhir",       ReadMenhirRecord,        CompleteCsvLoad, false, FileJoin::kByPipeline, 0, OpenFailure::kGivenFileFirst},
+    {"wav-ostrel",       ReadOwnTimeSeriesRecord, nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kAlwaysByReader},
+    {"csv-omnidots",     ReadOmnidotsRecord,      CompleteCsvLoad, false, FileJoin::kByPipeline, 0, OpenFailure::kGivenFileFirst},
+    {"?\?\?-free form.", ReadFreeFormRecord,      nullptr,         false, FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
+    {"sgy",              ReadSegyRecord,          nullptr,         true,  FileJoin::kByPipeline, 0, OpenFailure::kByLoad},
 }};
 inline constexpr DataFormatTable kPeakDataFormats = {{
-    {"csv-DMT",         FormatReader::kDmtPeak,       false, FileJoin::kByReader,   0},
-    {"txt-instantel",   FormatReader::kInstantel,     false, FileJoin::kByReader,   0},
-    {"txt-syscom",      FormatReader::kSyscom,        false, FileJoin::kByReader,   0},
-    {"txt-sigicom",     FormatReader::kSigicom,       false, FileJoin::kByReader,   3},
-    {"",                FormatReader::kVibraScope,    false, FileJoin::kNone,       0},
-    {"csv-menhir",      FormatReader::kMenhir,        false, FileJoin::kByReader,   0},
-    {"",                FormatReader::kOwnTimeSeries, false, FileJoin::kNone,       0},
-    {"csv-omnidots",    FormatReader::kOmnidots,      false, FileJoin::kByReader,   0},
-    {"",                FormatReader::kFreeForm,      false, FileJoin::kNone,       0},
-    {"",                FormatReader::kSegy,          false, FileJoin::kNone,       0},
+    {"csv-DMT",          ReadDmtRecord,           CompleteDmtLoad, false, FileJoin::kByReader,   0, OpenFailure::kByLoad},
+    {"txt-instantel",    ReadInstantelRecord,     nullptr,         false, FileJoin::kByReader,   0, OpenFailure::kByLoad},
+    {"txt-syscom",       ReadSyscomRecord,        nullptr,         false, FileJoin::kByReader,   0, OpenFailure::kByLoad},
+    {"txt-sigicom",      ReadSigicomRecord,       nullptr,         false, FileJoin::kByReader,   3, OpenFailure::kByLoad},
+    {"",                 ReadVibraScopeRecord,    nullptr,         false, FileJoin::kNone,       0, OpenFailure::kByLoad},
+    {"csv-menhir",       ReadMenhirRecord,        CompleteCsvLoad, false, FileJoin::kByReader,   0, OpenFailure::kGivenFileFirst},
+    {"",                 ReadOwnTimeSeriesRecord, nullptr,         false, FileJoin::kNone,       0, OpenFailure::kAlwaysByReader},
+    {"csv-omnidots",     ReadOmnidotsRecord,      CompleteCsvLoad, false, FileJoin::kByReader,   0, OpenFailure::kGivenFileFirst},
+    {"",                 ReadFreeFormRecord,      nullptr,         false, FileJoin::kNone,       0, OpenFailure::kByLoad},
+    {"",                 ReadSegyRecord,          nullptr,         false, FileJoin::kNone,       0, OpenFailure::kByLoad},
 }};
 // clang-format on
 

@@ -5,30 +5,13 @@
 #include <utility>
 
 #include "data/file_helpers.h"
-#include "data/multi_trace_load.h"
-#include "data/readers/dmt_reader.h"
-#include "data/readers/instantel_reader.h"
-#include "data/readers/menhir_omnidots_reader.h"
-#include "data/readers/sigicom_reader.h"
-#include "data/readers/syscom_reader.h"
-#include "data/readers/vibrascope_reader.h"
-#include "data/timeseries_file.h"
-#include "vcl/core/binary_file.h"
+#include "vcl/core/conversions.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
 namespace {
 
-constexpr const char* kOpenErrorPrefix = "error during assigning file ";
 constexpr const char* kUnsupportedFormatMessage = "format not supported until now";
-
-// What a reader leaves for the common end of the load.
-struct ReaderOutcome {
-  bool opened = true;  // false only when the one file of the load could not be opened
-  bool loaded = false;
-  int lastFilledGroup = 1;
-  std::array<bool, kLastChannelGroup + 1> groupButtonShown{};
-};
 
 void ResetForLoad() {
   NumberOfChannels = 3;
@@ -41,136 +24,58 @@ void ResetForLoad() {
   for (std::string& note : HeaderNotes) note.clear();
 }
 
-void ReportOpenFailure(const std::string& path, bool showErrors) {
-  if (showErrors) ShowErrorBox(kOpenErrorPrefix + path);
+// Shows the boxes of `report` in the order the errors arose. A file that cannot be opened is
+// reported only where `openFailuresShown`.
+void ShowReport(const LoadReport& report, bool openFailuresShown) {
+  for (const LoadError& error : report.Errors()) {
+    if (error.problem == LoadProblem::kCannotOpen && !openFailuresShown) continue;
+    if (error.problem == LoadProblem::kNotice) {
+      ShowInformationBox(LoadErrorBoxText(error));
+    } else {
+      ShowErrorBox(LoadErrorBoxText(error));
+    }
+  }
 }
 
-ReaderOutcome ReadMultiTraceFile(const std::string& fileName, bool showErrors,
-                                 const LoadOptions& options, MultiTraceFormat format) {
-  ReaderOutcome outcome;
-  BinaryFile file;
-  if (!file.Open(fileName)) {
-    ReportOpenFailure(fileName, showErrors);
-    outcome.opened = false;
-    return outcome;
-  }
-  const MultiTraceLoad load = LoadMultiTraceFile(file, format, options, outcome.groupButtonShown);
-  outcome.loaded = load.loaded;
-  outcome.lastFilledGroup = load.lastFilledGroup;
-  return outcome;
-}
+// The reading of one load: the format's reader on the given file or on the selection. Each
+// file's errors join `report` as soon as the file is read, so that an error raised by a later
+// file (a value that does not convert) finds them there.
+struct FormatRead {
+  bool opened = true;  // false only when the one file of the load could not be opened
+  bool loaded = false;
+  ChannelGroupsRead groups = {};
+};
 
-ReaderOutcome ReadFreeFormat(const std::string& fileName, bool showErrors,
-                             const FreeFormatSettings& settings) {
-  ReaderOutcome outcome;
-  FreeFormLayout layout;
-  if (!TakeFreeFormLayout(settings, layout)) return outcome;
-  BinaryFile file;
-  if (!file.Open(fileName)) {
-    ReportOpenFailure(fileName, showErrors);
-    outcome.opened = false;
-    return outcome;
+FormatRead ReadWithFormat(const std::string& fileName, const LoadOptions& options,
+                          FileChoice choice, LoadReport& report) {
+  const DataFormatEntry& format = DataFormatAt(options.kind, options.dataFormat);
+  if (format.read == nullptr) {
+    report.Add(LoadProblem::kUnsupported, kUnsupportedFormatMessage);
+    return {};
   }
-  BinaryInput input(file);
-  outcome.loaded = ReadFreeFormFile(input, layout);
-  return outcome;
-}
-
-// A text format reads every selected file when the load asks for the selection and the format
-// joins files of this kind, else the given file. Failing to open the given file ends the load.
-using TextFileReader = std::function<bool(const std::string& path, bool firstFile)>;
-
-ReaderOutcome ReadTextFormat(const std::string& fileName, bool showErrors,
-                             const LoadOptions& options, bool readSelection,
-                             const TextFileReader& readFile) {
-  ReaderOutcome outcome;
-  if (readSelection) {
-    outcome.loaded = ReadSelectedFiles(options, showErrors, readFile);
-    return outcome;
-  }
-  if (!FileCanBeOpened(fileName)) {
-    ReportOpenFailure(fileName, showErrors);
-    outcome.opened = false;
-    return outcome;
-  }
-  outcome.loaded = readFile(fileName, true);
-  return outcome;
-}
-
-bool ReadDmtFile(const std::string& path, bool firstFile) {
-  return IsDmtIntPeakValuesFile(path) ? ReadDmtIntPeakValuesFile(path, firstFile)
-                                      : ReadDmtPeakFile(path, firstFile);
-}
-
-// Menhir and Omnidots: the given file must open even when the selection is read.
-ReaderOutcome ReadCsvFormat(const std::string& fileName, bool showErrors,
-                            const LoadOptions& options, bool readSelection, CsvDialect dialect) {
-  if (!FileCanBeOpened(fileName)) {
-    ReportOpenFailure(fileName, showErrors);
-    return {.opened = false};
-  }
-  ReaderOutcome outcome;
-  if (options.kind == DataKind::kWave) {
-    outcome.loaded = ReadCsvWaveFile(fileName, dialect);
-  } else {
-    outcome = ReadTextFormat(fileName, showErrors, options, readSelection,
-                             [dialect](const std::string& path, bool firstFile) {
-                               return ReadCsvPeakFile(path, firstFile, dialect);
-                             });
-  }
-  if (options.sorting != kSortingXyz) SortMeasurementComponents(options.sorting, options.kind);
-  return outcome;
-}
-
-ReaderOutcome ReadWithReader(const std::string& fileName, bool showErrors,
-                             const LoadOptions& options, FileChoice choice) {
-  const DataKind kind = options.kind;
-  const DataFormatEntry& format = DataFormatAt(kind, options.dataFormat);
+  const auto readFile = [&](const std::string& path, bool firstFile) {
+    ReadResult result = format.read(path, options, firstFile);
+    result.report.NameFile(path);
+    return result;
+  };
   // Only a format whose reader joins files reads the selection; the others read the given file.
   const bool selection = choice == FileChoice::kSelectedFiles && format.join == FileJoin::kByReader;
-  switch (format.reader) {
-    case FormatReader::kSeg2:
-      return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSeg2);
-    case FormatReader::kSegy:
-      return ReadMultiTraceFile(fileName, showErrors, options, MultiTraceFormat::kSegy);
-    case FormatReader::kFreeForm:
-      return ReadFreeFormat(fileName, showErrors, options.freeFormat);
-    case FormatReader::kDmtPeak: {
-      ReaderOutcome outcome = ReadTextFormat(fileName, showErrors, options, selection, ReadDmtFile);
-      for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->NoOfSamples = NumberOfSamples;
-      return outcome;
-    }
-    case FormatReader::kInstantel:
-      return ReadTextFormat(fileName, showErrors, options, selection,
-                            [kind](const std::string& path, bool firstFile) {
-                              return ReadInstantelFile(path, kind, firstFile);
-                            });
-    case FormatReader::kSyscom:
-      return ReadTextFormat(fileName, showErrors, options, selection,
-                            [kind](const std::string& path, bool firstFile) {
-                              return ReadSyscomFile(path, kind, firstFile);
-                            });
-    case FormatReader::kSigicom:
-      return ReadTextFormat(fileName, showErrors, options, selection,
-                            [kind](const std::string& path, bool firstFile) {
-                              return ReadSigicomFile(path, kind, firstFile);
-                            });
-    case FormatReader::kVibraScope:
-      return ReadTextFormat(
-          fileName, showErrors, options, selection,
-          [kind](const std::string& path, bool) { return ReadVibraScopeFile(path, kind); });
-    case FormatReader::kMenhir:
-      return ReadCsvFormat(fileName, showErrors, options, selection, CsvDialect::kMenhir);
-    case FormatReader::kOmnidots:
-      return ReadCsvFormat(fileName, showErrors, options, selection, CsvDialect::kOmnidots);
-    case FormatReader::kOwnTimeSeries:
-      // The own file reports its own open failure, as every load does, ShowErrors or not.
-      return {.loaded = ReadTimeSeriesFile(fileName, kind == DataKind::kPeak)};
-    case FormatReader::kNone:
-      break;
+  if ((!selection || format.openFailure == OpenFailure::kGivenFileFirst) &&
+      !FileCanBeOpened(fileName)) {
+    report.Append(ReadResult::CannotOpen(fileName).report);
+    return {.opened = false};
   }
-  ShowErrorBox(kUnsupportedFormatMessage);
-  return {};
+  FormatRead read;
+  if (selection) {
+    read.loaded = ReadSelectedFiles(options, readFile, report);
+  } else {
+    ReadResult result = readFile(fileName, true);
+    report.Append(result.report);
+    read.loaded = result.loaded;
+    read.groups = result.groups;
+  }
+  if (format.complete) format.complete(options);
+  return read;
 }
 
 void CopySamples(TSingleDynArray& target, const TSingleDynArray& source, int32_t count) {
@@ -196,10 +101,10 @@ void ShowChannelGroup(int group, DataKind kind) {
 }
 
 // The common end of every load that got as far as a reader.
-void DecideButtons(const ReaderOutcome& read, const LoadOptions& options, LoadOutcome& outcome) {
+void DecideButtons(const FormatRead& read, const LoadOptions& options, LoadOutcome& outcome) {
   outcome.buttonsDecided = true;
   outcome.showAux = NumberOfChannels == 4 || NumberOfChannels == 8;
-  outcome.showGroupButton = read.groupButtonShown;
+  outcome.showGroupButton = read.groups.buttonShown;
   if (NumberOfChannels < 6) {
     outcome.showGroupButton.fill(false);
     outcome.releaseGroupButtons = true;
@@ -207,7 +112,7 @@ void DecideButtons(const ReaderOutcome& read, const LoadOptions& options, LoadOu
   }
   outcome.showGroupButton[2] = true;
   int group = options.askedGroup;
-  if (group > 1 && group > read.lastFilledGroup) {
+  if (group > 1 && group > read.groups.lastFilledGroup) {
     // A group this record does not have would show what an earlier load left there.
     outcome.releaseGroupButtons = true;
     group = 1;
@@ -222,26 +127,36 @@ LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
                                 const LoadOptions& options, FileChoice choice) {
   ResetForLoad();
   LoadOutcome outcome;
-  ReaderOutcome read = ReadWithReader(fileName, showErrors, options, choice);
+  LoadReport report;
+  const bool openFailuresShown =
+      showErrors ||
+      DataFormatAt(options.kind, options.dataFormat).openFailure == OpenFailure::kAlwaysByReader;
+  FormatRead read;
+  try {
+    read = ReadWithFormat(fileName, options, choice, report);
+  } catch (const EConvertError&) {
+    // The files before the one that raised have their say first.
+    ShowReport(report, openFailuresShown);
+    throw;
+  }
+  ShowReport(report, openFailuresShown);
+  outcome.errors = report.Errors();
   if (!read.opened) return outcome;
   // Records with more channels from readers other than the trace loop hold channel group 2.
-  if (read.lastFilledGroup == 1 && NumberOfChannels >= 6) read.lastFilledGroup = 2;
+  if (read.groups.lastFilledGroup == 1 && NumberOfChannels >= 6) read.groups.lastFilledGroup = 2;
   outcome.loaded = read.loaded;
   DecideButtons(read, options, outcome);
   return outcome;
 }
 
-bool ReadSelectedFiles(
-    const LoadOptions& options, bool showErrors,
-    const std::function<bool(const std::string& path, bool firstFile)>& readFile) {
+bool ReadSelectedFiles(const LoadOptions& options, const SelectedFileReader& readFile,
+                       LoadReport& report) {
   bool anyLoaded = false;
   for (const std::string& name : options.selectedNames) {
-    const std::string path = JoinPath(options.folder, name);
-    if (!FileCanBeOpened(path)) {
-      ReportOpenFailure(path, showErrors);
-      break;
-    }
-    if (readFile(path, !anyLoaded)) anyLoaded = true;
+    const ReadResult result = readFile(JoinPath(options.folder, name), !anyLoaded);
+    report.Append(result.report);
+    if (result.report.Has(LoadProblem::kCannotOpen)) break;
+    if (result.loaded) anyLoaded = true;
   }
   return anyLoaded;
 }

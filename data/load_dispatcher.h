@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/data_formats.h"
 #include "data/load_options.h"
+#include "data/load_result.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -28,22 +30,25 @@ struct LoadOutcome {
   std::array<bool, kLastChannelGroup + 1> showGroupButton{};  // [2..8]: "2. chan." .. "8. chan."
   bool releaseGroupButtons = false;                           // every group button goes up
   int shownGroup = 1;                                         // the channel group now in X, Y and Z
+  std::vector<LoadError> errors;  // what the load met, file by file, as its boxes showed it
 };
 
 // Loads `fileName` (the full path), or with FileChoice::kSelectedFiles the selected files where
-// the format joins several. With `showErrors` false a file that cannot be opened is passed over
-// silently. Errors inside a file are the readers'; a text in the free-format edits that is no
-// number raises EConvertError.
+// the format joins several. The readers return their errors; the load shows each in a box that
+// names the file, in the order they arose. With `showErrors` false a file that cannot be opened
+// is passed over silently. A text in the free-format edits that is no number, and a value in a
+// file that does not convert, raise EConvertError (naming the file and line of the value).
 LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
                                 const LoadOptions& options, FileChoice choice);
 
-// Reads every selected file in list order: `readFile(path, firstFile)` returns whether it loaded
-// the file; firstFile stays true until one has loaded, so a record starts at the first file that
-// loads. Ends at the first file that cannot be opened (with an error box naming it when
-// `showErrors`). Returns whether any file loaded.
-bool ReadSelectedFiles(
-    const LoadOptions& options, bool showErrors,
-    const std::function<bool(const std::string& path, bool firstFile)>& readFile);
+// Reads one file of a joining load: `firstFile` is true for the file that starts the record.
+using SelectedFileReader = std::function<ReadResult(const std::string& path, bool firstFile)>;
+
+// Reads every selected file in list order, adding each file's errors to `report`; firstFile
+// stays true until one has loaded, so a record starts at the first file that loads. Ends at the
+// first file that cannot be opened. Returns whether any file loaded.
+bool ReadSelectedFiles(const LoadOptions& options, const SelectedFileReader& readFile,
+                       LoadReport& report);
 
 // Reorders three components from the order `sorting` in which the file stores them to X, Y, Z.
 void SortComponents(TSingleDynArray& a, TSingleDynArray& b, TSingleDynArray& c, int sorting);

@@ -1,13 +1,16 @@
 #include "data/multi_trace_load.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "data/array_memory.h"
 #include "data/fft.h"
+#include "data/load_dispatcher.h"
 #include "data/load_finishing.h"
 #include "data/readers/sample_block.h"
 #include "data/readers/segy_reader.h"
-#include "vcl/core/message_sink.h"
+#include "vcl/core/binary_file.h"
 
 namespace tembrix {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 constexpr int kMaxTraces = 24;
 constexpr int kOneChannelTraces = 3;
 constexpr const char* kNoTraceMessage = "error during reading traceheader";
+constexpr const char* kCutDataMessage =
+    "error during reading tracedata - the file ends before all samples of its traces";
 
 int GroupOfTrace(int trace) { return trace <= 3 ? 1 : (trace - 1) / 3 + 1; }
 
@@ -61,11 +66,13 @@ void CopyRecordSamples(const MeasureSingle& source, MeasureSingle& target) {
   std::copy(samples.begin(), samples.begin() + count, target.TraceDataSingle.begin());
 }
 
-MultiTraceLoad EmptyRecord() {
+ReadResult EmptyRecord(ReadResult failed) {
   NumberOfSamples = 0;
   NumberOfChannels = 3;
   FinishLoad();
-  return {};
+  failed.loaded = false;
+  failed.groups = {};
+  return failed;
 }
 
 // An 8-channel record is X, Y, Z, Aux (traces 1 to 4), group 2 (traces 5 to 7) and the eighth
@@ -88,18 +95,22 @@ void SortAllComponents(int traces, int sorting) {
 
 }  // namespace
 
-MultiTraceLoad LoadMultiTraceFile(BinaryFile& binaryFile, MultiTraceFormat format,
-                                  const LoadOptions& options,
-                                  std::array<bool, kLastChannelGroup + 1>& groupButtonShown) {
+ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
+                              const LoadOptions& options) {
+  BinaryFile binaryFile;
+  if (!binaryFile.Open(path)) return ReadResult::CannotOpen(path);
+  ReadResult result;
+  LoadReport& report = result.report;
+  std::array<bool, kLastChannelGroup + 1>& groupButtonShown = result.groups.buttonShown;
   BinaryInput file(binaryFile);
   Seg2ReaderState seg2;
   SegyFileHeader segy;
   bool headersRead = true;
   if (format == MultiTraceFormat::kSeg2) {
     int32_t declaredTraces = 0;  // the traces are counted as they are found instead
-    headersRead = ReadSeg2FileDescriptor(file, options.seg2, seg2, declaredTraces);
-  } else if (!ReadSegyFileHeaders(file, segy)) {
-    return EmptyRecord();
+    headersRead = ReadSeg2FileDescriptor(file, options.seg2, seg2, declaredTraces, report);
+  } else if (!ReadSegyFileHeaders(file, segy, report)) {
+    return EmptyRecord(std::move(result));
   }
 
   const int traceLimit = options.seg2SingleChannel ? kOneChannelTraces : kMaxTraces;
@@ -110,12 +121,12 @@ MultiTraceLoad LoadMultiTraceFile(BinaryFile& binaryFile, MultiTraceFormat forma
   while (traces < traceLimit && (!file.Eof() || (traces == 0 && headersRead))) {
     int32_t sampleCount = segy.sampleCount;
     if (format == MultiTraceFormat::kSeg2) {
-      if (!ReadSeg2TraceDescriptor(file, options.seg2, seg2, sampleCount, TimeIncrement,
-                                   TimeDelay)) {
+      if (!ReadSeg2TraceDescriptor(file, options.seg2, seg2, sampleCount, TimeIncrement, TimeDelay,
+                                   report)) {
         break;
       }
     } else if (file.Eof()) {
-      ShowErrorBox(kNoTraceMessage);
+      report.Add(LoadProblem::kDamaged, kNoTraceMessage);
       break;
     }
     ++traces;
@@ -124,15 +135,22 @@ MultiTraceLoad LoadMultiTraceFile(BinaryFile& binaryFile, MultiTraceFormat forma
     const int group = GroupOfTrace(traces);
     if (traces == 1 || (traces >= 4 && traces % 3 == 1)) SizeGroup(group);
     MeasureSingle& trace = TraceSlot(traces);
-    stored[traces] = format == MultiTraceFormat::kSeg2
-                         ? ReadSeg2TraceData(file, options.seg2, seg2, trace, sampleCount)
-                         : ReadSegyTrace(file, trace, segy, traces);
+    const TraceSamples read = format == MultiTraceFormat::kSeg2
+                                  ? ReadSeg2TraceData(file, options.seg2, seg2, trace, sampleCount)
+                                  : ReadSegyTrace(file, trace, segy, traces, report);
+    // A file still being written, or broken off in a copy: zeros in place of the missing samples
+    // would pass for a quiet recording.
+    if (read.cut) {
+      report.Add(LoadProblem::kDamaged, kCutDataMessage);
+      return EmptyRecord(std::move(result));
+    }
+    stored[traces] = read.stored;
     if (traces >= 4) {
       groupButtonShown[group] = true;
       NumberOfChannels = traces;
     }
   }
-  if (traces == 0) return EmptyRecord();
+  if (traces == 0) return EmptyRecord(std::move(result));
 
   // Traces of one file may differ in length: the record is as long as its longest trace.
   if (format == MultiTraceFormat::kSeg2) {
@@ -147,7 +165,9 @@ MultiTraceLoad LoadMultiTraceFile(BinaryFile& binaryFile, MultiTraceFormat forma
   }
   if (traces == 4) groupButtonShown[2] = false;
   SortAllComponents(traces, options.sorting);
-  return {.loaded = true, .lastFilledGroup = traces == 8 ? 2 : GroupOfTrace(traces)};
+  result.loaded = true;
+  result.groups.lastFilledGroup = traces == 8 ? 2 : GroupOfTrace(traces);
+  return result;
 }
 
 }  // namespace tembrix

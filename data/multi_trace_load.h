@@ -3,25 +3,19 @@
 // into X, Y, Z, Aux, group 2 and the eighth channel.
 #pragma once
 
-#include <array>
+#include <string>
 
-#include "data/load_dispatcher.h"
-#include "vcl/core/binary_file.h"
+#include "data/load_options.h"
+#include "data/load_result.h"
 
 namespace tembrix {
 
 enum class MultiTraceFormat { kSeg2, kSegy };
 
-struct MultiTraceLoad {
-  bool loaded = false;      // at least one trace was read
-  int lastFilledGroup = 1;  // the last channel group this load filled (1: none)
-};
-
-// Reads the open file into the current measurement and shows the group buttons of the groups
-// it fills in `groupButtonShown`. Ends with a consistent record: a file that yields no trace
-// leaves an empty one.
-MultiTraceLoad LoadMultiTraceFile(BinaryFile& file, MultiTraceFormat format,
-                                  const LoadOptions& options,
-                                  std::array<bool, kLastChannelGroup + 1>& groupButtonShown);
+// Reads the file into the current measurement; the result tells the channel groups it filled.
+// Loaded when at least one trace was read. Ends with a consistent record: a file that yields no
+// trace, or that ends inside the samples of a trace, leaves an empty one.
+ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
+                              const LoadOptions& options);
 
 }  // namespace tembrix

@@ -284,31 +284,33 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
   return false;
 }
 
-bool ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
+ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   InputText content;
-  if (!content.Read(fileName)) return false;
+  if (!content.Read(fileName)) return ReadResult::CannotOpen(fileName);
   LineReader lines(content.Text());
   std::array<std::string_view, kHeaderLineCount + 1> header;  // by line number, from 1
   for (size_t number = 1; number <= kHeaderLineCount; ++number) {
     if (!lines.ReadLine(header[number])) {
       LeaveEmptyRecord();
-      ShowErrorBox("file ends within its header: " + fileName);
-      return false;
+      return ReadResult::Failed(LoadProblem::kDamaged, "file ends within its header: " + fileName);
     }
   }
 
-  float timeIncrement = 0.0f;
-  float timeDelay = 0.0f;
-  int declaredSamples = 0;
-  try {
-    timeIncrement =
-        static_cast<float>(StrToFloat(TrimBlanks(HeaderValue(header[kTimeIncrementLine]))));
-    timeDelay = static_cast<float>(StrToFloat(TrimBlanks(HeaderValue(header[kTimeDelayLine]))));
-    declaredSamples = DecimalStrToInt(TrimBlanks(HeaderValue(header[kSampleCountLine])));
-  } catch (const EConvertError&) {
-    LeaveEmptyRecord();
-    throw;
-  }
+  // A header number that does not convert leaves no record and names its line.
+  const auto headerNumber = [&](size_t number, auto convert) {
+    try {
+      return convert(TrimBlanks(HeaderValue(header[number])));
+    } catch (EConvertError& error) {
+      LeaveEmptyRecord();
+      error.SetLine(static_cast<int64_t>(number));
+      error.SetFile(fileName);
+      throw;
+    }
+  };
+  const auto toFloat = [](std::string_view text) { return static_cast<float>(StrToFloat(text)); };
+  const float timeIncrement = headerNumber(kTimeIncrementLine, toFloat);
+  const float timeDelay = headerNumber(kTimeDelayLine, toFloat);
+  const int declaredSamples = headerNumber(kSampleCountLine, DecimalStrToInt);
 
   std::string* const headerTexts[] = {&HeaderDate,       &HeaderTime,          &HeaderClient,
                                       &HeaderLocation,   &HeaderCompany,       &HeaderObserver,
@@ -347,19 +349,24 @@ bool ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   SetStartFromHeader();
   FinishLoad({.aux = targets.aux, .sampleTimes = targets.peakData});
 
+  ReadResult result = ReadResult::Loaded();
   if (declaredSamples < 0) {
-    ShowErrorBox("negative number of samples " + IntToStr(declaredSamples) + " read as 0 in file " +
-                 fileName);
+    result.report.Add(LoadProblem::kDamaged, "negative number of samples " +
+                                                 IntToStr(declaredSamples) + " read as 0 in file " +
+                                                 fileName);
   } else if (declaredSamples > rows) {
-    ShowErrorBox("only " + IntToStr(rows) + " of " + IntToStr(declaredSamples) +
-                 " samples in file " + fileName);
+    result.report.Add(LoadProblem::kDamaged, "only " + IntToStr(rows) + " of " +
+                                                 IntToStr(declaredSamples) + " samples in file " +
+                                                 fileName);
   }
   if (badRows > 0) {
-    ShowErrorBox(IntToStr(badRows) +
-                 " data rows are no numbers and were set to 0, the first in line " +
-                 IntToStr(static_cast<int64_t>(firstBadLine)) + " of file " + fileName);
+    result.report.Add(LoadProblem::kDamaged,
+                      IntToStr(badRows) +
+                          " data rows are no numbers and were set to 0, the first in line " +
+                          IntToStr(static_cast<int64_t>(firstBadLine)) + " of file " + fileName);
   }
-  return true;
+  result.report.NameFile(fileName);
+  return result;
 }
 
 }  // namespace tembrix

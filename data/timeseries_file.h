@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/load_result.h"
 #include "vcl/core/text_file.h"
 
 namespace tembrix {
@@ -24,14 +25,15 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
 // Reads `fileName` into the current measurement and finishes the load (padding, zero tail, start
 // time); `peakData` rows carry a date and time after Z. The channel label line decides whether
 // rows hold an Aux column, and the record loads as 4 channels then, else as 3.
-// - A file that cannot be opened shows "error during assigning file <name>", changes nothing and
-//   gives false.
-// - A file that ends within its 21 header lines is reported, leaves an empty record and gives
-//   false; a time increment, time delay or sample count that is no number raises EConvertError
+// - A file that cannot be opened fails with "error during assigning file <name>", changing
+//   nothing.
+// - A file that ends within its 21 header lines fails and leaves an empty record; a time
+//   increment, time delay or sample count that is no number raises EConvertError naming its line
 //   after leaving an empty record.
 // - A sample count that is negative or beyond the file's rows, and rows that are no numbers, are
-//   reported in an error box; the rows the file holds are kept (rows that are no numbers as 0).
-bool ReadTimeSeriesFile(const std::string& fileName, bool peakData);
+//   errors of a load that goes on: the rows the file holds are kept (rows that are no numbers as
+//   0).
+ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData);
 
 // Shared with the spectrum file, which starts with the same lines.
 // `text` preceded by blanks to `width` characters; a longer text stays whole.

@@ -55,13 +55,6 @@ int32_t StartHour = 0;
 int32_t StartMinute = 0;
 int32_t StartSecond = 0;
 
-int32_t RowYear = 0;
-int32_t RowMonth = 0;
-int32_t RowDay = 0;
-int32_t RowHour = 0;
-int32_t RowMinute = 0;
-int32_t RowSecond = 0;
-
 TDateTime ImportStartDateTime = 0.0;
 
 std::string AmplitudeUnit;
@@ -121,10 +114,9 @@ void ResetCurrentMeasurement() {
   HeaderNotes = {};
 
   for (int32_t* number :
-       {&StartYear, &StartMonth, &StartDay, &StartHour, &StartMinute, &StartSecond, &RowYear,
-        &RowMonth, &RowDay, &RowHour, &RowMinute, &RowSecond, &FreeFileHeaderBytes,
-        &FreeTraceHeaderBytes, &EigenTransferFunctionCount, &AutoReportCounter, &ReportPageWidth,
-        &ReportPageHeight, &PrinterOffsetX}) {
+       {&StartYear, &StartMonth, &StartDay, &StartHour, &StartMinute, &StartSecond,
+        &FreeFileHeaderBytes, &FreeTraceHeaderBytes, &EigenTransferFunctionCount,
+        &AutoReportCounter, &ReportPageWidth, &ReportPageHeight, &PrinterOffsetX}) {
     *number = 0;
   }
   ImportStartDateTime = 0.0;

@@ -155,14 +155,6 @@ extern int32_t StartHour;
 extern int32_t StartMinute;
 extern int32_t StartSecond;
 
-// Date and time of the peak-data row being parsed.
-extern int32_t RowYear;
-extern int32_t RowMonth;
-extern int32_t RowDay;
-extern int32_t RowHour;
-extern int32_t RowMinute;
-extern int32_t RowSecond;
-
 // The recording start of the load in progress, shared by all readers.
 extern TDateTime ImportStartDateTime;
 

@@ -29,6 +29,8 @@ namespace {
 constexpr int kChannelsOfTwoGroups = 6;
 // The file overview's first column holds the file names.
 constexpr int kOverviewFileNameColumn = 0;
+constexpr const char* kNoSamplesToJoinMessage =
+    "no samples to join in the file - it is left out of the record";
 
 TSingleDynArray FirstSamples(const TSingleDynArray& samples, int count) {
   const int held = HeldCount(samples, count);
@@ -134,12 +136,18 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const Displa
   for (int i = 0; i < ListBox1->Items().Count() && taken < kMaxJoinedFiles; ++i) {
     if (!ListBox1->Selected(i)) continue;
     ++taken;
+    const std::string path = JoinPath(FolderTree1->Directory(), ListBox1->Items()[i]);
     // A file that did not load leaves the previous file's samples behind: it takes no place.
-    if (!LoadMeasurementFile(JoinPath(FolderTree1->Directory(), ListBox1->Items()[i]), true))
+    if (!LoadMeasurementFile(path, true)) continue;
+    // Without samples, or an interval to place them by, a file's count and start are no
+    // values to lay out a join with.
+    if (NumberOfSamples <= 0 || !(TimeIncrement > 0.0f)) {
+      ShowErrorBox(std::string(kNoSamplesToJoinMessage) + "\n" + path);
       continue;
+    }
     if (!files.empty() && TimeIncrement != previousIncrement) {
       ShowErrorBox("timeincrements of selected files not identical");
-      NumberOfSamples = 0;
+      ShowNoMeasurement(Sender, display);
       return false;
     }
     previousIncrement = TimeIncrement;
@@ -152,7 +160,7 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const Displa
   const JoinLayout layout = LayOutJoin(files, TimeIncrement);
   if (layout.NeedsConfirmation() &&
       !AskYesNo("the total number of samples exceeds 10000000 - do you really want to proceed?")) {
-    NumberOfSamples = 0;
+    ShowNoMeasurement(Sender, display);
     return false;
   }
   JoinedRecord record;
@@ -163,7 +171,7 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const Displa
     ShowErrorBox("not enough memory to join the selected files");
   }
   if (!built) {
-    NumberOfSamples = 0;
+    ShowNoMeasurement(Sender, display);
     return false;
   }
   StoreJoinedRecord(std::move(record));

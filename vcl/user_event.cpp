@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "vcl/core/conversions.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
@@ -13,8 +14,9 @@ namespace {
 constexpr const char* kOutOfMemoryText = "Out of memory";
 constexpr const char* kUnknownErrorText = "Unknown error";
 
-void ShowErrorBoxFor(const std::string& message) {
-  Messages().Show(ErrorBoxText(message), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+// `source` names the file a conversion error's text came from, below the message.
+void ShowErrorBoxFor(const std::string& message, const std::string& source = "") {
+  Messages().Show(ErrorBoxText(message) + source, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 }  // namespace
@@ -27,6 +29,8 @@ bool RunUserEvent(const std::function<void()>& handler) {
     return true;
   } catch (const std::bad_alloc&) {
     ShowErrorBoxFor(kOutOfMemoryText);
+  } catch (const EConvertError& error) {
+    ShowErrorBoxFor(error.what(), ConvertErrorSource(error));
   } catch (const std::exception& error) {
     ShowErrorBoxFor(error.what());
   } catch (...) {

@@ -51,14 +51,15 @@ struct RowStamp {
   int32_t year, month, day, hour, minute, second;
 };
 
-bool ReadDmtText(const InputText& input, bool firstFile, RowReader readFields) {
+ReadResult ReadDmtText(const InputText& input, bool firstFile, RowReader readFields) {
   RowArrays rows(firstFile,
                  {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle,
                   &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues},
                  &SampleTimes);
+  LineReader lines(input.Text());
+  RowTimeStamp last;  // the row read last, which ends the record
   const auto read = [&] {
     rows.Begin(input.LineEnds());
-    LineReader lines(input.Text());
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (!line.starts_with('"')) continue;
@@ -68,15 +69,15 @@ bool ReadDmtText(const InputText& input, bool firstFile, RowReader readFields) {
       const TDateTime time =
           RowDateTime(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second);
       const PeakRow values = readFields(fields);
-      SetRowStamp(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second);
-      AppendDatedPeakRow(rows, values, time);
+      last = {stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second};
+      AppendDatedPeakRow(rows, values, time, last);
     }
-    return true;
+    return ReadResult::Loaded();
   };
-  return ReadThenFinish(read, [&] { FinishDatedPeakRows(rows); });
+  return ReadThenFinish(lines, read, [&] { FinishDatedPeakRows(rows, last); });
 }
 
-bool ReadDmtFileWith(const std::string& fileName, bool firstFile, RowReader readFields) {
+ReadResult ReadDmtFileWith(const std::string& fileName, bool firstFile, RowReader readFields) {
   return ParseInputFile(fileName, ReadDmtText, firstFile, readFields);
 }
 
@@ -87,11 +88,11 @@ bool IsDmtIntPeakValuesFile(const std::string& fileName) {
   return EqualsIgnoringAsciiCase(name.substr(0, 13), "intpeakvalues");
 }
 
-bool ReadDmtPeakFile(const std::string& fileName, bool firstFile) {
+ReadResult ReadDmtPeakFile(const std::string& fileName, bool firstFile) {
   return ReadDmtFileWith(fileName, firstFile, ReadPeakFields);
 }
 
-bool ReadDmtIntPeakValuesFile(const std::string& fileName, bool firstFile) {
+ReadResult ReadDmtIntPeakValuesFile(const std::string& fileName, bool firstFile) {
   return ReadDmtFileWith(fileName, firstFile, ReadIntPeakValuesFields);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/load_result.h"
+
 namespace tembrix {
 
 // True for a file whose name (without its folder) begins with "intpeakvalues", in any case: such
@@ -16,10 +18,10 @@ bool IsDmtIntPeakValuesFile(const std::string& fileName);
 // the files before. Returns false after an error box when the file cannot be read; a row that
 // does not convert raises EConvertError after the rows before it have been kept and the record
 // finished.
-bool ReadDmtPeakFile(const std::string& fileName, bool firstFile);
+ReadResult ReadDmtPeakFile(const std::string& fileName, bool firstFile);
 
 // Reads the interval-peak file: per row the date-time, then peak and frequency of X, Y and Z.
 // Arguments and errors as ReadDmtPeakFile.
-bool ReadDmtIntPeakValuesFile(const std::string& fileName, bool firstFile);
+ReadResult ReadDmtIntPeakValuesFile(const std::string& fileName, bool firstFile);
 
 }  // namespace tembrix

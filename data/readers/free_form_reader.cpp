@@ -9,7 +9,6 @@
 #include "data/readers/sample_block.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
-#include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
@@ -20,7 +19,7 @@ constexpr const char* kTimeIncrementMessage = "time increment must be above 0";
 constexpr const char* kHeadersPastEndMessage =
     "file header and trace header end beyond the end of the file - please check format";
 constexpr const char* kShortFileMessage =
-    "file shorter than the given format - missing samples are set to 0";
+    "file shorter than the given format - please check format";
 
 // What an edit holds while the user is still typing a number.
 bool IsUnfinishedNumber(std::string_view text) {
@@ -42,7 +41,8 @@ SampleEncoding EncodingOfType(int sampleType) {
 
 }  // namespace
 
-bool TakeFreeFormLayout(const FreeFormatSettings& settings, FreeFormLayout& layout) {
+bool TakeFreeFormLayout(const FreeFormatSettings& settings, FreeFormLayout& layout,
+                        LoadReport& report) {
   SafeStrToInt(settings.fileHeaderBytes, FreeFileHeaderBytes);
   SafeStrToInt(settings.traceHeaderBytes, FreeTraceHeaderBytes);
 
@@ -56,22 +56,22 @@ bool TakeFreeFormLayout(const FreeFormatSettings& settings, FreeFormLayout& layo
     samples = std::abs(count) <= kMaxTraceSamples + 1.0 ? Round(count) : -1;
   }
   if (samples < 1 || samples > kMaxTraceSamples) {
-    ShowErrorBox(kSampleCountMessage);
+    report.Add(LoadProblem::kRefused, kSampleCountMessage);
     return false;
   }
   if (!(timeIncrement > 0.0f) || !std::isfinite(timeIncrement)) {
-    ShowErrorBox(kTimeIncrementMessage);
+    report.Add(LoadProblem::kRefused, kTimeIncrementMessage);
     return false;
   }
   layout = {static_cast<int32_t>(samples), timeIncrement, settings.sampleType};
   return true;
 }
 
-bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout) {
+bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout, LoadReport& report) {
   const int64_t fileHeader = std::max(FreeFileHeaderBytes, 0);
   const int64_t traceHeader = std::max(FreeTraceHeaderBytes, 0);
   if (fileHeader + traceHeader > file.Size()) {
-    ShowErrorBox(kHeadersPastEndMessage);
+    report.Add(LoadProblem::kDamaged, kHeadersPastEndMessage);
     return false;
   }
   NumberOfSamples = std::clamp(layout.samples, 0, kMaxTraceSamples);
@@ -86,9 +86,11 @@ bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout) {
         ReadSampleBlock(file, encoding, false, trace->TraceDataSingle.data() + 1, NumberOfSamples);
     complete = complete && whole == NumberOfSamples;
   }
+  // Zeros in place of what the file lacks would pass for a quiet recording.
+  if (!complete) NumberOfSamples = 0;
   FinishLoad();
-  if (!complete) ShowInformationBox(kShortFileMessage);
-  return true;
+  if (!complete) report.Add(LoadProblem::kDamaged, kShortFileMessage);
+  return complete;
 }
 
 }  // namespace tembrix

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/binary_read_helpers.h"
 
 namespace tembrix {
@@ -29,15 +30,16 @@ struct FreeFormLayout {
 // Takes FreeFileHeaderBytes and FreeTraceHeaderBytes from the header edits, then the sample
 // count (rounded, halves to even) and the interval; an edit that is empty or holds only "-" or
 // "," (the header edits also ".") keeps the value in force. A count outside 1 to 530000 or an
-// interval that is not above 0 is refused with an error box; then false comes back. A text that
-// is no number raises EConvertError.
-bool TakeFreeFormLayout(const FreeFormatSettings& settings, FreeFormLayout& layout);
+// interval that is not above 0 is refused: false comes back after the error is added to `report`.
+// A text that is no number raises EConvertError.
+bool TakeFreeFormLayout(const FreeFormatSettings& settings, FreeFormLayout& layout,
+                        LoadReport& report);
 
 // Reads the three components of the open file into XTrace, YTrace and ZTrace and finishes the
 // record with the layout's NumberOfSamples and TimeIncrement. Headers are skipped by seeking,
-// whatever their size; headers that end past the end of the file are refused with an error box,
-// changing nothing, and false comes back. Samples that the file is too short for are 0, and an
-// information box says so.
-bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout);
+// whatever their size; headers that end past the end of the file are refused, changing nothing,
+// and false comes back after the error is added to `report`. A file too short for the layout is
+// refused the same way, leaving an empty record.
+bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout, LoadReport& report);
 
 }  // namespace tembrix

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "data/array_memory.h"
-#include "vcl/core/message_sink.h"
 #include "vcl/core/text_file.h"
 
 namespace tembrix {
@@ -99,7 +98,6 @@ bool InputText::Read(const std::string& fileName) {
     return true;
   }
   Release();
-  ShowErrorBox("error during assigning file " + fileName);
   return false;
 }
 

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "data/load_result.h"
+#include "vcl/core/conversions.h"
+
 namespace tembrix {
 
 class InputText {
@@ -17,7 +20,7 @@ class InputText {
   InputText(const InputText&) = delete;
   InputText& operator=(const InputText&) = delete;
 
-  // Reads the whole file; false after the error box "error during assigning file <path>".
+  // Reads the whole file; false when it cannot be opened or read.
   bool Read(const std::string& fileName);
   std::string_view Text() const { return text_; }
   // The LF characters of the text: at most this many rows follow.
@@ -35,11 +38,20 @@ class InputText {
   size_t lineEnds_ = 0;
 };
 
-// Reads the whole file and parses it with `parse(input, args...)`; false when either fails.
+// Reads the whole file and parses it with `parse(input, args...)`, which returns the ReadResult.
+// The result's errors, and a conversion error raised on the way, name the file.
 template <typename Parse, typename... Args>
-bool ParseInputFile(const std::string& fileName, Parse&& parse, Args&&... args) {
+ReadResult ParseInputFile(const std::string& fileName, Parse&& parse, Args&&... args) {
   InputText input;
-  return input.Read(fileName) && parse(input, std::forward<Args>(args)...);
+  if (!input.Read(fileName)) return ReadResult::CannotOpen(fileName);
+  try {
+    ReadResult result = parse(input, std::forward<Args>(args)...);
+    result.report.NameFile(fileName);
+    return result;
+  } catch (EConvertError& error) {
+    error.SetFile(fileName);
+    throw;
+  }
 }
 
 }  // namespace tembrix

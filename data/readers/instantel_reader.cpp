@@ -82,6 +82,7 @@ std::string RewrittenTime(std::string_view text, int32_t& hour, int32_t& minute,
 
 struct HeaderState {
   bool recognised = false;
+  bool rated = false;        // "Sample Rate" or "Interval Size" gives a sample interval above 0
   bool notesClosed = false;  // after "Geo Range" or "Extended", unknown lines are no notes
   int nextNote = 1;
 };
@@ -144,7 +145,7 @@ bool IsProof(HeaderKey key) {
 }
 
 void ApplyHeaderKey(HeaderKey key, std::string_view value, DataKind kind, HeaderState& state) {
-  int32_t stopHour = 0, stopMinute = 0, stopSecond = 0;
+  int32_t stopYear = 0, stopMonth = 0, stopDay = 0, stopHour = 0, stopMinute = 0, stopSecond = 0;
   TDateTime unused = 0.0;
   switch (key) {
     case HeaderKey::kSerialNumber:
@@ -162,16 +163,20 @@ void ApplyHeaderKey(HeaderKey key, std::string_view value, DataKind kind, Header
       if (!TryEncodeTime(stopHour, stopMinute, stopSecond, 0, unused)) HeaderEndTime.clear();
       break;
     case HeaderKey::kStopDate:
-      HeaderEndDate = RewrittenDate(value, RowYear, RowMonth, RowDay);
-      if (!TryEncodeDate(RowYear, RowMonth, RowDay, unused)) HeaderEndDate.clear();
+      HeaderEndDate = RewrittenDate(value, stopYear, stopMonth, stopDay);
+      if (!TryEncodeDate(stopYear, stopMonth, stopDay, unused)) HeaderEndDate.clear();
       break;
     case HeaderKey::kSampleRate: {
       const double rate = ParseDouble(value, kNumericCharsOrZero);
-      if (kind == DataKind::kWave && rate > 0) TimeIncrement = static_cast<float>(1000.0 / rate);
+      if (kind == DataKind::kWave && rate > 0) {
+        TimeIncrement = static_cast<float>(1000.0 / rate);
+        state.rated = true;
+      }
       break;
     }
     case HeaderKey::kIntervalSize:
       TimeIncrement = ParseFloat(value, kNumericCharsOrZero);
+      state.rated = state.rated || TimeIncrement > 0;
       break;
     case HeaderKey::kClient:
       HeaderClient = value;
@@ -316,20 +321,21 @@ bool IsDataLine(std::string_view line) {
   return IsAsciiDigit(line.front()) || line.front() == '-' || line.front() == '.';
 }
 
-bool ReadInstantelText(const InputText& input, DataKind kind, bool firstFile) {
+ReadResult ReadInstantelText(const InputText& input, DataKind kind, bool firstFile) {
   std::optional<RowArrays> rows;
   int channels = 3;
+  LineReader lines(input.Text());
   const auto read = [&] {
-    LineReader lines(input.Text());
     HeaderState header;
     std::string_view line;
     bool more = lines.ReadLine(line);
     for (; more && line.starts_with('"'); more = lines.ReadLine(line)) {
       ApplyHeaderLine(line, kind, header);
     }
-    if (!header.recognised) {
-      ShowWrongFormat();
-      return false;
+    if (!header.recognised) return WrongFormat();
+    // Without its rate a wave record would take the interval of whatever was loaded before.
+    if (kind == DataKind::kWave && !header.rated) {
+      return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleRateMessage);
     }
     while (more && IsBlankLine(line)) more = lines.ReadLine(line);
     channels = ChannelCount(more ? CountTokens(line) : 0, kind);
@@ -357,7 +363,7 @@ bool ReadInstantelText(const InputText& input, DataKind kind, bool firstFile) {
         ParseMonthNameDate(TrimBlanksAndTabs(line), date.year, date.month, date.day);
       }
     }
-    return true;
+    return ReadResult::Loaded();
   };
   const auto finish = [&] {
     if (!rows) rows.emplace(ArraysOfRows(kind, channels, firstFile));
@@ -365,12 +371,12 @@ bool ReadInstantelText(const InputText& input, DataKind kind, bool firstFile) {
     if (kind == DataKind::kPeak) SetRowIntervalFromSampleTimes();
     FinishLoad(FilledArrays(kind, channels));
   };
-  return ReadThenFinish(read, finish);
+  return ReadThenFinish(lines, read, finish);
 }
 
 }  // namespace
 
-bool ReadInstantelFile(const std::string& fileName, DataKind kind, bool firstFile) {
+ReadResult ReadInstantelFile(const std::string& fileName, DataKind kind, bool firstFile) {
   return ParseInputFile(fileName, ReadInstantelText, kind, firstFile);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/text_load.h"
 
 namespace tembrix {
@@ -16,6 +17,6 @@ namespace tembrix {
 // error box when the file cannot be read or holds none of the header keys; a value or row date
 // that does not convert raises EConvertError after the rows before it have been kept and the
 // record finished.
-bool ReadInstantelFile(const std::string& fileName, DataKind kind, bool firstFile);
+ReadResult ReadInstantelFile(const std::string& fileName, DataKind kind, bool firstFile);
 
 }  // namespace tembrix

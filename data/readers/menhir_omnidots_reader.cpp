@@ -85,8 +85,8 @@ void ParseTime(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   stamp.seconds = ParseDouble(Mid(token, 7), InDialect(kPlainNumber, dialect));
 }
 
-void StoreRowStamp(const RowStamp& stamp) {
-  SetRowStamp(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.WholeSecond());
+RowTimeStamp WholeSecondStamp(const RowStamp& stamp) {
+  return {stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.WholeSecond()};
 }
 
 // Menhir lines are split as they stand. Omnidots: the double quotes go, and commas separate, as
@@ -133,13 +133,13 @@ void SkipPeakHeader(LineReader& lines, CsvDialect dialect) {
   }
 }
 
-bool ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
+ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
   RowArrays rows(true, {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
   RowStamp first;
   RowStamp second;
   RowStamp last;
+  LineReader lines(input.Text());
   const auto read = [&] {
-    LineReader lines(input.Text());
     std::string_view line;
     lines.ReadLine(line);  // column captions
     rows.Begin(input.LineEnds());
@@ -167,14 +167,13 @@ bool ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
       rows.Append(xyz);
       if (NumberOfSamples == 1) {
         first = stamp;
-        StoreRowStamp(stamp);
-        TakeStartFromRow();
+        TakeStartFromRow(WholeSecondStamp(stamp));
       } else if (NumberOfSamples == 2) {
         second = stamp;
       }
       last = stamp;
     }
-    return true;
+    return ReadResult::Loaded();
   };
   const auto finish = [&] {
     rows.EnsureBegun();
@@ -187,19 +186,20 @@ bool ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
     }
     FinishLoad();
   };
-  return ReadThenFinish(read, finish);
+  return ReadThenFinish(lines, read, finish);
 }
 
-bool ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect) {
+ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect) {
   RowArrays rows(firstFile,
                  {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle,
                   &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues},
                  &SampleTimes);
   // Menhir rows carry seven more columns between the peaks and their frequencies.
   const int columnsBeforeFrequencies = dialect == CsvDialect::kMenhir ? 7 : 0;
+  LineReader lines(input.Text());
+  RowTimeStamp last;  // the row read last, which ends the record
   const auto read = [&] {
     if (firstFile) NumberOfChannels = 3;
-    LineReader lines(input.Text());
     SkipPeakHeader(lines, dialect);
     rows.Begin(input.LineEnds());
     const NumberFilter valueFilter = InDialect(kNumericCharsOrZero, dialect);
@@ -217,21 +217,21 @@ bool ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect)
       for (int i = 0; i < columnsBeforeFrequencies; ++i) tokens.Next();
       for (int i = 3; i < 6; ++i) values[i] = tokens.NextFloat(valueFilter);
       const TDateTime time = stamp.WholeSecondDateTime();
-      StoreRowStamp(stamp);
-      AppendDatedPeakRow(rows, values, time);
+      last = WholeSecondStamp(stamp);
+      AppendDatedPeakRow(rows, values, time, last);
     }
-    return true;
+    return ReadResult::Loaded();
   };
-  return ReadThenFinish(read, [&] { FinishDatedPeakRows(rows); });
+  return ReadThenFinish(lines, read, [&] { FinishDatedPeakRows(rows, last); });
 }
 
 }  // namespace
 
-bool ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect) {
+ReadResult ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect) {
   return ParseInputFile(fileName, ReadCsvWaveText, dialect);
 }
 
-bool ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect) {
+ReadResult ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect) {
   return ParseInputFile(fileName, ReadCsvPeakText, firstFile, dialect);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/load_result.h"
+
 namespace tembrix {
 
 enum class CsvDialect {
@@ -16,11 +18,11 @@ enum class CsvDialect {
 // that of the first two rows. Returns false after an error box when the file cannot be read; a
 // value or row date that does not convert raises EConvertError after the rows before it have
 // been kept and the record finished.
-bool ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect);
+ReadResult ReadCsvWaveFile(const std::string& fileName, CsvDialect dialect);
 
 // Reads a peak file; `firstFile` false appends its rows to those of the files before. Menhir
 // rows follow one header line, Omnidots rows the line that begins with "Datum". Errors as
 // ReadCsvWaveFile.
-bool ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect);
+ReadResult ReadCsvPeakFile(const std::string& fileName, bool firstFile, CsvDialect dialect);
 
 }  // namespace tembrix

@@ -23,6 +23,13 @@ enum class SampleEncoding {
 
 int SampleWidth(SampleEncoding encoding);
 
+// What reading one trace's samples left: how many were stored, and whether the file ended before
+// all the samples its headers declare (a file cut inside its data, which is no measurement).
+struct TraceSamples {
+  int32_t stored = 0;
+  bool cut = false;
+};
+
 // Which decoded values stand for a sample the recorder could not take, and become 0.
 enum class UnreadableSamples {
   kNone,                // every value is kept

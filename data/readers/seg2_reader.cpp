@@ -8,7 +8,6 @@
 
 #include "data/readers/sample_block.h"
 #include "data/readers/seg2_strings.h"
-#include "vcl/core/message_sink.h"
 
 namespace tembrix {
 namespace {
@@ -171,7 +170,7 @@ int64_t SampleBytes(int32_t code, int64_t sampleCount) {
 }  // namespace
 
 bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                            int32_t& traceCount) {
+                            int32_t& traceCount, LoadReport& report) {
   TimeUnit = "ms";  // every file states its own units
   uint16_t word = 0;
   ReadWordSwapped(word, file, false);  // block identifier
@@ -194,12 +193,12 @@ bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2R
     const bool wellFormed = ReadSeg2String(file, options, state);
     if (!wellFormed &&
         ScanForTraceMark(file, counter, kMaxBytesBeforeFirstTrace + 1) != ScanEnd::kMark) {
-      ShowErrorBox(kNoTraceFoundMessage);
+      report.Add(LoadProblem::kWrongFormat, kNoTraceFoundMessage);
       return false;
     }
     ++counter;
     if (counter > counterLimit) {
-      ShowErrorBox(kHeaderCheckFailedMessage);
+      report.Add(LoadProblem::kWrongFormat, kHeaderCheckFailedMessage);
       return false;
     }
     if (!wellFormed) return true;
@@ -207,7 +206,8 @@ bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2R
 }
 
 bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                             int32_t& sampleCount, float& timeIncrement, float& timeDelay) {
+                             int32_t& sampleCount, float& timeIncrement, float& timeDelay,
+                             LoadReport& report) {
   sampleCount = 0;
   timeDelay = 0.0f;
   state.Seg2DescalingFactor = 1.0f;
@@ -223,7 +223,7 @@ bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2
   file.Read(fields.data(), static_cast<int64_t>(fields.size()));
   state.DataFormatCode = fields[0];
   if (file.TakeIoError() || samples < 0) {
-    ShowErrorBox(kTraceHeaderMessage);
+    report.Add(LoadProblem::kDamaged, kTraceHeaderMessage);
     return false;
   }
   sampleCount = samples;
@@ -255,20 +255,22 @@ bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2
       }
     }
     if (file.TakeIoError()) {
-      ShowErrorBox(kTraceHeaderMessage);
+      report.Add(LoadProblem::kDamaged, kTraceHeaderMessage);
       return false;
     }
     if (counter > kMaxTraceDescriptorBytes) {
-      ShowErrorBox(kHeaderCheckFailedMessage);
+      report.Add(LoadProblem::kDamaged, kHeaderCheckFailedMessage);
       return false;
     }
     if (counter == blockSize) return true;
   }
 }
 
-int32_t ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
-                          const Seg2ReaderState& state, MeasureSingle& trace, int32_t sampleCount) {
+TraceSamples ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
+                               const Seg2ReaderState& state, MeasureSingle& trace,
+                               int32_t sampleCount) {
   const int64_t samples = std::max(sampleCount, 0);
+  const int64_t dataEnd = file.Position() + SampleBytes(state.DataFormatCode, samples);
   TSingleDynArray& data = trace.TraceDataSingle;
   const int64_t capacity = data.empty() ? 0 : static_cast<int64_t>(data.size()) - 1;
   const int64_t stored = std::clamp<int64_t>(
@@ -291,7 +293,7 @@ int32_t ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
   const int64_t limit = options.ignoreBlockSize ? std::numeric_limits<int64_t>::max()
                                                 : int64_t{state.Seg2DataBlockSize} + 2;
   ScanForTraceMark(file, counter, limit);
-  return static_cast<int32_t>(stored);
+  return {.stored = static_cast<int32_t>(stored), .cut = dataEnd > file.Size()};
 }
 
 }  // namespace tembrix

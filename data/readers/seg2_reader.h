@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/binary_read_helpers.h"
+#include "data/readers/sample_block.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -34,23 +36,27 @@ struct Seg2ReaderState {
 // Reads the file descriptor and its strings into the header texts, the Start values,
 // TimeIncrement, TimeUnit and NumberOfSamples, and leaves the file just behind the mark of the
 // first trace descriptor. `traceCount` is the count the block declares. Returns false after
-// showing one of its error messages.
+// adding one of its error messages to `report`.
 bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                            int32_t& traceCount);
+                            int32_t& traceCount, LoadReport& report);
 
 // Called just behind a trace descriptor's mark; leaves the file at the start of the data block.
 // Sets `sampleCount`, `timeIncrement` and `timeDelay` from the block and its strings. Returns
-// false after showing one of its error messages; a negative sample count is such a failure.
+// false after adding one of its error messages to `report`; a negative sample count is such a
+// failure.
 bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                             int32_t& sampleCount, float& timeIncrement, float& timeDelay);
+                             int32_t& sampleCount, float& timeIncrement, float& timeDelay,
+                             LoadReport& report);
 
 // Reads the data block of `sampleCount` samples into trace.TraceDataSingle[1..], storing no more
 // than NumberOfSamples, 530000 and the array holds, scales them by the descaling factor over the
 // stack count and leaves the file just behind the next trace's mark (or at its end). Returns how
-// many samples it stored; the elements behind them are the caller's to clear, so that a long
-// array is written once per load, and so are the trace's start and sample count, which the
-// finishing of the load sets for every trace alike.
-int32_t ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
-                          const Seg2ReaderState& state, MeasureSingle& trace, int32_t sampleCount);
+// many samples it stored and whether the file ends inside the data block; the elements behind
+// the stored samples are the caller's to clear, so that a long array is written once per load,
+// and so are the trace's start and sample count, which the finishing of the load sets for every
+// trace alike.
+TraceSamples ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
+                               const Seg2ReaderState& state, MeasureSingle& trace,
+                               int32_t sampleCount);
 
 }  // namespace tembrix

@@ -5,7 +5,6 @@
 
 #include "data/date_helpers.h"
 #include "data/readers/sample_block.h"
-#include "vcl/core/message_sink.h"
 
 namespace tembrix {
 namespace {
@@ -75,9 +74,9 @@ SegySampleReading SampleReadingOf(int32_t code, bool swap, int64_t samples) {
 
 // Traces that do not tile the file mean the headers miscount the samples (a count above the
 // 16-bit field wraps): the traces are still read as the headers say, but the user is told.
-void NoteSizeMismatch(int64_t tracesBytes, int64_t traceBytes) {
+void NoteSizeMismatch(int64_t tracesBytes, int64_t traceBytes, LoadReport& report) {
   if (traceBytes > 0 && tracesBytes % traceBytes != 0) {
-    ShowInformationBox(kSegySizeMismatchMessage);
+    report.Notice(kSegySizeMismatchMessage);
   }
 }
 
@@ -86,7 +85,7 @@ void NoteSizeMismatch(int64_t tracesBytes, int64_t traceBytes) {
 void ReadSegyTextHeader(BinaryInput& file) { file.Skip(kTextHeaderBytes); }
 
 bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnError,
-                          SegyFileHeader& header) {
+                          SegyFileHeader& header, LoadReport& report) {
   // Index k holds number k; numbers past the end of the file are 0.
   std::array<int32_t, kBinaryHeaderLongs + kBinaryHeaderShorts + 1> numbers{};
   for (int k = 1; k <= kBinaryHeaderLongs; ++k) ReadLongIntSwapped(numbers[k], file, headerSwap);
@@ -108,33 +107,33 @@ bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnErro
   if (toggleOnError) {
     headerSwap = !headerSwap;
   } else {
-    ShowErrorBox(kHeaderCheckFailedMessage);
+    report.Add(LoadProblem::kWrongFormat, kHeaderCheckFailedMessage);
   }
   return false;
 }
 
-bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header) {
+bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header, LoadReport& report) {
   ReadSegyTextHeader(file);
   const bool triedOrder = SegyHeaderSwapBytes;
-  bool accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, true, header);
+  bool accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, true, header, report);
   if (!accepted) {
     file.Seek(0);
     ReadSegyTextHeader(file);
-    accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, false, header);
+    accepted = ReadSegyBinaryHeader(file, SegyHeaderSwapBytes, false, header, report);
   }
   // Samples follow the byte order the headers were found in, also for the files after this one.
   if (SegyHeaderSwapBytes != triedOrder) SwapBytes = SegyHeaderSwapBytes;
   if (!accepted) return false;
   if (TimeIncrement <= 0.0f) {
-    ShowErrorBox(kHeaderCheckFailedMessage);
+    report.Add(LoadProblem::kWrongFormat, kHeaderCheckFailedMessage);
     return false;
   }
   file.Skip(int64_t{std::max(header.extendedTextHeaders, 0)} * kTextHeaderBytes);
   return true;
 }
 
-int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
-                      int32_t traceNo) {
+TraceSamples ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
+                           int32_t traceNo, LoadReport& report) {
   const int64_t traceStart = file.Position();
   std::array<uint8_t, kTraceHeaderBytes> traceHeader{};
   file.Read(traceHeader.data(), kTraceHeaderBytes);
@@ -149,16 +148,17 @@ int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHea
   if (traceNo == 1) {
     TakeRecordingStart(traceHeader, SegyHeaderSwapBytes);
     NoteSizeMismatch(file.Size() - traceStart,
-                     kTraceHeaderBytes + samples * SampleWidth(reading.encoding));
+                     kTraceHeaderBytes + samples * SampleWidth(reading.encoding), report);
   }
   if (stored > 0) {
     ReadSampleBlock(file, reading.encoding, SwapBytes, data.data() + 1, stored, 1.0f,
                     reading.unreadable);
   }
   file.Skip((samples - stored) * SampleWidth(reading.encoding));
+  const int64_t traceEnd = traceStart + kTraceHeaderBytes + samples * SampleWidth(reading.encoding);
 
   if (file.Position() + kTraceHeaderBytes >= file.Size()) file.Seek(file.Size());
-  return static_cast<int32_t>(stored);
+  return {.stored = static_cast<int32_t>(stored), .cut = traceEnd > file.Size()};
 }
 
 }  // namespace tembrix

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "data/load_result.h"
 #include "data/readers/binary_read_helpers.h"
+#include "data/readers/sample_block.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -26,22 +28,22 @@ void ReadSegyTextHeader(BinaryInput& file);
 // Reads the binary header from the current position in the order of `headerSwap` and sets
 // TimeIncrement (ms) and NumberOfSamples (at most 530000). Accepts 1 to 160000 samples and
 // format codes 0 to 100. When it does not accept the header it inverts `headerSwap` silently
-// if `toggleOnError`, otherwise shows the header message; then it returns false.
+// if `toggleOnError`, otherwise adds the header message to `report`; then it returns false.
 bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnError,
-                          SegyFileHeader& header);
+                          SegyFileHeader& header, LoadReport& report);
 
 // The whole header sequence of a load: text and binary header, one silent retry in the other
 // byte order, SwapBytes following a byte order that the retry found, the sample interval check
 // and the extended text headers. Leaves the file at the first trace header. Returns false after
-// its error message.
-bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header);
+// adding its error message to `report`.
+bool ReadSegyFileHeaders(BinaryInput& file, SegyFileHeader& header, LoadReport& report);
 
 // Reads one trace at the current position into trace.TraceDataSingle[1..], storing no more than
 // NumberOfSamples, 530000 and the array holds; for trace 1 fills HeaderDate, HeaderTime and the
-// Start values from the trace header, and shows an information box when traces of trace 1's
-// length do not tile the rest of the file. Returns how many samples it stored; the elements behind
-// them are the caller's to clear.
-int32_t ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
-                      int32_t traceNo);
+// Start values from the trace header, and adds a notice to `report` when traces of trace 1's
+// length do not tile the rest of the file. Returns how many samples it stored, the elements
+// behind them being the caller's to clear, and whether the file ends inside the trace.
+TraceSamples ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFileHeader& header,
+                           int32_t traceNo, LoadReport& report);
 
 }  // namespace tembrix

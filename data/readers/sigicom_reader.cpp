@@ -92,7 +92,7 @@ struct FileSpan {
   double last = 0.0;
 };
 
-bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
+ReadResult ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
   const bool peak = kind == DataKind::kPeak;
   // The first file starts the record from empty arrays, so a component that no file carries is
   // zero, not what an earlier load left.
@@ -104,13 +104,10 @@ bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
            : RowArrays(firstFile,
                        {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
   FileSpan span;
+  LineReader lines(input.Text());
   const auto read = [&] {
-    LineReader lines(input.Text());
     const SigicomHeader header = ReadHeader(lines);
-    if (!header.recognised) {
-      ShowWrongFormat();
-      return false;
-    }
+    if (!header.recognised) return WrongFormat();
     if (firstFile) record.Begin(input.LineEnds());
     const TDateTime start = RecordStart(header);
     TSingleDynArray& samples = ComponentSamples(header.component);
@@ -134,7 +131,7 @@ bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
         samples[span.rows] = value;
       }
     }
-    return true;
+    return ReadResult::Loaded();
   };
   const auto finish = [&] {
     if (firstFile) record.EnsureBegun();
@@ -143,12 +140,12 @@ bool ReadSigicomText(const InputText& input, DataKind kind, bool firstFile) {
     }
     FinishLoad({.frequencies = peak, .sampleTimes = peak});
   };
-  return ReadThenFinish(read, finish);
+  return ReadThenFinish(lines, read, finish);
 }
 
 }  // namespace
 
-bool ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile) {
+ReadResult ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile) {
   return ParseInputFile(fileName, ReadSigicomText, kind, firstFile);
 }
 

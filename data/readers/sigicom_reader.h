@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/text_load.h"
 
 namespace tembrix {
@@ -15,6 +16,6 @@ namespace tembrix {
 // Returns false after an error box when the file cannot be read or holds none of the header keys;
 // a value that does not convert raises EConvertError after the rows before it have been kept and
 // the record finished.
-bool ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile);
+ReadResult ReadSigicomFile(const std::string& fileName, DataKind kind, bool firstFile);
 
 }  // namespace tembrix

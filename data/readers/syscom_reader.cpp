@@ -17,7 +17,13 @@ namespace {
 // Decimal commas are points; only '-', '.' and digits count, and nothing left is 0.
 constexpr NumberFilter kSyscomNumber = DecimalComma(kNumericCharsOrZero);
 
-bool ApplyHeaderKey(std::string_view line, DataKind kind) {
+// What the header says beyond the values it sets.
+struct SyscomHeader {
+  bool recognised = false;  // at least one key line stands before the "X-Axis" line
+  bool rated = false;       // a sampling rate above 0 gives the sample interval
+};
+
+bool ApplyHeaderKey(std::string_view line, DataKind kind, SyscomHeader& header) {
   if (line.starts_with("Comment")) {
     HeaderNotes[1] = ValueAfterKey(line, "Comment");
   } else if (line.starts_with("Trigger Time")) {
@@ -29,7 +35,10 @@ bool ApplyHeaderKey(std::string_view line, DataKind kind) {
     ParseTimeHMS(HeaderTime, StartHour, StartMinute, StartSecond);
   } else if (line.starts_with("Sampling rate")) {
     const double rate = ParseDouble(ValueAfterKey(line, "Sampling rate"), kNumericCharsOrZero);
-    if (kind == DataKind::kWave && rate > 0) TimeIncrement = static_cast<float>(1000.0 / rate);
+    if (kind == DataKind::kWave && rate > 0) {
+      TimeIncrement = static_cast<float>(1000.0 / rate);
+      header.rated = true;
+    }
   } else if (line.starts_with("Unit Name")) {
     HeaderDeviceName = ValueAfterKey(line, "Unit Name");
   } else if (line.starts_with("Unit Serial")) {
@@ -40,14 +49,14 @@ bool ApplyHeaderKey(std::string_view line, DataKind kind) {
   return true;
 }
 
-// True when at least one key line stands before the "X-Axis" line (or the end of the file).
-bool ReadHeader(LineReader& lines, DataKind kind) {
-  bool recognised = false;
+// The header lines up to the "X-Axis" line (or the end of the file).
+SyscomHeader ReadHeader(LineReader& lines, DataKind kind) {
+  SyscomHeader header;
   std::string_view line;
   while (lines.ReadLine(line) && !line.starts_with("X-Axis")) {
-    recognised = ApplyHeaderKey(line, kind) || recognised;
+    header.recognised = ApplyHeaderKey(line, kind, header) || header.recognised;
   }
-  return recognised;
+  return header;
 }
 
 void ReadWaveRow(std::string_view line, RowArrays& rows) {
@@ -60,7 +69,7 @@ void ReadWaveRow(std::string_view line, RowArrays& rows) {
 // A row holds X, Y and Z peaks, then either the three frequencies or none, then the date and
 // time; a date token has more separators than a frequency can. A row without a date keeps the
 // Row date and time of the row before.
-void ReadPeakRow(std::string_view line, RowArrays& rows) {
+void ReadPeakRow(std::string_view line, RowArrays& rows, RowTimeStamp& row) {
   BlankTokenizer tokens(line);
   std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
   for (int i = 0; i < 3; ++i) values[i] = tokens.NextFloat(kSyscomNumber);
@@ -72,15 +81,16 @@ void ReadPeakRow(std::string_view line, RowArrays& rows) {
   }
   const bool dated = !date.empty();
   if (dated) {
-    ParseDateDMY(date, RowYear, RowMonth, RowDay);
-    ParseTimeHMS(tokens.Next(), RowHour, RowMinute, RowSecond);
+    ParseDateDMY(date, row.year, row.month, row.day);
+    ParseTimeHMS(tokens.Next(), row.hour, row.minute, row.second);
   }
-  const TDateTime time = RowDateTime(RowYear, RowMonth, RowDay, RowHour, RowMinute, RowSecond);
-  if (dated && NumberOfSamples == 0) TakeStartFromRow();
+  const TDateTime time =
+      RowDateTime(row.year, row.month, row.day, row.hour, row.minute, row.second);
+  if (dated && NumberOfSamples == 0) TakeStartFromRow(row);
   rows.Append(values, time);
 }
 
-bool ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
+ReadResult ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
   const bool peak = kind == DataKind::kPeak;
   RowArrays rows =
       peak ? RowArrays(firstFile,
@@ -89,29 +99,29 @@ bool ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
                        &SampleTimes)
            : RowArrays(firstFile,
                        {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle});
+  LineReader lines(input.Text());
   const auto read = [&] {
-    LineReader lines(input.Text());
-    if (!ReadHeader(lines, kind)) {
-      ShowWrongFormat();
-      return false;
+    const SyscomHeader header = ReadHeader(lines, kind);
+    if (!header.recognised) return WrongFormat();
+    // Without its rate a wave record would take the interval of whatever was loaded before.
+    if (kind == DataKind::kWave && !header.rated) {
+      return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleRateMessage);
     }
     rows.Begin(input.LineEnds());
     // Undated rows count from the trigger at midnight; without a trigger they have no date.
     const bool triggered = !HeaderDate.empty();
-    RowYear = triggered ? StartYear : 0;
-    RowMonth = triggered ? StartMonth : 0;
-    RowDay = triggered ? StartDay : 0;
-    RowHour = RowMinute = RowSecond = 0;
+    RowTimeStamp row;
+    if (triggered) row = {StartYear, StartMonth, StartDay, 0, 0, 0};
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
       if (peak) {
-        ReadPeakRow(line, rows);
+        ReadPeakRow(line, rows, row);
       } else {
         ReadWaveRow(line, rows);
       }
     }
-    return true;
+    return ReadResult::Loaded();
   };
   const auto finish = [&] {
     rows.EnsureBegun();
@@ -121,12 +131,12 @@ bool ReadSyscomText(const InputText& input, DataKind kind, bool firstFile) {
     }
     FinishLoad({.frequencies = peak, .sampleTimes = peak});
   };
-  return ReadThenFinish(read, finish);
+  return ReadThenFinish(lines, read, finish);
 }
 
 }  // namespace
 
-bool ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile) {
+ReadResult ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile) {
   return ParseInputFile(fileName, ReadSyscomText, kind, firstFile);
 }
 

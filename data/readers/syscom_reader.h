@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/text_load.h"
 
 namespace tembrix {
@@ -12,6 +13,6 @@ namespace tembrix {
 // the files before (several peak files selected together). Returns false after an error box when
 // the file cannot be read or holds none of the header keys; a value that does not convert raises
 // EConvertError after the rows before it have been kept and the record finished.
-bool ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile);
+ReadResult ReadSyscomFile(const std::string& fileName, DataKind kind, bool firstFile);
 
 }  // namespace tembrix

@@ -8,11 +8,8 @@
 #include "data/readers/text_scanning.h"
 #include "data/text_helpers.h"
 #include "vcl/core/date_time.h"
-#include "vcl/core/message_sink.h"
 
 namespace tembrix {
-
-void ShowWrongFormat() { ShowErrorBox("wrong format chosen - please check"); }
 
 std::string ValueAfterKey(std::string_view line, std::string_view key) {
   std::string value(Mid(line, key.size() + 2));
@@ -53,15 +50,6 @@ void RowArrays::Append(std::span<const float> values, double time) {
   ++NumberOfSamples;
 }
 
-void SetRowStamp(int year, int month, int day, int hour, int minute, int second) {
-  RowYear = year;
-  RowMonth = month;
-  RowDay = day;
-  RowHour = hour;
-  RowMinute = minute;
-  RowSecond = second;
-}
-
 void SetStartStamp(int year, int month, int day, int hour, int minute, int second) {
   StartYear = year;
   StartMonth = month;
@@ -71,22 +59,23 @@ void SetStartStamp(int year, int month, int day, int hour, int minute, int secon
   StartSecond = second;
 }
 
-void TakeStartFromRow() {
-  SetStartStamp(RowYear, RowMonth, RowDay, RowHour, RowMinute, RowSecond);
+void TakeStartFromRow(const RowTimeStamp& row) {
+  SetStartStamp(row.year, row.month, row.day, row.hour, row.minute, row.second);
   HeaderTime = FormatTimeHMS(StartHour, StartMinute, StartSecond);
   HeaderDate = FormatDateDMY(StartYear, StartMonth, StartDay);
 }
 
-void AppendDatedPeakRow(RowArrays& rows, std::span<const float> values, TDateTime time) {
-  if (NumberOfSamples == 0) TakeStartFromRow();
+void AppendDatedPeakRow(RowArrays& rows, std::span<const float> values, TDateTime time,
+                        const RowTimeStamp& row) {
+  if (NumberOfSamples == 0) TakeStartFromRow(row);
   rows.Append(values, time);
 }
 
-void FinishDatedPeakRows(RowArrays& rows) {
+void FinishDatedPeakRows(RowArrays& rows, const RowTimeStamp& last) {
   rows.EnsureBegun();
   if (NumberOfSamples > 0) {
-    HeaderEndTime = FormatTimeHMS(RowHour, RowMinute, RowSecond);
-    HeaderEndDate = FormatDateDMY(RowYear, RowMonth, RowDay);
+    HeaderEndTime = FormatTimeHMS(last.hour, last.minute, last.second);
+    HeaderEndDate = FormatDateDMY(last.year, last.month, last.day);
   }
   SetRowIntervalFromSampleTimes();
   FinishLoad({.frequencies = true, .sampleTimes = true});

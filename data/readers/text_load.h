@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "data/data_kind.h"
+#include "data/load_result.h"
 #include "data/vibration_funct.h"
+#include "vcl/core/conversions.h"
+#include "vcl/core/text_file.h"
 
 namespace tembrix {
 
-// The error box for a file in which none of the reader's header keys appears.
-void ShowWrongFormat();
+// The error of a file in which none of the reader's header keys appears.
+inline constexpr const char* kWrongFormatMessage = "wrong format chosen - please check";
 
 // The value of a header line that begins with `key`: from the second character after the key on,
 // without the blanks, tabs and NULs in front.
@@ -47,39 +50,57 @@ class RowArrays {
   bool begun_ = false;
 };
 
-// The Row values: the date and time of the row just read.
-void SetRowStamp(int year, int month, int day, int hour, int minute, int second);
+// The date and time of a peak row as its reader parses it, whole seconds.
+struct RowTimeStamp {
+  int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
 // The Start values: the date and time the record begins.
 void SetStartStamp(int year, int month, int day, int hour, int minute, int second);
-// Peak data: Start values, HeaderDate and HeaderTime from the Row values (the load's first row).
-void TakeStartFromRow();
+// Peak data: Start values, HeaderDate and HeaderTime from `row` (the load's first row).
+void TakeStartFromRow(const RowTimeStamp& row);
 
-// Peak rows whose date and time the Row values hold as each row is read: the first row of the
-// load gives the start of the record.
-void AppendDatedPeakRow(RowArrays& rows, std::span<const float> values, TDateTime time);
-// After such rows, the last one gives the end of the record, the row interval spans them, and
+// A peak row dated `row`: the first row of the load gives the start of the record.
+void AppendDatedPeakRow(RowArrays& rows, std::span<const float> values, TDateTime time,
+                        const RowTimeStamp& row);
+// After such rows, the `last` one gives the end of the record, the row interval spans them, and
 // the record with its frequencies and row times is finished.
-void FinishDatedPeakRows(RowArrays& rows);
+void FinishDatedPeakRows(RowArrays& rows, const RowTimeStamp& last);
 // Peak data with two rows or more: TimeIncrement := the span of SampleTimes over the rows minus
 // one, in milliseconds. Fewer rows leave it as it is.
 void SetRowIntervalFromSampleTimes();
 // The date-time of a row; a date or time that does not exist raises EConvertError.
 TDateTime RowDateTime(int year, int month, int day, int hour, int minute, int second);
 
-// Runs `read`, which returns false for a file of another format (nothing has changed then).
+// The error of a wave export whose header gives no sample interval.
+inline constexpr const char* kNoSampleRateMessage =
+    "no sampling rate in the file - please check format";
+
+inline ReadResult WrongFormat() {
+  return ReadResult::Failed(LoadProblem::kWrongFormat, kWrongFormatMessage);
+}
+
+// Runs `read`, which returns a failed result for a file it cannot load before its rows (another
+// format, a header without what the rows need); nothing has changed then but the header values.
 // Whether the rows end or an error stops them (a value that does not convert, memory that runs
 // out), `finish` completes the record, so the rows before a failed one stay; the error is raised
-// again afterwards.
+// again afterwards, a conversion error naming the line of `lines` it stopped at.
 template <typename Read, typename Finish>
-bool ReadThenFinish(Read&& read, Finish&& finish) {
+ReadResult ReadThenFinish(const LineReader& lines, Read&& read, Finish&& finish) {
+  ReadResult result;
   try {
-    if (!read()) return false;
+    result = read();
+    if (!result.loaded) return result;
+  } catch (EConvertError& error) {
+    error.SetLine(static_cast<int64_t>(lines.LineNumber()));
+    finish();
+    throw;
   } catch (...) {
     finish();
     throw;
   }
   finish();
-  return true;
+  return result;
 }
 
 }  // namespace tembrix

@@ -113,19 +113,16 @@ TDateTime StartToTheMinute() {
   return date + time;
 }
 
-bool ReadVibraScopeText(const InputText& input, DataKind kind) {
+ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
   std::optional<RowArrays> rows;
+  LineReader lines(input.Text());
   const auto read = [&] {
-    LineReader lines(input.Text());
     bool recognised = false;
     std::string_view line;
     while (lines.ReadLine(line) && !line.starts_with("Time,Sample")) {
       recognised = ApplyHeaderKey(line) || recognised;
     }
-    if (!recognised) {
-      ShowWrongFormat();
-      return false;
-    }
+    if (!recognised) return WrongFormat();
     NumberOfChannels = 3;
     const TDateTime rowTime = StartToTheMinute();
     while (lines.ReadLine(line)) {
@@ -144,7 +141,7 @@ bool ReadVibraScopeText(const InputText& input, DataKind kind) {
       rows->Append(std::span(values).first(kind == DataKind::kPeak ? 2 * channels : channels),
                    rowTime);
     }
-    return true;
+    return ReadResult::Loaded();
   };
   const auto finish = [&] {
     if (!rows) rows.emplace(ArraysOfRows(kind, false));
@@ -154,12 +151,12 @@ bool ReadVibraScopeText(const InputText& input, DataKind kind) {
     FinishLoad(
         {.aux = aux, .frequencies = peak, .auxFrequencies = peak && aux, .sampleTimes = peak});
   };
-  return ReadThenFinish(read, finish);
+  return ReadThenFinish(lines, read, finish);
 }
 
 }  // namespace
 
-bool ReadVibraScopeFile(const std::string& fileName, DataKind kind) {
+ReadResult ReadVibraScopeFile(const std::string& fileName, DataKind kind) {
   return ParseInputFile(fileName, ReadVibraScopeText, kind);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/load_result.h"
 #include "data/readers/text_load.h"
 
 namespace tembrix {
@@ -14,6 +15,6 @@ namespace tembrix {
 // after an error box when the file cannot be read or holds none of the header keys; a value that
 // does not convert raises EConvertError after the rows before it have been kept and the record
 // finished.
-bool ReadVibraScopeFile(const std::string& fileName, DataKind kind);
+ReadResult ReadVibraScopeFile(const std::string& fileName, DataKind kind);
 
 }  // namespace tembrix

@@ -59,6 +59,13 @@ class BinaryLoadTest : public testing::Test {
   }
 
   std::vector<std::string> MessageTexts() const { return messages_.Texts(); }
+  // The boxes a load of the file `name` shows for `texts`: each text, then the file's path.
+  std::vector<std::string> BoxesNaming(const std::vector<std::string>& texts,
+                                       const std::string& name = "record.bin") const {
+    std::vector<std::string> boxes;
+    for (const std::string& text : texts) boxes.push_back(text + "\n" + scratch_.File(name));
+    return boxes;
+  }
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;

@@ -20,6 +20,8 @@ constexpr const char* kNoTrace =
     "bytes";
 constexpr const char* kTraceHeader = "error during reading traceheader";
 constexpr const char* kFormat = "error during checking fileheader values - please check format";
+constexpr const char* kCut =
+    "error during reading tracedata - the file ends before all samples of its traces";
 
 Seg2FileSpec GoodSeg2() {
   Seg2FileSpec file;
@@ -73,9 +75,12 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
   const Ending traceHeaderFailed = {{kTraceHeader}, false, 0};
   const Ending headerCheckFailed = {{kFormat}, false, 0};
   const Ending twoSamplesLoaded = {{}, true, 2};
+  // A file cut inside its data is no measurement: nothing of it is loaded.
+  const Ending cutInsideData = {{kCut}, false, 0};
   const std::string seg2 = Seg2Bytes(GoodSeg2());
   const std::string segy = SegyBytes(GoodSegy());
   const std::string seg2Descriptor = Seg2FileDescriptorBytes(GoodSeg2(), 3);
+  const std::string firstTrace = Seg2TraceBytes(GoodSeg2(), GoodSeg2().traces[0]);
   const DamagedFile cases[] = {
       {"empty seg2", kSeg2Item, "", noTraceFound},
       {"seg2 without traces", kSeg2Item, Seg2With([](auto& f) { f.traces.clear(); }), noTraceFound},
@@ -84,15 +89,15 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
       {"seg2 cut inside the first trace descriptor", kSeg2Item, seg2.substr(0, 60),
        traceHeaderFailed},
       {"seg2 cut inside the last data block", kSeg2Item, seg2.substr(0, seg2.size() - 2),
-       twoSamplesLoaded},
+       cutInsideData},
+      {"seg2 cut inside the first data block", kSeg2Item,
+       seg2Descriptor + firstTrace.substr(0, firstTrace.size() - 4), cutInsideData},
       {"seg2 negative sample count in trace 2",
        kSeg2Item,
        Seg2With([](auto& f) { f.traces[1].sampleCount = -5; }),
        {{kTraceHeader}, true, 2}},
-      {"seg2 sample count far beyond the file",
-       kSeg2Item,
-       Seg2With([](auto& f) { f.traces[0].sampleCount = 2147483647; }),
-       {{}, true, 530000}},
+      {"seg2 sample count far beyond the file", kSeg2Item,
+       Seg2With([](auto& f) { f.traces[0].sampleCount = 2147483647; }), cutInsideData},
       {"seg2 block size below its fixed part", kSeg2Item,
        Seg2With([](auto& f) { f.traces[0].blockSize = 4; }), traceHeaderFailed},
       {"seg2 block size beyond the counter limit", kSeg2Item, Seg2With([](auto& f) {
@@ -118,7 +123,11 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
       {"segy cut inside the last trace",
        kSegyItem,
        segy.substr(0, segy.size() - 1),
-       {{kSegySizeMismatchMessage}, true, 2}},
+       {{kSegySizeMismatchMessage, kCut}, false, 0}},
+      {"segy declaring more samples than the file holds",
+       kSegyItem,
+       SegyWith([](auto& f) { f.traces[0].sampleCount = 1000; }),
+       {{kSegySizeMismatchMessage, kCut}, false, 0}},
       {"segy negative trace sample count", kSegyItem,
        SegyWith([](auto& f) { f.traces[1].sampleCount = -3; }), twoSamplesLoaded},
       {"segy extended headers beyond the file", kSegyItem,
@@ -129,7 +138,7 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
     SelectByteOrder(DataKind::kWave, c.dataFormat);
     messages_.Clear();
     const LoadOutcome outcome = Load(c.bytes, OptionsForFormat(c.dataFormat));
-    EXPECT_EQ(MessageTexts(), c.ending.messages) << c.name;
+    EXPECT_EQ(MessageTexts(), BoxesNaming(c.ending.messages)) << c.name;
     EXPECT_EQ(outcome.loaded, c.ending.loaded) << c.name;
     EXPECT_EQ(NumberOfSamples, c.ending.samples) << c.name;
     EXPECT_EQ(NumberOfChannels, 3) << c.name;

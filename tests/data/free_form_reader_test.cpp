@@ -71,14 +71,16 @@ TEST_F(FreeFormReader, SkipsFileAndTraceHeadersOfAnySize) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-TEST_F(FreeFormReader, ZeroesWhatAShortFileLacksAndSaysSo) {
-  const LoadOutcome outcome = LoadFree(ByteWriter().I16(1).I16(2).I16(3).Data(), Layout("2"));
-  EXPECT_TRUE(outcome.loaded);
-  EXPECT_EQ(SamplesOf(XTrace, 2), (std::vector<float>{1, 2}));
-  EXPECT_EQ(SamplesOf(YTrace, 2), (std::vector<float>{3, 0}));
-  EXPECT_EQ(SamplesOf(ZTrace, 2), (std::vector<float>{0, 0}));
+TEST_F(FreeFormReader, RefusesAFileShorterThanItsLayout) {
+  // One sample short: the last component ends inside its data.
+  const LoadOutcome outcome =
+      LoadFree(ByteWriter().I16(1).I16(2).I16(3).I16(4).I16(5).Data(), Layout("2"));
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_EQ(NumberOfSamples, 0);
   ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtInformation);
+  EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtError);
+  EXPECT_EQ(MessageTexts(),
+            BoxesNaming({"file shorter than the given format - please check format"}));
   ExpectConsistentRecord();
 }
 
@@ -101,7 +103,7 @@ TEST_F(FreeFormReader, RefusesLayoutsItCannotLoad) {
     messages_.Clear();
     const LoadOutcome outcome = LoadFree(ByteWriter().I16(1).I16(2).I16(3).Data(), c.settings);
     EXPECT_FALSE(outcome.loaded) << c.message;
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(MessageTexts(), BoxesNaming({c.message}));
     EXPECT_EQ(NumberOfSamples, 0);  // nothing of the refused layout is taken
   }
 }
@@ -113,7 +115,8 @@ TEST_F(FreeFormReader, EditsWithoutANumberYetKeepTheValuesInForce) {
   EXPECT_EQ(NumberOfSamples, 2);
   EXPECT_FLOAT_EQ(TimeIncrement, 4.0f);
   EXPECT_EQ(SamplesOf(ZTrace, 2), (std::vector<float>{5, 6}));
-  LoadFree("", Layout("2.5"));  // rounded halves to even
+  LoadFree(ByteWriter().I16(1).I16(2).I16(3).I16(4).I16(5).I16(6).Data(),
+           Layout("2.5"));  // rounded halves to even
   EXPECT_EQ(NumberOfSamples, 2);
 }
 

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 class InstantelReader : public TextReaderTest {
  protected:
-  bool Load(const InstantelExport& file, DataKind kind, bool firstFile = true) {
+  ReadResult Load(const InstantelExport& file, DataKind kind, bool firstFile = true) {
     return ReadInstantelFile(WriteNew(file.Text()), kind, firstFile);
   }
 };

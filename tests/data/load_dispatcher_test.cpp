@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/file_helpers.h"
 #include "tests/data/binary_load_support.h"
 #include "tests/fixtures/seg2_builder.h"
 
@@ -210,14 +211,20 @@ TEST_F(LoadDispatcher, ReadsSelectedFilesInOrderUntilOneCannotBeOpened) {
   options.folder = scratch_.File("");
   options.selectedNames = {"a.txt", "b.txt", "c.txt"};
   std::vector<std::string> read;
-  const bool loaded = ReadSelectedFiles(options, true, [&](const std::string& path, bool first) {
-    read.push_back(path + (first ? " first" : ""));
-    return true;
-  });
+  LoadReport report;
+  const bool loaded = ReadSelectedFiles(
+      options,
+      [&](const std::string& path, bool first) {
+        if (!FileCanBeOpened(path)) return ReadResult::CannotOpen(path);
+        read.push_back(path + (first ? " first" : ""));
+        return ReadResult::Loaded();
+      },
+      report);
   EXPECT_TRUE(loaded);
   EXPECT_EQ(read, std::vector<std::string>{scratch_.File("a.txt") + " first"});
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"error during assigning file " + scratch_.File("b.txt")});
+  ASSERT_EQ(report.Errors().size(), 1u);
+  EXPECT_EQ(report.Errors()[0].text, "error during assigning file " + scratch_.File("b.txt"));
+  EXPECT_TRUE(MessageTexts().empty()) << "the load shows the errors, not the loop";
 }
 
 TEST_F(LoadDispatcher, ARecordOfSelectedFilesStartsAtTheFirstFileThatLoads) {
@@ -226,10 +233,16 @@ TEST_F(LoadDispatcher, ARecordOfSelectedFilesStartsAtTheFirstFileThatLoads) {
   options.folder = scratch_.File("");
   options.selectedNames = {"a.txt", "b.txt", "c.txt"};
   std::vector<bool> firstFlags;
-  ReadSelectedFiles(options, true, [&](const std::string& path, bool first) {
-    firstFlags.push_back(first);
-    return path != scratch_.File("a.txt");  // the first file is no such record
-  });
+  LoadReport report;
+  ReadSelectedFiles(
+      options,
+      [&](const std::string& path, bool first) {
+        firstFlags.push_back(first);
+        // The first file is no such record.
+        return path != scratch_.File("a.txt") ? ReadResult::Loaded()
+                                              : ReadResult::Failed(LoadProblem::kWrongFormat, "no");
+      },
+      report);
   EXPECT_EQ(firstFlags, (std::vector<bool>{true, true, false}));
 }
 

@@ -15,10 +15,10 @@ using testing::ElementsAre;
 
 class CsvReader : public TextReaderTest {
  protected:
-  bool LoadWave(const CsvExport& file, CsvDialect dialect) {
+  ReadResult LoadWave(const CsvExport& file, CsvDialect dialect) {
     return ReadCsvWaveFile(WriteNew(file.Text()), dialect);
   }
-  bool LoadPeak(const CsvExport& file, CsvDialect dialect, bool firstFile = true) {
+  ReadResult LoadPeak(const CsvExport& file, CsvDialect dialect, bool firstFile = true) {
     return ReadCsvPeakFile(WriteNew(file.Text()), firstFile, dialect);
   }
 };

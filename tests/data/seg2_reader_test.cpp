@@ -156,7 +156,7 @@ TEST_F(Seg2Reader, ControlFormatLimitsTheFileDescriptorCounter) {
     LoadOptions options;
     options.seg2.controlFormat = true;
     LoadSeg2(file, options);
-    const std::vector<std::string> expected = {kHeaderCheckFailedMessage};
+    const std::vector<std::string> expected = BoxesNaming({kHeaderCheckFailedMessage});
     EXPECT_EQ(MessageTexts(), c.fails ? expected : std::vector<std::string>{}) << c.strings;
     EXPECT_EQ(XTrace.TraceDataSingle[1], 11.0f);  // the load goes on behind the first trace mark
   }

@@ -84,7 +84,7 @@ TEST_F(SegyReader, AHeaderThatFailsInBothOrdersStopsTheLoadWithOneMessage) {
     messages_.Clear();
     const LoadOutcome outcome = LoadSegy(file);
     EXPECT_FALSE(outcome.loaded) << formatCode;
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kHeaderCheckFailedMessage});
+    EXPECT_EQ(MessageTexts(), BoxesNaming({kHeaderCheckFailedMessage}));
     EXPECT_EQ(NumberOfSamples, 0);
     EXPECT_EQ(SwapBytes, SegyHeaderSwapBytes);  // the samples of the next file follow its headers
     ExpectConsistentRecord();
@@ -95,7 +95,7 @@ TEST_F(SegyReader, RefusesASampleIntervalOfZero) {
   SegyFileSpec file = StandardFile(true);
   file.sampleIntervalMicroseconds = 0;
   EXPECT_FALSE(LoadSegy(file).loaded);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kHeaderCheckFailedMessage});
+  EXPECT_EQ(MessageTexts(), BoxesNaming({kHeaderCheckFailedMessage}));
   ExpectConsistentRecord();
 }
 
@@ -171,7 +171,7 @@ TEST_F(SegyReader, TracesThatDoNotTileTheFileLoadWithANotice) {
   const LoadOutcome outcome = LoadSegy(file);
   EXPECT_TRUE(outcome.loaded);
   ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].text, kSegySizeMismatchMessage);
+  EXPECT_EQ(MessageTexts(), BoxesNaming({kSegySizeMismatchMessage}));
   EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtInformation);
   EXPECT_EQ(NumberOfSamples, 4464);
   EXPECT_EQ(XTrace.TraceDataSingle[1], 1.0f);

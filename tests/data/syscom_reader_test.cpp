@@ -42,13 +42,17 @@ TEST_F(SyscomReader, LoadsWaveFileWithHeaderAndDecimalCommas) {
   EXPECT_TRUE(messages_.Entries().empty());
 }
 
-TEST_F(SyscomReader, ZeroSamplingRateKeepsTheInterval) {
-  TimeIncrement = 2.0f;
+TEST_F(SyscomReader, ZeroSamplingRateGivesNoIntervalAndNoRecord) {
+  TimeIncrement = 2.0f;  // an earlier load's, which the file must not take
+  SeedEarlierRecord();
   SyscomExport file;
   file.header[2] = "Sampling rate: 0";
   file.rows = {"1 2 3"};
-  ASSERT_TRUE(ReadSyscomFile(Write("event.txt", file.Text()), DataKind::kWave, true));
-  EXPECT_FLOAT_EQ(TimeIncrement, 2.0f);
+  const ReadResult result = ReadSyscomFile(Write("event.txt", file.Text()), DataKind::kWave, true);
+  EXPECT_FALSE(result.loaded);
+  EXPECT_THAT(ErrorTexts(result.report),
+              ElementsAre("no sampling rate in the file - please check format"));
+  EXPECT_EQ(NumberOfSamples, 2);  // the rows are not read
 }
 
 // The fourth token is a frequency when it holds at most one of ",", "." and ":"; otherwise it is
@@ -123,12 +127,18 @@ TEST_F(SyscomReader, MultiFileLoadStartsAtTheFirstFileThatLoads) {
   options.kind = DataKind::kPeak;
   options.folder = scratch_.File("");
   options.selectedNames = {"a_wrong.txt", "b.txt", "c.txt"};
-  EXPECT_TRUE(ReadSelectedFiles(options, true, [](const std::string& path, bool firstFile) {
-    return ReadSyscomFile(path, DataKind::kPeak, firstFile);
-  }));
+  LoadReport report;
+  EXPECT_TRUE(ReadSelectedFiles(
+      options,
+      [](const std::string& path, bool firstFile) {
+        return ReadSyscomFile(path, DataKind::kPeak, firstFile);
+      },
+      report));
 
   EXPECT_THAT(Rows(XTrace.TraceDataSingle), ElementsAre(1.0f, 2.0f));
-  EXPECT_THAT(Boxes(), ElementsAre("wrong format chosen - please check"));
+  ASSERT_EQ(report.Errors().size(), 1u);
+  EXPECT_EQ(report.Errors()[0].text, "wrong format chosen - please check");
+  EXPECT_EQ(report.Errors()[0].file, scratch_.File("a_wrong.txt"));
   ExpectPaddedPeakData();
 }
 
@@ -215,8 +225,9 @@ TEST_F(SyscomReader, ImpossibleTriggerDateLeavesTheStartEmpty) {
 
 TEST_F(SyscomReader, ReportsAFileThatCannotBeOpened) {
   const std::string missing = scratch_.File("missing.txt");
-  EXPECT_FALSE(ReadSyscomFile(missing, DataKind::kWave, true));
-  EXPECT_THAT(Boxes(), ElementsAre("error during assigning file " + missing));
+  const ReadResult result = ReadSyscomFile(missing, DataKind::kWave, true);
+  EXPECT_FALSE(result.loaded);
+  EXPECT_THAT(ErrorTexts(result.report), ElementsAre("error during assigning file " + missing));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/data/binary_load_support.h"
 #include "tests/fixtures/text_format_builders.h"
+#include "vcl/core/conversions.h"
 
 namespace tembrix {
 namespace {
@@ -96,6 +97,50 @@ TEST_F(TextFormatDispatch, DmtChoosesTheIntervalReaderByName) {
     ASSERT_EQ(NumberOfSamples, 1);
     EXPECT_EQ(YTrace.TraceDataSingle[1], c.y);
     EXPECT_EQ(XTrace.NoOfSamples, 1);
+  }
+}
+
+TEST_F(TextFormatDispatch, BoxesNameTheFileAndAConversionErrorAlsoItsLine) {
+  scratch_.Write("a_wrong.txt", "Exported by another recorder\r\n1 1 1\r\n");
+  SyscomExport b;
+  b.rows = {"1 1 1 08.03.2024 06:00:00", "1.2.3 1 1 08.03.2024 06:00:10"};
+  scratch_.Write("b.txt", b.Text());
+  try {
+    LoadSelection(Options(DataKind::kPeak, kSyscomItem, {"a_wrong.txt", "b.txt"}));
+    FAIL() << "no conversion error";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'1.2.3' is not a valid floating point value");
+    EXPECT_EQ(error.File(), scratch_.File("b.txt"));
+    EXPECT_EQ(error.Line(), 8);  // five key lines, the "X-Axis" line, then the second row
+  }
+  // The file before the one that raised has its box first; the rows before the error stay.
+  EXPECT_EQ(MessageTexts(), BoxesNaming({"wrong format chosen - please check"}, "a_wrong.txt"));
+  EXPECT_EQ(NumberOfSamples, 1);
+}
+
+TEST_F(TextFormatDispatch, AWaveExportWithoutItsSamplingRateIsAFailedLoad) {
+  const auto without = [](std::vector<std::string> header, const std::string& key) {
+    std::erase_if(header, [&](const std::string& line) { return line.find(key) != line.npos; });
+    return header;
+  };
+  SyscomExport syscom;
+  syscom.rows = {"1 2 3", "4 5 6"};
+  syscom.header = without(syscom.header, "Sampling rate");
+  InstantelExport instantel = InstantelExport::Event();
+  instantel.rows = {"1 2 3", "4 5 6"};
+  instantel.header = without(instantel.header, "Sample Rate");
+  struct Case {
+    int format;
+    std::string text;
+  };
+  for (const Case& c : {Case{kSyscomItem, syscom.Text()}, Case{kInstantelItem, instantel.Text()}}) {
+    SCOPED_TRACE(c.format);
+    ResetCurrentMeasurement();
+    TimeIncrement = 2.0f;  // an earlier load's, which the file must not take
+    messages_.Clear();
+    const LoadOutcome outcome = Load(c.text, Options(DataKind::kWave, c.format));
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(MessageTexts(), BoxesNaming({"no sampling rate in the file - please check format"}));
   }
 }
 

@@ -92,16 +92,18 @@ class TextReaderTest : public testing::Test {
   }
 
   // Runs `load`, a reader call. Returns the conversion error it raised, else the text of the
-  // first box shown, else ""; `loaded` is the reader's result.
+  // first error it returned, else ""; `loaded` is the reader's result.
   template <typename Load>
   std::string Outcome(Load&& load, bool& loaded) {
     loaded = false;
     try {
-      loaded = load();
+      const ReadResult result = load();
+      loaded = result.loaded;
+      EXPECT_TRUE(messages_.Entries().empty()) << "a reader shows no box of its own";
+      return result.report.Errors().empty() ? "" : result.report.Errors().front().text;
     } catch (const EConvertError& error) {
       return error.what();
     }
-    return messages_.Entries().empty() ? "" : messages_.Entries().front().text;
   }
 
   // Runs `load` over the record of an earlier load and checks how it ended: with the conversion
@@ -119,6 +121,12 @@ class TextReaderTest : public testing::Test {
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> Boxes() const { return messages_.Texts(); }
+  // The texts of the errors a reader returned.
+  static std::vector<std::string> ErrorTexts(const LoadReport& report) {
+    std::vector<std::string> texts;
+    for (const LoadError& error : report.Errors()) texts.push_back(error.text);
+    return texts;
+  }
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;

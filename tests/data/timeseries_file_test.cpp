@@ -245,14 +245,16 @@ TEST_F(MalformedTimeSeriesFileTest, ACountTheRowsDoNotMatchIsReportedAndTheRowsA
     for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->TraceDataSingle.assign(99, 8);
     messages_.Clear();
     const std::string file = WriteFile(c.count, c.rows);
-    EXPECT_TRUE(ReadTimeSeriesFile(file, false));
+    const ReadResult result = ReadTimeSeriesFile(file, false);
+    EXPECT_TRUE(result.loaded);
     ExpectConsistent(c.samples);
+    const std::vector<LoadError>& errors = result.report.Errors();
     if (c.message.empty()) {
-      EXPECT_TRUE(messages_.Entries().empty()) << c.count;
+      EXPECT_TRUE(errors.empty()) << c.count;
     } else {
-      ASSERT_EQ(messages_.Entries().size(), 1u) << c.count;
-      EXPECT_EQ(messages_.Entries()[0].text, c.message + file);
-      EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtError);
+      ASSERT_EQ(errors.size(), 1u) << c.count;
+      EXPECT_EQ(errors[0].text, c.message + file);
+      EXPECT_EQ(errors[0].problem, LoadProblem::kDamaged);
     }
     if (c.samples >= 2) {
       EXPECT_EQ(ZTrace.TraceDataSingle[2], 6.0f) << c.count;
@@ -263,12 +265,13 @@ TEST_F(MalformedTimeSeriesFileTest, ACountTheRowsDoNotMatchIsReportedAndTheRowsA
 TEST_F(MalformedTimeSeriesFileTest, RowsThatAreNoNumbersBecomeZeroAndAreReported) {
   const std::string file = WriteFile(
       "4", std::string("1 2 3") + kCrLf + "4 abc 6" + kCrLf + "7 8" + kCrLf + "10 11 12.5" + kCrLf);
-  EXPECT_TRUE(ReadTimeSeriesFile(file, false));
+  const ReadResult result = ReadTimeSeriesFile(file, false);
+  EXPECT_TRUE(result.loaded);
   ExpectConsistent(4);
   EXPECT_EQ(XTrace.TraceDataSingle, (std::vector<float>{0, 1, 0, 0, 10}));
   EXPECT_EQ(ZTrace.TraceDataSingle, (std::vector<float>{0, 3, 0, 0, 12.5f}));
-  ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].text,
+  ASSERT_EQ(result.report.Errors().size(), 1u);
+  EXPECT_EQ(result.report.Errors()[0].text,
             "2 data rows are no numbers and were set to 0, the first in line 23 of file " + file);
 }
 
@@ -282,6 +285,7 @@ TEST_F(MalformedTimeSeriesFileTest, AHeaderNumberThatIsNoNumberRaisesWithAnEmpty
     FAIL() << "no conversion error";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'1,5' is not a valid floating point value");
+    EXPECT_EQ(ConvertErrorSource(error), "\n" + file + "\nline 15");
   }
   ExpectConsistent(0);
 }
@@ -289,18 +293,20 @@ TEST_F(MalformedTimeSeriesFileTest, AHeaderNumberThatIsNoNumberRaisesWithAnEmpty
 TEST_F(MalformedTimeSeriesFileTest, AFileEndingInItsHeaderLeavesAnEmptyRecord) {
   SetSmallRecord();
   const std::string file = scratch_.Write("short.wav", std::string("a: b") + kCrLf + "date: x");
-  EXPECT_FALSE(ReadTimeSeriesFile(file, false));
-  ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].text, "file ends within its header: " + file);
+  const ReadResult result = ReadTimeSeriesFile(file, false);
+  EXPECT_FALSE(result.loaded);
+  ASSERT_EQ(result.report.Errors().size(), 1u);
+  EXPECT_EQ(result.report.Errors()[0].text, "file ends within its header: " + file);
   ExpectConsistent(0);
 }
 
 TEST_F(MalformedTimeSeriesFileTest, AMissingFileIsReportedAndChangesNothing) {
   SetSmallRecord();
   const std::string file = scratch_.File("missing.wav");
-  EXPECT_FALSE(ReadTimeSeriesFile(file, false));
-  ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].text, "error during assigning file " + file);
+  const ReadResult result = ReadTimeSeriesFile(file, false);
+  EXPECT_FALSE(result.loaded);
+  ASSERT_EQ(result.report.Errors().size(), 1u);
+  EXPECT_EQ(result.report.Errors()[0].text, "error during assigning file " + file);
   EXPECT_EQ(XTrace.TraceDataSingle[1], 1.5f);
 }
 

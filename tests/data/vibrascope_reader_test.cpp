@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 class VibraScopeReader : public TextReaderTest {
  protected:
-  bool Load(const VibraScopeExport& file, DataKind kind = DataKind::kWave) {
+  ReadResult Load(const VibraScopeExport& file, DataKind kind = DataKind::kWave) {
     return ReadVibraScopeFile(WriteNew(file.Text()), kind);
   }
 };

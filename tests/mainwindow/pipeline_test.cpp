@@ -9,6 +9,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_formats.h"
@@ -314,11 +315,30 @@ TEST_F(Pipeline, JoinRefusals) {
     EXPECT_EQ(messages.Entries()[0].type, c.type);
     EXPECT_EQ(messages.Entries()[0].buttons, c.buttons);
     EXPECT_EQ(NumberOfSamples, 0);
-    // Nothing is drawn: the charts keep the record shown before.
-    EXPECT_EQ(form->XComponentChart->Caption(), shownCaption);
+    // A refused join ends like a failed load: nothing of the record shown before stays.
+    EXPECT_NE(form->XComponentChart->Caption(), shownCaption);
+    EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
+    EXPECT_TRUE(form->XComponentChart->Items().empty());
+    EXPECT_EQ(PeakValues, FiveSlotValues{});
     EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
     form->MultiSelectData->UserClick();
   }
+}
+
+TEST_F(Pipeline, JoinLeavesOutAFileWithoutSamplesAndNamesIt) {
+  Seg2Record empty;  // its start and interval alone would place nothing
+  Seg2Record record;
+  record.x = record.y = record.z = {1.0, 2.0};
+  WriteSeg2("a.seg2", empty);
+  WriteSeg2("b.seg2", record);
+  OpenProject();
+  LoadTogether({"a.seg2", "b.seg2"});
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "no samples to join in the file - it is left out of the record\n" +
+                                Path("a.seg2")});
+  EXPECT_EQ(NumberOfSamples, 2);
+  EXPECT_EQ(SamplesOf(ZTrace, 1, 2), (std::vector<float>{1.0f, 2.0f}));
 }
 
 TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
@@ -326,18 +346,32 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
   record.x = record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16, 3.0); });
   WriteSeg2("good.seg2", record);
   std::ofstream(Path("broken.seg2"), std::ios::binary) << "no SEG-2 file at all";
+  // A file still being written: its last trace ends inside its data.
+  const std::string whole = Seg2FileBytes(record);
+  std::ofstream(Path("cut.seg2"), std::ios::binary) << whole.substr(0, whole.size() - 100);
   WriteSeg2("vanished.seg2", record);
   OpenProject();
   std::remove(Path("vanished.seg2").c_str());
 
-  for (const std::string name : {"broken.seg2", "vanished.seg2"}) {
+  // Every box names the file, once.
+  const std::pair<std::string, std::string> cases[] = {
+      {"broken.seg2",
+       "error during checking fileheader values - please check format or set change option swap "
+       "bytes\n" +
+           Path("broken.seg2")},
+      {"cut.seg2",
+       "error during reading tracedata - the file ends before all samples of its traces\n" +
+           Path("cut.seg2")},
+      {"vanished.seg2", "error during assigning file " + Path("vanished.seg2")},
+  };
+  for (const auto& [name, box] : cases) {
     SCOPED_TRACE(name);
     Load("good.seg2");
     ASSERT_GT(PeakValues[1], 2.9);
     messages.Clear();
     Load(name);
 
-    EXPECT_FALSE(messages.Entries().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{box});
     EXPECT_EQ(NumberOfSamples, 0);
     EXPECT_EQ(PeakValues, FiveSlotValues{});
     EXPECT_EQ(DominantFrequencies, FourSlotValues{});
@@ -347,7 +381,6 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
     EXPECT_TRUE(form->XComponentChart->Items().empty());
     EXPECT_TRUE(form->TimeLabel->Text().empty());
   }
-  EXPECT_EQ(MessageTexts().back(), "error during assigning file " + Path("vanished.seg2"));
 }
 
 // A load that raises its conversion error or runs out of memory ends like one that reports its

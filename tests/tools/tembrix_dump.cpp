@@ -181,7 +181,8 @@ int Run(int argc, char** argv) {
     outcome = LoadMeasurementFile(arguments.files.front(), true, arguments.options, choice);
   } catch (const EConvertError& error) {
     // The framework shows what ends a handler in a box of its own, with a full stop.
-    messages.push_back(std::string("message=error:") + error.what() + ".");
+    messages.push_back(std::string("message=error:") + error.what() + "." +
+                       ConvertErrorSource(error));
   }
   std::vector<std::string> reported;
   for (const MessageRecorder::Entry& entry : recorder.Entries()) {

@@ -65,6 +65,13 @@ TEST(RunUserEvent, ShowsEveryErrorInOneBoxAndLetsNoneThrough) {
   const Case cases[] = {
       {[] { throw EConvertError("'x' is not a valid integer value"); },
        "'x' is not a valid integer value."},
+      {[] {
+         EConvertError error("'x' is not a valid integer value");
+         error.SetFile("/data/m_bad.csv");
+         error.SetLine(3);
+         throw error;
+       },
+       "'x' is not a valid integer value.\n/data/m_bad.csv\nline 3"},
       {[] { throw EIniFileException("Unable to write to /x/y.fil"); },
        "Unable to write to /x/y.fil."},
       {[] { throw EPrinter("Printing in progress"); }, "Printing in progress."},

@@ -182,4 +182,11 @@ std::string BoolToStr(bool value, bool useBoolStrs) {
   return value ? "-1" : "0";
 }
 
+std::string ConvertErrorSource(const EConvertError& error) {
+  if (error.File().empty()) return "";
+  std::string source = "\n" + error.File();
+  if (error.Line() > 0) source += "\nline " + IntToStr(error.Line());
+  return source;
+}
+
 }  // namespace tembrix

@@ -13,7 +13,26 @@ namespace tembrix {
 class EConvertError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  // A text read from a file also tells where it stood, so that the box names the file and, in a
+  // text file, the line (counted from 1; 0 where there are no lines). The first source set stays.
+  void SetLine(int64_t line) {
+    if (line_ == 0) line_ = line;
+  }
+  void SetFile(const std::string& file) {
+    if (file_.empty()) file_ = file;
+  }
+  const std::string& File() const { return file_; }
+  int64_t Line() const { return line_; }
+
+ private:
+  std::string file_;
+  int64_t line_ = 0;
 };
+
+// What the error box adds below the message of `error`: the file on a line of its own, then the
+// line number on another; empty for a text that came from no file.
+std::string ConvertErrorSource(const EConvertError& error);
 
 // Leading blanks, an optional sign, then decimal digits or hex digits after "$" or "0x"; nothing
 // may follow. Decimal values outside the type's range fail like non-numbers; hex digits may fill
