@@ -79,7 +79,7 @@ void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& disp
   if (display.kbValues) {
     const KBOptions options = ChosenKBOptions(display);
     if (kbComputedWith_ != options) {
-      ComputeKBValues(options);
+      ComputeCurrentKBValues(options);
       kbComputedWith_ = options;
     }
   }
