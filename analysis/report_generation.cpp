@@ -1,5 +1,7 @@
 // The report page composed on screen and printed: the charts drawn from the current measurement
 // at their page positions, the page text over the page picture or on the printer page.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "analysis/compliance_chart_drawing.h"
@@ -7,18 +9,23 @@
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "data/file_helpers.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/report_captions.h"
 #include "processing/report_layout.h"
 #include "processing/result_values.h"
+#include "vcl/core/message_sink.h"
 #include "vcl/printer.h"
 
 namespace tembrix {
 namespace {
 
 constexpr int kChartMarginLeft = 50;
+constexpr const char* kUnreadableFile = "the file could not be read - there is no report page";
+constexpr const char* kNoBatchFileChosen = "no file selected - nothing to print";
+constexpr const char* kNoRecordToPrint = "no file loaded - nothing to print";
 constexpr double kComplianceChartPrintScale = 1.1;
 
 constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
@@ -86,13 +93,31 @@ std::unique_ptr<TRChart> EnlargedCopy(TRChart& chart, const ChartEnlargement& by
   return copy;
 }
 
-// The chart with its top left corner at printer pixel `at`; each chart pixel becomes `scale` x
-// (printer pixels per inch) / (screen pixels per inch) printer pixels.
+// Printer pixels per chart pixel: `scale` x (printer pixels per inch) / (screen pixels per inch).
+double PrinterPixelScale(const TRChart& chart, double scale) {
+  return scale * Printer().DeviceCaps(TDeviceCap::LOGPIXELSX) / std::max(1, chart.logicalDpiX());
+}
+
+// The chart with its top left corner at printer pixel `at`, at `scale`.
 void PrintChart(TRChart& chart, const ChartPlace& at, double scale) {
-  TPrinter& printer = Printer();
-  const double pixelScale =
-      scale * printer.DeviceCaps(TDeviceCap::LOGPIXELSX) / std::max(1, chart.logicalDpiX());
-  chart.CopyToPainter(printer.Painter(), QPoint(at.left, at.top), pixelScale, false);
+  chart.CopyToPainter(Printer().Painter(), QPoint(at.left, at.top), PrinterPixelScale(chart, scale),
+                      false);
+}
+
+// Where the chart's caption begins on paper: the caption stands above the plot, and an enlarged
+// chart's caption above the chart's own top.
+int PrintedCaptionTop(const TRChart& chart, const ChartPlace& at, double scale) {
+  const int above = chart.PlotRect().top() - chart.CaptionPosY();
+  return at.top + static_cast<int>(std::floor(above * PrinterPixelScale(chart, scale)));
+}
+
+// The compliance chart's print scale: its printed size unless that would reach the caption of
+// the time-series chart below it (`below`, in printer pixels), with `gap` pixels kept free.
+double ComplianceChartScale(const TRChart& chart, const ChartPlace& at, int below, int gap) {
+  const double wanted = kComplianceChartPrintScale * ScreenScale;
+  const double height = chart.Height() * PrinterPixelScale(chart, 1.0);
+  if (height <= 0 || at.top + wanted * height <= below - gap) return wanted;
+  return std::max(0.0, (below - gap - at.top) / height);
 }
 
 PrinterPageMetrics GetPrinterPageMetrics() {
@@ -120,6 +145,16 @@ std::string JobTitle(const ReportChoices& options) {
   return ReportWithEvent ? options.eventReportTitle : options.fftReportTitle;
 }
 
+// The peak-data dots grow with the printed charts' fonts while a page's charts are drawn, and
+// are back to their screen size afterwards, however the drawing ends.
+class PrintScaleWhileDrawing {
+ public:
+  explicit PrintScaleWhileDrawing(double f1) { ChartScaleFactors.f1 = static_cast<float>(f1); }
+  PrintScaleWhileDrawing(const PrintScaleWhileDrawing&) = delete;
+  PrintScaleWhileDrawing& operator=(const PrintScaleWhileDrawing&) = delete;
+  ~PrintScaleWhileDrawing() { ChartScaleFactors.f1 = 1.0f; }
+};
+
 // Chart captions carry result values only while a report is built.
 class CaptionValuesDuringReport {
  public:
@@ -143,9 +178,25 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .withFFT = ReportWithFFT,
       .batch = report.GenerateBatchReport->Down(),
       .pageIndex = ReportPageIndex,
+      .fileName = Vibration_Monitoring_Form->LoadedRecordName(),
+      .logo = {},
       .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
       .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
       .summaryFile = nullptr};
+}
+
+// `place` of a chart `width` x `height` moved down by the logo's height when the logo would
+// cover it, as the text column above the chart moves below the logo; its bottom stays where it
+// was.
+ChartPlace ClearOfLogo(ChartPlace place, int width, int height, const PageLogo& logo) {
+  if (logo.picture.isNull() ||
+      !QRect(place.left, place.top, width, height).intersects(logo.place)) {
+    return place;
+  }
+  const int top = place.top + logo.place.bottom() + 1;
+  place.height = std::max(0, place.top + place.height - top);
+  place.top = top;
+  return place;
 }
 
 }  // namespace
@@ -162,7 +213,45 @@ void Tvibration_report_form::GenerateReport(bool Print, bool All, bool AskPrinte
   }
 }
 
+bool Tvibration_report_form::SomethingToPrint(bool All) const {
+  // No job for nothing: a blank sheet would pass for a report.
+  const bool batch = All && GenerateBatchReport->Down();
+  if (batch ? BatchPageFiles().empty() : !RecordOnPage()) {
+    ShowInformationBox(batch ? kNoBatchFileChosen : kNoRecordToPrint);
+    return false;
+  }
+  return true;
+}
+
+bool Tvibration_report_form::RecordOnPage() const {
+  return Vibration_Monitoring_Form->TransferFunctionModeOn() ||
+         !Vibration_Monitoring_Form->LoadedRecordName().empty();
+}
+
+void Tvibration_report_form::ShowPageCharts(const ReportChoices& options, bool record) {
+  for (const ChartDescription& description : kCharts) {
+    if (TRChart* chart = Chart(description.slot)) {
+      chart->SetVisible(record && (description.spectrum ? ReportWithFFT : ReportWithEvent));
+    }
+  }
+  ComplianceChart->SetVisible(record && ReportWithEvent && options.complianceChart);
+}
+
+void Tvibration_report_form::DrawUnreadablePage(const ReportScreenLayout& layout) {
+  TCanvas& canvas = ReportImage->Canvas();
+  canvas.Font().Assign(ReportHeaderFont);
+  canvas.Font().SetStyle({.Bold = true});
+  const int lineHeight = RoundHalfEven(canvas.TextHeight("D") * 1.2);
+  const int x = layout.leftMargin;
+  canvas.TextOut(x, layout.verticalUnit,
+                 captions_.filename + Vibration_Monitoring_Form->SelectedListItem());
+  canvas.TextOut(x, layout.verticalUnit + 2 * lineHeight, kUnreadableFile);
+}
+
 void Tvibration_report_form::StartReport(const ReportChoices& options) {
+  // A value the page shows is computed for this record with these options, also when it was
+  // asked for after the load.
+  Vibration_Monitoring_Form->ComputeMissingRunningValues();
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
     if (chart == nullptr) continue;
@@ -189,6 +278,16 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
   ReportScrollBox->HorzScrollBar().SetRange(layout.pageWidth);
   ReportScrollBox->VertScrollBar().SetRange(layout.pageHeight);
   ReportImage->SetPicture(NewBitmap(layout.pageWidth, layout.pageHeight));
+  const bool record = RecordOnPage();
+  ShowPageCharts(options, record);
+  if (!record) {
+    // A batch file that could not be read: its entry says so and shows nothing of another file.
+    DrawUnreadablePage(layout);
+    return;
+  }
+  ReportPageRequest request =
+      PageRequest(*this, options, {.width = layout.pageWidth, .height = layout.pageHeight});
+  request.logo = LoadPageLogo(request, run_);
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
     if (chart == nullptr) continue;
@@ -208,7 +307,8 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
       Chart(description.slot)->Scale1X().SetCaption(TimeAxisCaption(captions_));
     }
     if (layout.compliance.placed) {
-      PlaceChart(*ComplianceChart, layout.compliance);
+      const ChartPlace& place = layout.compliance;
+      PlaceChart(*ComplianceChart, ClearOfLogo(place, place.width, place.height, request.logo));
       DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
     }
   }
@@ -224,46 +324,67 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
   }
   TCanvas& canvas = ReportImage->Canvas();
   canvas.Font().Assign(ReportHeaderFont);
-  DrawReportPage(
-      canvas, PageRequest(*this, options, {.width = layout.pageWidth, .height = layout.pageHeight}),
-      captions_, run_);
+  DrawReportPage(canvas, request, captions_);
 }
 
 void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const ReportChoices& options) {
+  const bool batch = All && GenerateBatchReport->Down();
+  if (!SomethingToPrint(All)) return;
   if (AskPrinter && !PrintDialog1.Execute()) return;
   TPrinter& printer = Printer();
   const bool autoRun = Vibration_Monitoring_Form->AutoReportButtonDown();
-  try {
-    if (AutoReportFirstPage || !autoRun) {
-      printer.SetTitle(JobTitle(options));
-      printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
-                                                  : TPrinterOrientation::poPortrait);
-      printer.BeginDoc();
+  // The job begins with its first page, so that a batch whose files all fail to load begins
+  // none.
+  bool begun = false;
+  const auto startPage = [&] {
+    if (begun) {
+      printer.NewPage();
+    } else if (AutoReportFirstPage || !autoRun) {
+      BeginJob(options, autoRun);
     } else {
       PageNumber->SetText(std::to_string(AutoReportCounter));
       printer.NewPage();
     }
-    if (All && GenerateBatchReport->Down()) {
-      bool pagePrinted = false;
+    begun = true;
+  };
+  try {
+    if (batch) {
       const std::vector<int> pages = BatchPageFiles();
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
         // A file that does not load was reported by the load; a page of it would show no record.
         if (!Vibration_Monitoring_Form->ShowListedFile(PrintAllButton, pages[n - 1])) continue;
-        if (pagePrinted) printer.NewPage();
+        startPage();
         ReportPageIndex = static_cast<int32_t>(n);
         PrintCurrentPage(options);
-        pagePrinted = true;
       }
     } else {
+      startPage();
       PrintCurrentPage(options);
     }
   } catch (...) {
-    // A job that cannot be finished is given up, so that no half job stays open.
-    if (printer.Printing()) printer.Abort();
+    // A job that cannot be finished is given up, so that no half job stays open; the pages an
+    // automatic report printed before are kept, its run ends the job.
+    if (printer.Printing() && !(autoRun && !AutoReportFirstPage)) printer.Abort();
     throw;
   }
-  if (!autoRun) printer.EndDoc();
+  if (!autoRun && begun) printer.EndDoc();
+}
+
+void Tvibration_report_form::BeginJob(const ReportChoices& options, bool autoRun) {
+  TPrinter& printer = Printer();
+  printer.SetTitle(JobTitle(options));
+  printer.SetOrientation(Landscape->Checked() ? TPrinterOrientation::poLandscape
+                                              : TPrinterOrientation::poPortrait);
+  // An automatic report has no dialog in which to choose a file instead of a printer: without
+  // a printer its pages go where "print to file" would put them, beside the record.
+  if (autoRun && PdfForEveryJob().empty() && !printer.Installed()) {
+    const std::string file = JoinPath(Vibration_Monitoring_Form->ProjectFolder(),
+                                      Vibration_Monitoring_Form->LoadedRecordName() + ".pdf");
+    printer.PrintNextJobToFile(file);
+    ShowInformationBox("no printer available - the report pages are printed to " + file);
+  }
+  printer.BeginDoc();
 }
 
 void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
@@ -272,33 +393,6 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
   const ReportPrintLayout layout = PrintReportLayout(choice, metrics);
   const ChartEnlargement enlargement = PrintChartEnlargement(choice);
   const double chartScale = layout.chartPrintScale * ScreenScale;
-  if (ReportWithEvent) {
-    CaptionWithValues = options.timeSeriesCaptionValues;
-    const std::array<ChartDescription, 3> charts = XYZCharts(false);
-    for (size_t i = 0; i < charts.size(); ++i) {
-      TRChart& chart = *Chart(charts[i].slot);
-      chart.Scale1X().SetCaption(TimeAxisCaption(captions_));
-      const std::unique_ptr<TRChart> copy = EnlargedCopy(chart, enlargement);
-      Draw(*copy, charts[i], captions_);
-      PrintChart(*copy, layout.timeSeries[i], chartScale);
-    }
-    RecordVectorSum();
-    if (layout.compliance.placed) {
-      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
-      PrintChart(*ComplianceChart, layout.compliance, kComplianceChartPrintScale * ScreenScale);
-    }
-  }
-  if (ReportWithFFT) {
-    CaptionWithValues = options.spectrumCaptionValues;
-    const std::array<ChartDescription, 3> charts = XYZCharts(true);
-    for (size_t i = 0; i < charts.size(); ++i) {
-      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
-      Draw(*copy, charts[i], captions_);
-      PrintChart(*copy, layout.spectra[i], chartScale);
-    }
-  }
-  TCanvas& canvas = Printer().Canvas();
-  canvas.Font().Assign(ReportHeaderFont);
   ReportPageRequest request = PageRequest(*this, options,
                                           {.width = metrics.width,
                                            .height = metrics.height,
@@ -308,7 +402,45 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
   request.chartScale = enlargement.fonts;
   request.printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX);
   request.summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr;
-  DrawReportPage(canvas, request, captions_, run_);
+  request.logo = LoadPageLogo(request, run_);
+  const PrintScaleWhileDrawing printScale(enlargement.fonts);
+  if (ReportWithEvent) {
+    CaptionWithValues = options.timeSeriesCaptionValues;
+    const std::array<ChartDescription, 3> charts = XYZCharts(false);
+    int seriesTop = metrics.height;
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
+      Draw(*copy, charts[i], captions_);
+      // The drawing names its time axis in the program's words; the page speaks the report's.
+      copy->Scale1X().SetCaption(TimeAxisCaption(captions_));
+      PrintChart(*copy, layout.timeSeries[i], chartScale);
+      seriesTop = std::min(seriesTop, PrintedCaptionTop(*copy, layout.timeSeries[i], chartScale));
+    }
+    RecordVectorSum();
+    if (layout.compliance.placed) {
+      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
+      const double wanted = kComplianceChartPrintScale * ScreenScale;
+      const double toPaper = PrinterPixelScale(*ComplianceChart, wanted);
+      const ChartPlace place =
+          ClearOfLogo(layout.compliance, static_cast<int>(ComplianceChart->Width() * toPaper),
+                      static_cast<int>(ComplianceChart->Height() * toPaper), request.logo);
+      PrintChart(*ComplianceChart, place,
+                 ComplianceChartScale(*ComplianceChart, place, seriesTop, layout.verticalUnit / 4));
+    }
+  }
+  if (ReportWithFFT) {
+    CaptionWithValues = options.spectrumCaptionValues;
+    const std::array<ChartDescription, 3> charts = XYZCharts(true);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
+      Draw(*copy, charts[i], captions_);
+      copy->Scale1X().SetCaption(captions_.frequencyaxis);
+      PrintChart(*copy, layout.spectra[i], chartScale);
+    }
+  }
+  TCanvas& canvas = Printer().Canvas();
+  canvas.Font().Assign(ReportHeaderFont);
+  DrawReportPage(canvas, request, captions_);
 }
 
 }  // namespace tembrix

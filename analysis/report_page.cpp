@@ -18,6 +18,8 @@ namespace {
 
 // The logo's size in percent is meant at this resolution on paper.
 constexpr double kLogoReferenceDpi = 600.0;
+// The page's pixel sizes are meant at this resolution on screen (times the screen scale).
+constexpr double kScreenPixelsPerInch = 96.0;
 
 // A canvas as a report surface: text is measured and drawn in the canvas's own font.
 class CanvasSurface : public ReportSurface {
@@ -83,7 +85,7 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.rmsValues = choices.rmsValues;
   page.velocityDimension = choices.workingDimension == kVelocityItem;
   page.partRange = choices.partRange;
-  page.fileName = form.SelectedListItem();
+  page.fileName = request.fileName;
   page.peakData = form.PeakDataChosen();
   const int channelGroup = form.ShownChannelGroup();
   page.channelGroup = channelGroup >= kFirstChannelGroup ? channelGroup : 0;
@@ -111,16 +113,26 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.printDate =
       QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   page.pageNumber = PageNumber(request);
+  if (!page.transferFunctionPage && !request.logo.picture.isNull()) {
+    const QRect& logo = request.logo.place;
+    page.logo = {logo.left(), logo.top(), logo.width(), logo.height()};
+  }
+  if (request.printing && request.printerDpi > 0) {
+    page.dateTimeGap = static_cast<int>(
+        Round(page.dateTimeGap * request.printerDpi / (kScreenPixelsPerInch * ScreenScale)));
+  }
   return page;
 }
 
+}  // namespace
+
 // The logo from the program directory in the upper left or right corner, at its size in percent
 // times the chart scale (and, on paper, at the resolution the percent is meant for).
-QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run) {
+PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run) {
   const ReportChoices& options = request.options;
   if (!options.logo) return {};
-  QImage logo;
-  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo)) {
+  PageLogo logo;
+  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo.picture)) {
     if (!run.logoErrorShown) {
       run.logoErrorShown = true;
       Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
@@ -129,18 +141,15 @@ QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run
   }
   double factor = options.logoSize / 100.0 * request.chartScale;
   if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
-  const int w = static_cast<int>(Round(logo.width() * factor));
-  const int h = static_cast<int>(Round(logo.height() * factor));
+  const int w = static_cast<int>(Round(logo.picture.width() * factor));
+  const int h = static_cast<int>(Round(logo.picture.height() * factor));
   const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
-  const QRect target(left, 0, w, h);
-  canvas.StretchDraw(target, logo);
-  return target;
+  logo.place = QRect(left, 0, w, h);
+  return logo;
 }
 
-}  // namespace
-
 ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
-                                const ReportCaptions& captions, ReportRun& run) {
+                                const ReportCaptions& captions) {
   const ReportPageContent page = CurrentPage(request, captions);
   CanvasSurface surface(canvas);
   const ReportPageText text = DrawReportPageText(surface, page);
@@ -149,7 +158,10 @@ ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& reques
   if (request.printing && request.summaryFile != nullptr) {
     for (const std::string& line : text.summaryLines) request.summaryFile->WriteLine(line);
   }
-  if (!page.transferFunctionPage) result.logo = DrawLogo(canvas, request, run);
+  if (!page.transferFunctionPage && !request.logo.picture.isNull()) {
+    canvas.StretchDraw(request.logo.place, request.logo.picture);
+    result.logo = request.logo.place;
+  }
   return result;
 }
 

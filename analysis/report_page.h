@@ -3,6 +3,7 @@
 // report composition before this runs.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ struct ReportRun {
   bool logoErrorShown = false;
 };
 
+// The logo as a page shows it: the picture and where it goes; empty when there is none.
+struct PageLogo {
+  QImage picture;
+  QRect place;
+};
+
 // What the report window knows of the page being drawn.
 struct ReportPageRequest {
   ReportChoices options;  // the report options as the run took them
@@ -39,6 +46,10 @@ struct ReportPageRequest {
   bool withFFT = false;
   bool batch = false;  // GenerateBatchReport down: the page number is pageIndex
   int pageIndex = 1;
+  // The name of the record the page shows.
+  std::string fileName;
+  // The logo, loaded before the page is laid out: text and charts keep out of its room.
+  PageLogo logo;
   // Transfer-function page: the dialog's two file lists, each with its heading as item 0.
   std::vector<std::string> groundFiles;
   std::vector<std::string> structureFiles;
@@ -51,9 +62,12 @@ struct ReportPageResult {
   QRect logo;  // where the logo was drawn; empty when none was
 };
 
-// Draws the page's text in the canvas's font (the report header font) and the logo when the
-// report options ask for it.
+// The logo the report options ask for, at its size and in its corner of the page `request`
+// describes; empty when they ask for none, or when it cannot be loaded (reported once per run).
+PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run);
+
+// Draws the page's text in the canvas's font (the report header font) and the request's logo.
 ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
-                                const ReportCaptions& captions, ReportRun& run);
+                                const ReportCaptions& captions);
 
 }  // namespace tembrix

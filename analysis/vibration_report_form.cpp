@@ -7,6 +7,7 @@
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/clipboard.h"
+#include "vcl/core/message_sink.h"
 #include "vcl/graphics.h"
 
 namespace tembrix {
@@ -20,6 +21,7 @@ int32_t ReportPageIndex = 0;
 namespace {
 
 constexpr const char* kPageCountLabel = "number from ";
+const std::string kSummaryWriteError = "error during writing file ";
 
 }  // namespace
 
@@ -66,13 +68,6 @@ std::vector<int> Tvibration_report_form::BatchPageFiles() const {
 
 void Tvibration_report_form::FormShow(QObject* Sender) {
   Vibration_Monitoring_Form->SetReportButtonDown(true);
-  const bool compliance = vibration_reportoptions_form->Choices().complianceChart;
-  for (const ChartDescription& description : kCharts) {
-    if (TRChart* chart = Chart(description.slot)) {
-      chart->SetVisible(description.spectrum ? ReportWithFFT : ReportWithEvent);
-    }
-  }
-  ComplianceChart->SetVisible(ReportWithEvent && compliance);
   if (GenerateBatchReport->Down() && Sender != GenerateBatchReport && Sender != PrintAllButton) {
     GenerateBatchReport->SetDown(false);
     GenerateBatchReportClick(Sender);
@@ -168,16 +163,21 @@ void Tvibration_report_form::SpeedButton5Click(QObject*) {
 
 void Tvibration_report_form::OpenSummaryFile(const std::string& path) {
   CloseSummaryFile();
-  if (!path.empty()) summaryFile_.Open(path);
+  if (path.empty()) return;
+  summaryPath_ = path;
+  // The pages are printed all the same: the summary is an addition to them.
+  if (!summaryFile_.Open(path)) ShowErrorBox(kSummaryWriteError + path);
 }
 
 void Tvibration_report_form::CloseSummaryFile() {
-  // A summary that could not be written leaves no trace: the print itself went through.
-  if (summaryFile_.IsOpen()) summaryFile_.Close();
+  if (summaryFile_.IsOpen() && !summaryFile_.Close()) {
+    ShowErrorBox(kSummaryWriteError + summaryPath_);
+  }
 }
 
 void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
   if (ListBox1->Visible()) ListBox1DblClick(Sender);
+  if (!SomethingToPrint(true)) return;
   if (GenerateSummaryTextReport->Checked() && SaveTextFileDialog1.Execute()) {
     OpenSummaryFile(SaveTextFileDialog1.FileName);
   }
@@ -185,6 +185,7 @@ void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
 }
 
 void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
+  if (!SomethingToPrint(false)) return;
   if (GenerateSummaryTextReport->Checked()) {
     SaveTextFileDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
     if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
@@ -195,7 +196,7 @@ void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
 void Tvibration_report_form::PrintAutomaticPage() {
   const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   if (GenerateSummaryTextReport->Checked()) {
-    OpenSummaryFile(JoinPath(form.ProjectFolder(), form.SelectedListItem() + ".txt"));
+    OpenSummaryFile(JoinPath(form.ProjectFolder(), form.LoadedRecordName() + ".txt"));
   }
   // Without dialogs; the automatic report closes the window after the page.
   const SummaryFileScope summary(*this);

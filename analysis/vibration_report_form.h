@@ -11,6 +11,7 @@
 #include "analysis/report_page.h"
 #include "data/vibration_funct.h"
 #include "processing/chart_list.h"
+#include "processing/report_layout.h"
 #include "vcl/check_box.h"
 #include "vcl/core/text_file.h"
 #include "vcl/dialogs.h"
@@ -105,6 +106,16 @@ class Tvibration_report_form : public TForm {
   void ComposeScreenPage(const ReportChoices& options);
   void PrintReport(bool All, bool AskPrinter, const ReportChoices& options);
   void PrintCurrentPage(const ReportChoices& options);
+  // Begins the print job: its title and orientation, and where it goes.
+  void BeginJob(const ReportChoices& options, bool autoRun);
+  // A page needs a loaded record (or the transfer function's spectra).
+  bool RecordOnPage() const;
+  // Whether a print (All: of the batch) has a page to print; if not, says so in a box.
+  bool SomethingToPrint(bool All) const;
+  // The charts the page's content shows; none without a record.
+  void ShowPageCharts(const ReportChoices& options, bool record);
+  // The page of a file that could not be read: its name and that it could not be read.
+  void DrawUnreadablePage(const ReportScreenLayout& layout);
   // Prints the page (All: the batch) with the print dialog, then composes the screen page again,
   // also when the print failed.
   void PrintThenShowAgain(QObject* Sender, bool All);
@@ -116,6 +127,7 @@ class Tvibration_report_form : public TForm {
 
   ReportCaptions captions_;
   TextFileWriter summaryFile_;
+  std::string summaryPath_;
   ReportRun run_;
 };
 

@@ -53,8 +53,12 @@ void NextToken(std::string_view line, int& pos, std::string& token) {
 }
 
 std::string PadRight(std::string_view text, int width) {
+  // Characters, not bytes: "Gerät:" lines up with "Device:" in a UTF-8 file.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
   std::string result(text);
-  if (static_cast<int>(result.size()) < width) result.resize(width, ' ');
+  if (characters < width) result.append(static_cast<size_t>(width - characters), ' ');
   return result;
 }
 

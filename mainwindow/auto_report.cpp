@@ -18,6 +18,8 @@ namespace {
 constexpr int kMillisecondsPerSecond = 1000;
 // The summary file of a printed record is named after it.
 constexpr const char* kSummaryExtension = ".txt";
+// Without a printer the run's pages go into a file named after its first record.
+constexpr const char* kPagesExtension = ".pdf";
 
 int runsStarted = 0;
 
@@ -101,11 +103,17 @@ void TVibration_Monitoring_Form::ReportNewFile(const std::string& name) {
   AutoReportRun& run = *autoReportRun_;
   // The summary file is written beside the record; it is the run's own, never a record.
   run.watch.Ignore(name + kSummaryExtension);
+  run.watch.Ignore(name + kPagesExtension);
   FillFileList(run.folder, run.extension);
   const int index = ListBox1->Items().IndexOf(name);
   if (index < 0) return;
-  // A record that does not load was reported by the load; its page would show no record.
-  if (!ShowOnlyListedFile(AutoReport, index) || run.ending) return;
+  // A record that does not load was reported by the load and gets no page. It is not done: a
+  // monitor may still be writing it, so it is tried again once it has changed and held still.
+  if (!ShowOnlyListedFile(AutoReport, index)) {
+    run.watch.Failed(name);
+    return;
+  }
+  if (run.ending) return;
   ++AutoReportCounter;
   ReportClick(AutoReport);
   // Opening the report window pressed the report button, which shares AutoReport's group.

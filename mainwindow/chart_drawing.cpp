@@ -16,6 +16,7 @@
 #include "processing/chart_captions.h"
 #include "processing/component_traces.h"
 #include "processing/peak_wave_values.h"
+#include "processing/report_layout.h"
 #include "processing/result_values.h"
 #include "processing/run_results.h"
 #include "processing/shown_values.h"
@@ -30,9 +31,6 @@ constexpr int kAuxIndex = 5;
 constexpr int kLeastTicks = 3;
 constexpr double kBandHalfWidth = 0.4;
 constexpr double kHoursPerDay = 24.0;
-// The report enlarges the dots of peak data by its first chart scale factor while it prints; on
-// screen that factor is 1, and the report does not print yet.
-constexpr double kChartScaleFactor = 1.0;
 
 struct ValueRange {
   double low;
@@ -152,7 +150,7 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
       chart.MoveTo(time, 0);
       chart.DrawTo(time, value);
     } else if (display == kDotsDisplayItem) {
-      chart.Text(time, value, static_cast<int>(Round(penSize * kChartScaleFactor)), "o");
+      chart.Text(time, value, static_cast<int>(Round(penSize * ChartScaleFactors.f1)), "o");
     } else if (lineStarted) {
       chart.DrawTo(time, value);
     } else {

@@ -146,6 +146,19 @@ bool TVibration_Monitoring_Form::ShowOnlyListedFile(QObject* Sender, int index) 
   return ReadAndShowAllData(Sender, true);
 }
 
+std::vector<std::string> TVibration_Monitoring_Form::SelectedListItems() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+    if (ListBox1->Selected(i)) names.push_back(ListBox1->Items()[i]);
+  }
+  return names;
+}
+
+bool TVibration_Monitoring_Form::LoadedRecordIsChosen() const {
+  if (loadedRecord_.name.empty() || loadedRecord_.name != SelectedListItem()) return false;
+  return !MultiSelectData->Checked() || loadedRecord_.joined == SelectedListItems();
+}
+
 bool TVibration_Monitoring_Form::FileChosen() const { return ListBox1->ItemIndex() >= 0; }
 
 void TVibration_Monitoring_Form::LeaveMultiSelect() {

@@ -83,6 +83,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   const bool keepPeakData = PeakDataChosen() && !NewFile &&
                             NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
   if (TestSignal->Down()) {
+    // The generated signal is no file's record.
+    loadedRecord_ = {};
     if (TestSignalGenerator && !TestSignalGenerator()) return false;
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile, choices.display)) {
     return false;
@@ -99,6 +101,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
                                                 const DisplayChoices& display) {
   ClearRunResults();
+  // Until this load succeeds, no record is loaded under any name.
+  loadedRecord_ = {};
   const bool multiSelect = MultiSelectData->Checked();
   const DataFormatEntry& format = DataFormatAt(ChosenDataKind(), DataFormat->ItemIndex());
   try {
@@ -123,6 +127,8 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
     ShowNoMeasurement(Sender, display);
     throw;
   }
+  loadedRecord_ = {SelectedListItem(),
+                   multiSelect ? SelectedListItems() : std::vector<std::string>{}};
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
   if (PeakDataChosen() && display.peakCalibration) ApplyPeakCalibration(display);

@@ -67,11 +67,31 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
     ComputeAllSpectra(display.spectrum);
     return;
   }
+  kbComputedWith_.reset();
+  rmsComputedWith_.reset();
   ComputeVectorSum();
   if (peakData) return;
   ComputeAllSpectra(display.spectrum);
-  if (display.kbValues) ComputeCurrentKBValues(ChosenKBOptions(display));
-  if (display.rmsValues) ComputeRunningRMS(display.rmsTimeRange);
+  ComputeRunningValues(display);
+}
+
+void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display) {
+  if (display.kbValues) {
+    const KBOptions options = ChosenKBOptions(display);
+    if (kbComputedWith_ != options) {
+      ComputeCurrentKBValues(options);
+      kbComputedWith_ = options;
+    }
+  }
+  if (display.rmsValues && rmsComputedWith_ != display.rmsTimeRange) {
+    ComputeRunningRMS(display.rmsTimeRange);
+    rmsComputedWith_ = display.rmsTimeRange;
+  }
+}
+
+void TVibration_Monitoring_Form::ComputeMissingRunningValues() {
+  if (PeakDataChosen() || NumberOfSamples <= 0) return;
+  ComputeRunningValues(Vibration_Display_Filtering_Form->Choices());
 }
 
 void TVibration_Monitoring_Form::RefreshScaleMaxima(const DisplayChoices& display) {

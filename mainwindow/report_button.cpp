@@ -44,6 +44,14 @@ void TVibration_Monitoring_Form::ComposeReport() {
     Report->SetDown(false);
     return;
   }
+  // A page shows one record under its own name: a chosen file that is not the one loaded is
+  // loaded first. A load that fails has shown its box, and no page is composed of another
+  // record or of none.
+  if (!transferFunction && !LoadedRecordIsChosen() && !ReadAndShowAllData(Report, true)) {
+    vibration_report_form->Close();
+    Report->SetDown(false);
+    return;
+  }
   GetHeaderValuesFromFormLabels(false);
   // The charts not shown record the run's results as their drawing would, without being drawn.
   for (const ChartDescription& description : kCharts) {

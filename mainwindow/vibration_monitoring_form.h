@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,12 @@ class TVibration_Monitoring_Form : public TForm {
   bool AutoReportButtonDown() const;
   // Composes the report again with the options as they stand, as a press of the report button.
   void ComposeReport();
+  // The name of the record the charts show: the list item chosen when it was loaded; empty when
+  // the last load failed or no file was loaded.
+  const std::string& LoadedRecordName() const { return loadedRecord_.name; }
+  // The KB and RMS values are computed by a run only when the display dialog asks for them: a
+  // page that shows them after they were asked for computes them here first.
+  void ComputeMissingRunningValues();
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
@@ -355,16 +362,31 @@ class TVibration_Monitoring_Form : public TForm {
   void ApplyPeakCalibration(const DisplayChoices& display);
   // The data range, the processing chosen in the display dialog and the results, in their order.
   void ProcessMeasurement(QObject* Sender, const DisplayChoices& display);
+  // The KB and RMS values the display dialog asks for, unless computed with these options.
+  void ComputeRunningValues(const DisplayChoices& display);
   // The scale maxima and the display dialog's fields that show them.
   void RefreshScaleMaxima(const DisplayChoices& display);
   void ShowRunHeaderValues(QObject* Sender, const DisplayChoices& display);
   // The header edits and the summary of the processing `display` asks for.
   void ShowHeaderValues(const DisplayChoices& display);
 
+  // Whether the record loaded is the one ListBox1 chooses now (the same selection when several
+  // files are joined).
+  bool LoadedRecordIsChosen() const;
+  std::vector<std::string> SelectedListItems() const;
+
   void ScheduleAutoReportScan();
   // Reads, shows and prints the report page of the watched folder's file `name`.
   void ReportNewFile(const std::string& name);
 
+  struct LoadedRecord {
+    std::string name;
+    std::vector<std::string> joined;  // the selected names of a multi-file load
+  };
+  LoadedRecord loadedRecord_;
+  // The options the running values of the record were computed with; none while not computed.
+  std::optional<KBOptions> kbComputedWith_;
+  std::optional<RMSTimeRange> rmsComputedWith_;
   // The running automatic report, empty while none runs; a shared pointer lets the run stay an
   // incomplete type here.
   std::shared_ptr<AutoReportRun> autoReportRun_;

@@ -35,6 +35,7 @@ FolderWatch::FolderWatch(const std::vector<WatchedFile>& present) {
 void FolderWatch::Ignore(const std::string& name) {
   taken_.insert(name);
   settling_.erase(name);
+  failed_.erase(name);
 }
 
 std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& scan) {
@@ -42,9 +43,14 @@ std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& sc
   std::unordered_map<std::string, WatchedFile> settling;
   for (const WatchedFile& file : scan) {
     if (taken_.contains(file.name)) continue;
+    const auto failed = failed_.find(file.name);
+    if (failed != failed_.end()) {
+      // Unchanged, it would fail again; written again, it has to hold still like a new file.
+      if (SameState(failed->second, file)) continue;
+      failed_.erase(failed);
+    }
     const auto before = settling_.find(file.name);
-    if (before != settling_.end() && before->second.size == file.size &&
-        before->second.modified == file.modified) {
+    if (before != settling_.end() && SameState(before->second, file)) {
       settled.push_back(file);
     } else {
       settling.insert_or_assign(file.name, file);
@@ -55,12 +61,21 @@ std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& sc
   std::sort(settled.begin(), settled.end(), [](const WatchedFile& a, const WatchedFile& b) {
     return std::tie(a.modified, a.name) < std::tie(b.modified, b.name);
   });
+  returned_.clear();
   std::vector<std::string> names;
   for (WatchedFile& file : settled) {
     taken_.insert(file.name);
-    names.push_back(std::move(file.name));
+    names.push_back(file.name);
+    returned_.insert_or_assign(file.name, std::move(file));
   }
   return names;
+}
+
+void FolderWatch::Failed(const std::string& name) {
+  const auto returned = returned_.find(name);
+  if (returned == returned_.end()) return;
+  taken_.erase(name);
+  failed_.insert_or_assign(name, returned->second);
 }
 
 }  // namespace tembrix

@@ -35,11 +35,24 @@ class FolderWatch {
   void Ignore(const std::string& name);
 
   // The files of `scan` that are new and whose size and write time have not changed since the
-  // previous scan, oldest first (equal times by name). Each is returned once.
+  // previous scan, oldest first (equal times by name). Each is returned once, unless it is
+  // reported as failed.
   std::vector<std::string> Settled(const std::vector<WatchedFile>& scan);
 
+  // A file that the last Settled returned could not be taken up (its load failed): it is not
+  // done. It settles again once its size or time changes, and is then returned again.
+  void Failed(const std::string& name);
+
  private:
+  static bool SameState(const WatchedFile& a, const WatchedFile& b) {
+    return a.size == b.size && a.modified == b.modified;
+  }
+
   std::unordered_set<std::string> taken_;
+  // What the last Settled returned, as it was then.
+  std::unordered_map<std::string, WatchedFile> returned_;
+  // Files whose load failed, as they were when it failed.
+  std::unordered_map<std::string, WatchedFile> failed_;
   // New files as the previous scan saw them, still to settle.
   std::unordered_map<std::string, WatchedFile> settling_;
 };

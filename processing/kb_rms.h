@@ -28,6 +28,8 @@ struct KBOptions {
   bool highPass = true;            // KBHighPassCheck
   bool highCut = true;             // KBHighCutCheck
   KBTimeRange timeRange = KBTimeRange::kTotalTime;
+
+  bool operator==(const KBOptions&) const = default;
 };
 
 // KB_F(i) for i = 1..last of the frequency-weighted velocity v (from index 1), at the sample

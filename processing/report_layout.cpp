@@ -76,6 +76,8 @@ ReportScreenLayout ScreenReportLayout(const ReportPageChoice& choice) {
   return layout;
 }
 
+ReportChartScaleFactors ChartScaleFactors;
+
 ChartEnlargement PrintChartEnlargement(const ReportPageChoice& choice) {
   const bool both = choice.withEvent && choice.withFFT;
   ChartEnlargement factors;

@@ -69,6 +69,13 @@ struct ChartEnlargement {
   double height = 1.0;
 };
 
+// The report's chart scale factors as the chart drawing reads them: f1 is 1 except while a
+// report page prints its charts, when the peak-data dots grow with the charts' fonts.
+struct ReportChartScaleFactors {
+  float f1 = 1.0f;
+};
+extern ReportChartScaleFactors ChartScaleFactors;
+
 ReportPrintLayout PrintReportLayout(const ReportPageChoice& choice,
                                     const PrinterPageMetrics& printer);
 ChartEnlargement PrintChartEnlargement(const ReportPageChoice& choice);

@@ -15,8 +15,8 @@ constexpr int kCaptionWidth = 25;
 constexpr int kFileListWidth = 40;
 constexpr int kHeadsIndent = 34;
 constexpr int kResultColumnWidth = 10;
-constexpr int kDateTimeGap = 10;  // pixels between a row's date and time, on every surface
 constexpr int kClosingLineLength = 80;
+constexpr const char* kCut = "...";
 
 struct DateAndTime {
   std::string date;
@@ -131,27 +131,58 @@ class PageComposer {
     s_.TextOut(x, g_.height - lh_, c_.printed + page_.printDate);
   }
 
+  // `y`, or the first line below the logo when a text from x0 to x1 at `y` would run into it.
+  int ClearOfLogo(int x0, int x1, int y) const {
+    const PageArea& logo = page_.logo;
+    if (logo.width <= 0 || logo.height <= 0 || x1 <= logo.left || x0 >= logo.left + logo.width) {
+      return y;
+    }
+    return std::max(y, logo.top + logo.height + lh_ / 2);
+  }
+
   void DrawFileNameRow() {
-    Text(xr_, y0_, c_.filename, true);
+    const int y = ClearOfLogo(xr_, g_.width, y0_);
+    Text(xr_, y, c_.filename, true);
     const int valueX = xr_ + s_.TextWidth(c_.filename + " ");
-    Text(valueX, y0_, page_.fileName, false);
+    s_.SetBold(false);
+    s_.TextOut(valueX, y, FittedText(page_.fileName, g_.width - g_.rightMargin - valueX));
     File(Title() + c_.SummaryCaption + page_.fileName);
     if (!page_.landscape) {
-      Row(xr_, y0_ + lh_, c_.Device, page_.headerDeviceName);
-      Row(xr_, y0_ + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo);
+      Row(xr_, y + lh_, c_.Device, page_.headerDeviceName);
+      Row(xr_, y + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo);
     }
+  }
+
+  // `text` as it fits into `width` pixels: a text too long loses characters in its middle,
+  // marked by "...", so that its start and its end (a file's extension) stay readable.
+  std::string FittedText(const std::string& text, int width) {
+    if (s_.TextWidth(text) <= width) return text;
+    // Where each character starts, so that no UTF-8 sequence is cut.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    const size_t count = starts.size();
+    starts.push_back(text.size());
+    for (size_t keep = count; keep-- > 0;) {
+      const size_t head = (keep + 1) / 2;
+      const std::string fitted =
+          text.substr(0, starts[head]) + kCut + text.substr(starts[count - (keep - head)]);
+      if (s_.TextWidth(fitted) <= width) return fitted;
+    }
+    return kCut;
   }
 
   void DateTimeRow(int y, const std::string& caption, const DateAndTime& value) {
     Text(x_, y, caption, true);
     Text(x_ + c1_, y, value.date, false);
-    s_.TextOut(x_ + c1_ + kDateTimeGap + s_.TextWidth(value.date), y, value.time);
+    s_.TextOut(x_ + c1_ + page_.dateTimeGap + s_.TextWidth(value.date), y, value.time);
     File(PadRight(caption, kCaptionWidth) + value.date + " " + value.time);
   }
 
   void DrawHeaderRows() {
     x_ = g_.leftMargin;
-    y_ = y0_;
+    y_ = ClearOfLogo(x_, xr_, y0_);
     std::vector<std::function<void(int)>> rows;
     if (page_.peakData) {
       const bool part = page_.partRange;
@@ -195,11 +226,9 @@ class PageComposer {
 
   void DrawTimeSpan() {
     const int ys = y_;
-    if (page_.landscape) {
-      DrawNotes(g_.width / 3, g_.verticalUnit + 2 * lh_);
-    } else {
-      DrawNotes(g_.width / 2, g_.verticalUnit + 5 * lh_);
-    }
+    const int notesX = page_.landscape ? g_.width / 3 : g_.width / 2;
+    const int notesY = g_.verticalUnit + (page_.landscape ? 2 : 5) * lh_;
+    DrawNotes(notesX, ClearOfLogo(notesX, g_.width, notesY));
     const double step = page_.timeScaleFactor * page_.timeIncrement;
     const double t1 = (page_.firstSelectedSample - 1) * step;
     const double t2 = t1 + page_.numberOfSelectedSamples * step;
@@ -215,36 +244,95 @@ class PageComposer {
     return head;
   }
 
-  void ValuesRow(const std::string& caption, const std::string& fileCaption,
-                 const std::array<double, 3>& values, int decimals) {
-    y_ += lh_;
-    Text(x_, y_, caption, true);
-    s_.SetBold(false);
-    std::string line = PadRight(fileCaption, kCaptionWidth);
+  // One row of the results table: the caption, the X, Y and Z texts on the page and the row's
+  // line of the summary file.
+  struct TableRow {
+    std::string caption;
+    std::array<std::string, 3> texts;
+    std::string line;
+  };
+
+  static TableRow ValuesRow(const std::string& caption, const std::string& fileCaption,
+                            const std::array<double, 3>& values, int decimals) {
+    TableRow row{caption, {}, PadRight(fileCaption, kCaptionWidth)};
     for (int i = 0; i < 3; ++i) {
-      s_.TextOut(x_ + c1_ + i * c2_, y_, ReportFixed(values[i], decimals));
-      line += ReportColumn(values[i], decimals);
+      row.texts[i] = ReportFixed(values[i], decimals);
+      row.line += ReportColumn(values[i], decimals);
     }
-    File(line);
+    return row;
   }
 
-  void TextsRow(const std::string& caption, const std::array<std::string, 3>& texts,
-                const std::string& separator) {
-    y_ += lh_;
-    Text(x_, y_, caption, true);
-    s_.SetBold(false);
-    std::string line = PadRight(caption, kCaptionWidth);
-    for (int i = 0; i < 3; ++i) {
-      s_.TextOut(x_ + c1_ + i * c2_, y_, texts[i]);
-      line += (i > 0 ? separator : "") + texts[i];
+  static TableRow TextsRow(const std::string& caption, const std::array<std::string, 3>& texts,
+                           const std::string& separator) {
+    TableRow row{caption, texts, PadRight(caption, kCaptionWidth)};
+    for (int i = 0; i < 3; ++i) row.line += (i > 0 ? separator : "") + texts[i];
+    return row;
+  }
+
+  std::vector<TableRow> ResultRows() const {
+    const ReportResults& r = page_.results;
+    const int d = page_.peakDecimals;
+    const int fd = page_.frequencyDecimals;
+    const std::string unit = " [" + page_.amplitudeUnit + "]: ";
+    const std::string peakCaption = page_.peakValueLabel + unit;
+    std::vector<TableRow> rows;
+    rows.push_back(ValuesRow(peakCaption, peakCaption, r.peakValues, d));
+    if (page_.showDominantFrequency) {
+      rows.push_back(ValuesRow(c_.dom_frequency, c_.dom_frequency, r.dominantFrequencies, fd));
     }
-    File(line);
+    if (page_.showZeroCrossingFrequency) {
+      rows.push_back(ValuesRow(c_.ZC_frequency, c_.ZC_frequency, r.zeroCrossingFrequencies, fd));
+    }
+    if (page_.peakData) {
+      std::array<std::string, 3> dates, times;
+      for (int i = 0; i < 3; ++i) {
+        const DateAndTime split = SplitDateTime(r.peakTimes[i]);
+        dates[i] = split.date;
+        times[i] = split.time;
+      }
+      rows.push_back(TextsRow(c_.Date, dates, " "));
+      rows.push_back(TextsRow(c_.Time, times, "   "));
+      return rows;
+    }
+    rows.push_back(ValuesRow(c_.time_rel_trigger, c_.time_rel_trigger, r.peakTimes, d));
+    if (page_.kbValues) rows.push_back(ValuesRow("KBFmax: ", "KBFmax:", r.kbMaxima, d));
+    if (page_.rmsValues) rows.push_back(ValuesRow("RMSmax: ", "RMSmax:", r.rmsMaxima, d));
+    if (page_.showDisplacement && page_.velocityDimension) {
+      const std::string caption = c_.PeakDisplacement + " [mm]:";
+      rows.push_back(ValuesRow(caption, caption, r.maxDisplacements, d + 2));
+    }
+    if (page_.showAcceleration && page_.velocityDimension) {
+      const std::string caption = c_.PeakAcceleration + " [g]:";
+      rows.push_back(ValuesRow(caption, caption, r.maxAccelerations, d + 2));
+    }
+    if (page_.showDinBands) {
+      const std::array<const std::string*, 3> bands{&c_.VB1, &c_.VB2, &c_.VB3};
+      for (int b = 0; b < 3; ++b) {
+        const std::string caption = *bands[b] + unit;
+        rows.push_back(ValuesRow(
+            caption, caption, {r.bandMaxima[b], r.bandMaxima[3 + b], r.bandMaxima[6 + b]}, d + 2));
+      }
+    }
+    return rows;
+  }
+
+  // The value columns are C / 2 apart, or wider when a value drawn needs it, so that no two
+  // values of a row touch.
+  int ColumnStep(const std::vector<TableRow>& rows) {
+    s_.SetBold(false);
+    int widest = 0;
+    for (const TableRow& row : rows) {
+      for (const std::string& text : row.texts) widest = std::max(widest, s_.TextWidth(text));
+    }
+    return std::max(c2_, widest + s_.TextWidth(" "));
   }
 
   void DrawResults() {
+    const std::vector<TableRow> rows = ResultRows();
+    const int step = ColumnStep(rows);
     if (page_.landscape) {
       x_ = g_.width / 3;
-      y_ = 3 * lh_ + g_.verticalUnit;
+      y_ = ClearOfLogo(x_, x_ + c1_ + 3 * step, 3 * lh_ + g_.verticalUnit);
     } else {
       x_ = g_.leftMargin;
       y_ += 2 * lh_;
@@ -253,56 +341,19 @@ class PageComposer {
     std::string heads(kHeadsIndent, ' ');
     for (int i = 0; i < 3; ++i) {
       const std::string head = Head(static_cast<char>('X' + i));
-      s_.TextOut(x_ + c1_ + i * c2_, y_, head);
+      s_.TextOut(x_ + c1_ + i * step, y_, head);
       if (i > 0) heads += std::string(kResultColumnWidth - head.size(), ' ');
       heads += head;
     }
     File("");
     File(c_.results);
     File(heads);
-
-    const ReportResults& r = page_.results;
-    const int d = page_.peakDecimals;
-    const int fd = page_.frequencyDecimals;
-    const std::string unit = " [" + page_.amplitudeUnit + "]: ";
-    const std::string peakCaption = page_.peakValueLabel + unit;
-    ValuesRow(peakCaption, peakCaption, r.peakValues, d);
-    if (page_.showDominantFrequency) {
-      ValuesRow(c_.dom_frequency, c_.dom_frequency, r.dominantFrequencies, fd);
-    }
-    if (page_.showZeroCrossingFrequency) {
-      ValuesRow(c_.ZC_frequency, c_.ZC_frequency, r.zeroCrossingFrequencies, fd);
-    }
-    const bool wave = !page_.peakData;
-    if (!wave) {
-      std::array<std::string, 3> dates, times;
-      for (int i = 0; i < 3; ++i) {
-        const DateAndTime split = SplitDateTime(r.peakTimes[i]);
-        dates[i] = split.date;
-        times[i] = split.time;
-      }
-      TextsRow(c_.Date, dates, " ");
-      TextsRow(c_.Time, times, "   ");
-    } else {
-      ValuesRow(c_.time_rel_trigger, c_.time_rel_trigger, r.peakTimes, d);
-      if (page_.kbValues) ValuesRow("KBFmax: ", "KBFmax:", r.kbMaxima, d);
-      if (page_.rmsValues) ValuesRow("RMSmax: ", "RMSmax:", r.rmsMaxima, d);
-      if (page_.showDisplacement && page_.velocityDimension) {
-        const std::string caption = c_.PeakDisplacement + " [mm]:";
-        ValuesRow(caption, caption, r.maxDisplacements, d + 2);
-      }
-      if (page_.showAcceleration && page_.velocityDimension) {
-        const std::string caption = c_.PeakAcceleration + " [g]:";
-        ValuesRow(caption, caption, r.maxAccelerations, d + 2);
-      }
-      if (page_.showDinBands) {
-        const std::array<const std::string*, 3> bands{&c_.VB1, &c_.VB2, &c_.VB3};
-        for (int b = 0; b < 3; ++b) {
-          const std::string caption = *bands[b] + unit;
-          ValuesRow(caption, caption, {r.bandMaxima[b], r.bandMaxima[3 + b], r.bandMaxima[6 + b]},
-                    d + 2);
-        }
-      }
+    for (const TableRow& row : rows) {
+      y_ += lh_;
+      Text(x_, y_, row.caption, true);
+      s_.SetBold(false);
+      for (int i = 0; i < 3; ++i) s_.TextOut(x_ + c1_ + i * step, y_, row.texts[i]);
+      File(row.line);
     }
     DrawVectorSum();
   }
@@ -361,7 +412,10 @@ std::string ReportFixed(double value, int decimals) {
 std::string ReportSeconds(double value) { return FloatToStrF(value, TFloatFormat::ffFixed, 8, 2); }
 
 std::string ReportColumn(double value, int decimals) {
-  return FormatFixedWidth(value, kResultColumnWidth, decimals);
+  std::string text = FormatFixedWidth(value, kResultColumnWidth, decimals);
+  // A value that fills its field or grows beyond it still stands apart from the one before.
+  if (!text.empty() && text.front() != ' ') text.insert(0, 1, ' ');
+  return text;
 }
 
 }  // namespace tembrix

@@ -36,6 +36,14 @@ struct ReportResults {
   double vectorSumPeakTime = 0.0;
 };
 
+// A rectangle of the page in its pixels.
+struct PageArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 struct ReportPageContent {
   ReportCaptions captions;
   ReportPageGeometry geometry;
@@ -80,6 +88,11 @@ struct ReportPageContent {
   // Transfer-function page: the two file lists, each with its heading as item 0.
   std::vector<std::string> groundFiles;
   std::vector<std::string> structureFiles;
+  // Pixels between a row's date and its time: 10 on screen, as many as 10 screen pixels cover
+  // on the printer.
+  int dateTimeGap = 10;
+  // Where the logo is drawn: the text keeps out of its room. Empty without a logo.
+  PageArea logo;
   // Footer.
   std::string printDate;
   int pageNumber = 1;
@@ -95,8 +108,9 @@ struct ReportPageText {
 ReportPageText DrawReportPageText(ReportSurface& surface, const ReportPageContent& page);
 
 // The number forms of the page and the summary text.
-std::string ReportFixed(double value, int decimals);   // at most 10 significant digits
-std::string ReportSeconds(double value);               // 2 decimals, at most 8 significant digits
-std::string ReportColumn(double value, int decimals);  // right-aligned in 10 characters
+std::string ReportFixed(double value, int decimals);  // at most 10 significant digits
+std::string ReportSeconds(double value);              // 2 decimals, at most 8 significant digits
+// Right-aligned in 10 characters; a value that fills them or more gets one blank before it.
+std::string ReportColumn(double value, int decimals);
 
 }  // namespace tembrix

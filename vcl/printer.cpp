@@ -1,7 +1,9 @@
 #include "vcl/printer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageLayout>
+#include <QPrinterInfo>
 
 namespace tembrix {
 namespace {
@@ -38,6 +40,13 @@ void TPrinter::SetOutputFileName(const std::string& path) {
   printer_.setResolution(600);
 }
 
+void TPrinter::PrintNextJobToFile(const std::string& path) {
+  if (!outputBeforeJob_) {
+    outputBeforeJob_ = Output{printer_.outputFormat(), printer_.outputFileName()};
+  }
+  SetOutputFileName(path);
+}
+
 void TPrinter::BeginDoc() {
   if (Printing()) throw EPrinter("Printing in progress");
   if (!PdfForEveryJob().empty()) SetOutputFileName(PdfForEveryJob());
@@ -58,7 +67,7 @@ void TPrinter::EndDoc() {
   RequirePrinting();
   canvas_.SetPainter(nullptr);
   const bool finished = painter_->end();
-  painter_.reset();
+  EndJob();
   if (!finished) throw EPrinter("Printer did not finish the job");
 }
 
@@ -67,7 +76,17 @@ void TPrinter::Abort() {
   printer_.abort();
   canvas_.SetPainter(nullptr);
   painter_->end();
+  // A file holds what was printed so far, or a blank page: no job is left behind.
+  if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
+  EndJob();
+}
+
+void TPrinter::EndJob() {
   painter_.reset();
+  if (!outputBeforeJob_) return;
+  printer_.setOutputFormat(outputBeforeJob_->format);
+  printer_.setOutputFileName(outputBeforeJob_->fileName);
+  outputBeforeJob_.reset();
 }
 
 TCanvas& TPrinter::Canvas() {
@@ -112,6 +131,7 @@ void TPrinter::RequirePrinting() const {
 namespace {
 TPrinter* programPrinter = nullptr;
 std::string pdfForEveryJob;
+std::optional<bool> assumedInstalled;
 
 void DeleteProgramPrinter() {
   delete programPrinter;
@@ -131,5 +151,12 @@ TPrinter& Printer() {
 void PrintEveryJobToPdf(const std::string& path) { pdfForEveryJob = path; }
 
 const std::string& PdfForEveryJob() { return pdfForEveryJob; }
+
+void AssumePrinterInstalled(std::optional<bool> installed) { assumedInstalled = installed; }
+
+bool TPrinter::Installed() const {
+  if (assumedInstalled) return *assumedInstalled;
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 }  // namespace tembrix

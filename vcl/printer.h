@@ -50,12 +50,18 @@ class TPrinter {
   void SetOrientation(TPrinterOrientation orientation);
   // A PDF file instead of the system printer; an empty name returns to the system printer.
   void SetOutputFileName(const std::string& path);
+  // Whether the system has a printer to print on.
+  bool Installed() const;
+  // Sends the next job into the PDF file `path`, as the platform's "print to file" does; the
+  // output chosen before comes back when that job ends.
+  void PrintNextJobToFile(const std::string& path);
 
   // Each raises EPrinter when the job is not in the state the call needs.
   void BeginDoc();
   void NewPage();
   void EndDoc();
-  // Ends the job without finishing the page (nothing more is printed).
+  // Ends the job without finishing the page; nothing of it is printed, and a PDF file it was
+  // going to is removed.
   void Abort();
   bool Printing() const { return painter_ != nullptr; }
   // Makes the next `step` fail as a printer out of paper or without its spooler does, so that the
@@ -74,11 +80,19 @@ class TPrinter {
  private:
   void RequirePrinting() const;
   void RefuseWhenFailing(TPrinterStep step, const char* message);
+  void EndJob();
+
+  struct Output {
+    QPrinter::OutputFormat format;
+    QString fileName;
+  };
 
   QPrinter printer_;
   std::unique_ptr<QPainter> painter_;
   TCanvas canvas_;
   std::optional<TPrinterStep> failingStep_;
+  // The output to return to when a job sent to a file of its own ends.
+  std::optional<Output> outputBeforeJob_;
 };
 
 // The printer the program prints on.
@@ -90,5 +104,8 @@ TPrinter& Printer();
 void PrintEveryJobToPdf(const std::string& path);
 // The PDF file every job goes to; empty when jobs go to the printer the user chooses.
 const std::string& PdfForEveryJob();
+// Makes Installed() answer `installed` instead of asking the system (tests); nullopt asks the
+// system again.
+void AssumePrinterInstalled(std::optional<bool> installed);
 
 }  // namespace tembrix

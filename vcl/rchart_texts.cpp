@@ -1,5 +1,7 @@
 #include "vcl/rchart_texts.h"
 
+#include <algorithm>
+
 namespace tembrix {
 
 RChartTexts::RChartTexts(QCustomPlot* plot, const QFont& font, const QColor& colour,
@@ -23,11 +25,23 @@ void RChartTexts::draw(QCPPainter* painter) {
   const QRect box = painter->fontMetrics().boundingRect(
       0, 0, 0, 0, Qt::TextDontClip | Qt::AlignTop | Qt::AlignHCenter, text_.text());
   const QPoint offset = QPointF(-0.5 * box.width(), -0.5 * box.height()).toPoint();
-  const QRectF visible = QRectF(clipRect()).adjusted(-box.width(), -box.height(), 0, 0);
+  const QRectF clip(clipRect());
+  const QRectF visible = clip.adjusted(-box.width(), -box.height(), 0, 0);
+  // A point on the plot (its edges included, up to a pixel of rounding) gets its text whole: a
+  // marker of a value at the axis is moved inward instead of being cut in half.
+  const QRectF plot = clip.adjusted(-1, -1, 1, 1);
+  const QPointF lastTopLeft(std::max(clip.left(), clip.right() - box.width()),
+                            std::max(clip.top(), clip.bottom() - box.height()));
   for (const QPointF& point : points_) {
     const QPointF centre(xAxis->coordToPixel(point.x()), yAxis->coordToPixel(point.y()));
-    const QPointF topLeft = centre + offset;
-    if (visible.contains(topLeft)) painter->drawStaticText(topLeft, text_);
+    QPointF topLeft = centre + offset;
+    if (plot.contains(centre)) {
+      topLeft = QPointF(std::clamp(topLeft.x(), clip.left(), lastTopLeft.x()),
+                        std::clamp(topLeft.y(), clip.top(), lastTopLeft.y()));
+      painter->drawStaticText(topLeft, text_);
+    } else if (visible.contains(topLeft)) {
+      painter->drawStaticText(topLeft, text_);
+    }
   }
 }
 

@@ -53,6 +53,9 @@ TEST(CharacterFilters, KeepOnlyTheirClassInOrder) {
 TEST(PadRight, FillsWithBlanksAndLeavesLongerTextsAlone) {
   EXPECT_EQ(PadRight("ab", 5), "ab   ");
   EXPECT_EQ(PadRight("abcdef", 3), "abcdef");
+  // UTF-8 text is padded by its characters.
+  EXPECT_EQ(PadRight("Gerät:", 8), "Gerät:  ");
+  EXPECT_EQ(PadRight("€", 2), "€ ");
 }
 
 TEST(BlankRemoval, CountsBlankTabAndNulAsBlanks) {

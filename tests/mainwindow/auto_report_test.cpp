@@ -123,6 +123,61 @@ TEST_F(AutoReportTest, AFileThatDoesNotLoadIsReportedAndNotPrinted) {
   EXPECT_EQ(PrintedFiles({"broken.seg2", "good.seg2"}), std::vector<std::string>{"good.seg2"});
 }
 
+TEST_F(AutoReportTest, AFileWhoseLoadFailedIsTriedAgainOnceItChangesAndPrintedOnce) {
+  OpenProject();
+  form->AutoReport->UserClick();
+  const std::vector<double> trace = {1, -2, 3, -4, 5, -6, 7, -8};
+  const std::string complete =
+      Seg2FileBytes({trace, trace, trace}, "0.001", {"ACQUISITION_DATE 07/JAN/2013"});
+  // The monitor has written the first bytes of the header only.
+  std::ofstream(Path("growing.seg2"), std::ios::binary) << complete.substr(0, 20);
+  Age("growing.seg2", 20);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  ASSERT_EQ(messages.Entries().size(), 1u) << "the cut file fails to load";
+  EXPECT_EQ(AutoReportCounter, 0);
+  // Unchanged, it is not loaded again (no further box).
+  form->AutoReportScan();
+  form->AutoReportScan();
+  EXPECT_EQ(messages.Entries().size(), 1u);
+
+  std::ofstream(Path("growing.seg2"), std::ios::binary) << complete;
+  Age("growing.seg2", 10);
+  form->AutoReportScan();
+  EXPECT_EQ(AutoReportCounter, 0) << "written again, it holds still over one scan first";
+  form->AutoReportScan();
+  EXPECT_EQ(AutoReportCounter, 1);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_EQ(PrintedFiles({"growing.seg2"}), std::vector<std::string>{"growing.seg2"});
+  EXPECT_EQ(messages.Entries().size(), 1u);
+}
+
+TEST_F(AutoReportTest, WithoutAPrinterThePagesGoToAFileBesideTheRecordsAndTheBoxSaysSoOnce) {
+  PrintEveryJobToPdf("");
+  AssumePrinterInstalled(false);
+  OpenProject();
+  form->AutoReport->UserClick();
+  WriteRecord("c.seg2", 20);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  WriteRecord("d.seg2", 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  AssumePrinterInstalled(std::nullopt);
+
+  const std::string pages = Path("c.seg2.pdf");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "no printer available - the report pages are printed to " + pages});
+  ASSERT_EQ(PdfPageCount(pages), 2);
+  EXPECT_NE(PdfText(pages, 1).find("c.seg2"), std::string::npos);
+  EXPECT_NE(PdfText(pages, 2).find("d.seg2"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(AutoReportTest, EndsToolModesAndEndsItsJobWhereverTheRunEnds) {
   WriteRecord("a.seg2", 100);
   OpenProject();

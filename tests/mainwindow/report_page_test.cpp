@@ -35,8 +35,7 @@ class ReportPage : public testing::ProgramWindowsTest {
     TextFileWriter summary;
     EXPECT_TRUE(summary.Open(path));
     request.summaryFile = &summary;
-    ReportRun run;
-    DrawReportPage(canvas, request, captions, run);
+    DrawReportPage(canvas, request, captions);
     EXPECT_TRUE(summary.Close());
     std::vector<std::string> lines;
     const std::string text = ScratchDirectory::Read(path);
@@ -59,8 +58,6 @@ TEST_F(ReportPage, PrintedPageAppendsItsSummaryFromTheWindowsState) {
   options->EventReportTitle->SetText("Blast 7");
   options->PeakNumberOfDecimals->SetValue(3);
   options->ReportShowZeroCrossingFrequency->SetChecked(false);
-  form->ListBox1->Items().Assign({"a.sg2", "b.sg2"});
-  form->ListBox1->SetItemIndex(1);
   HeaderLocation = "Quarry";
   HeaderNotes[2] = "second note";
   AmplitudeUnit = "mm/s";
@@ -70,6 +67,7 @@ TEST_F(ReportPage, PrintedPageAppendsItsSummaryFromTheWindowsState) {
   ReportPageRequest request;
   request.options = options->Choices();
   request.printing = true;
+  request.fileName = "b.sg2";
   const std::vector<std::string> lines = SummaryOf(request);
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[0], "Blast 7 for file b.sg2");
@@ -91,21 +89,25 @@ TEST_F(ReportPage, LogoTakesItsSizeAndCornerAndKeepsItsPrintedSize) {
   ReportRun run;
   ReportPageRequest request;
   request.options = options->Choices();
-  EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(0, 0, 20, 10));
+  const auto drawnLogo = [&] {
+    request.logo = LoadPageLogo(request, run);
+    return DrawReportPage(canvas, request, captions).logo;
+  };
+  EXPECT_EQ(drawnLogo(), QRect(0, 0, 20, 10));
   EXPECT_GT(page.pixelColor(5, 5).red(), 240);  // the red picture, not the white page
   EXPECT_LT(page.pixelColor(5, 5).green(), 30);
   options->LogoPosition->SetItemIndex(kUpperRightItem);
   request.options = options->Choices();
-  EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(647, 0, 20, 10));
+  EXPECT_EQ(drawnLogo(), QRect(647, 0, 20, 10));
   // On a 1200 dpi printer 50 % of the picture is meant at 600 dpi: 40 x 20 printer pixels.
   request.printing = true;
   request.printerDpi = 1200;
   request.chartScale = 1.0;
-  EXPECT_EQ(DrawReportPage(canvas, request, captions, run).logo, QRect(627, 0, 40, 20));
+  EXPECT_EQ(drawnLogo(), QRect(627, 0, 40, 20));
   EXPECT_TRUE(messages.Entries().empty());
 
   form->Transferfunction->SetDown(true);
-  EXPECT_TRUE(DrawReportPage(canvas, request, captions, run).logo.isNull());
+  EXPECT_TRUE(drawnLogo().isNull());
 }
 
 TEST_F(ReportPage, LogoThatCannotBeLoadedIsReportedOncePerRun) {
@@ -115,13 +117,14 @@ TEST_F(ReportPage, LogoThatCannotBeLoadedIsReportedOncePerRun) {
   request.options = options->Choices();
   ReportRun run;
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(DrawReportPage(canvas, request, captions, run).logo.isNull());
+    request.logo = LoadPageLogo(request, run);
+    EXPECT_TRUE(DrawReportPage(canvas, request, captions).logo.isNull());
   }
   ASSERT_EQ(messages.Entries().size(), 1u);
   EXPECT_EQ(messages.Entries()[0].text, kLogoErrorMessage);
   EXPECT_EQ(messages.Entries()[0].buttons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
   ReportRun next;
-  DrawReportPage(canvas, request, captions, next);
+  LoadPageLogo(request, next);
   EXPECT_EQ(messages.Entries().size(), 2u);
 }
 

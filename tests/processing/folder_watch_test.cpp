@@ -44,6 +44,29 @@ TEST(FolderWatch, NeverTakesUpItsOwnFilesNorOneThatVanishedBeforeSettling) {
   EXPECT_EQ(watch.Settled({{"gone.txt", 1, 12}}), Names{"gone.txt"});
 }
 
+TEST(FolderWatch, AFailedFileIsReturnedAgainOnlyAfterItChangedAndSettled) {
+  FolderWatch watch({});
+  watch.Settled({{"cut.seg2", 10, 20}, {"good.seg2", 50, 21}});
+  ASSERT_EQ(watch.Settled({{"cut.seg2", 10, 20}, {"good.seg2", 50, 21}}),
+            (Names{"cut.seg2", "good.seg2"}));
+  watch.Failed("cut.seg2");
+  watch.Failed("never.seg2");  // not returned: nothing changes
+  const std::vector<WatchedFile> unchanged = {{"cut.seg2", 10, 20}, {"good.seg2", 50, 21}};
+  EXPECT_EQ(watch.Settled(unchanged), Names{});
+  EXPECT_EQ(watch.Settled(unchanged), Names{});
+  // Written on: it waits for its size and time to hold again.
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 30}}), Names{});
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 30}}), Names{"cut.seg2"});
+  // Failed again: a time that moves (the same size written again) is a change too.
+  watch.Failed("cut.seg2");
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 30}}), Names{});
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{});
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{"cut.seg2"});
+  // Loaded at last: done.
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 90, 40}}), Names{});
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 90, 40}}), Names{});
+}
+
 TEST(FolderWatch, ScanListsTheMatchingRegularFilesWithSizeAndTime) {
   const ScratchDirectory folder;
   folder.Write("a.seg2", "12345");

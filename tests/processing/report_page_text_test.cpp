@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
 #include "processing/report_captions.h"
 #include "recording_surface.h"
 #include "vcl/core/date_time.h"
@@ -184,10 +188,58 @@ TEST(ReportPageText, PeakDataShowsItsRangeAndPeakDates) {
   EXPECT_TRUE(surface.Has("12.38 [mm/s] at 07.03.2024    09:21:00"));
   // The time stands 10 pixels after the date.
   EXPECT_EQ(surface.Find("09:15:00").x, 10 + 182 + 10 + 60);
+  // On a printer the gap is as wide as those 10 screen pixels are there.
+  page.dateTimeGap = 63;
+  RecordingSurface printed;
+  DrawReportPageText(printed, page);
+  EXPECT_EQ(printed.Find("09:15:00").x, 10 + 182 + 63 + 60);
 
   page.numberOfSamples = 0;  // no rows: empty date and time
   RecordingSurface empty;
   EXPECT_EQ(DrawReportPageText(empty, page).summaryLines[3], "Start Date/Time:          ");
+}
+
+TEST(ReportPageText, ALongFileNameIsShortenedVisiblyOnThePageAndKeptWholeInTheFile) {
+  ReportPageContent page = WaveRecord();
+  page.fileName = "2019-05-03_measuring-point-17_north-wall_long-term-vibration-0001.seg2";
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  EXPECT_EQ(text.summaryLines[0], "Event Report for file " + page.fileName);
+  // "File Name: " ends at 333 + 84; the page's right margin is 20 pixels.
+  const auto name = std::find_if(surface.drawn.begin(), surface.drawn.end(),
+                                 [](const DrawnText& t) { return t.x == 333 + 84 && t.y == 34; });
+  ASSERT_NE(name, surface.drawn.end());
+  EXPECT_LE(name->x + static_cast<int>(name->text.size()) * 6, 667 - 20);
+  EXPECT_TRUE(name->text.starts_with("2019-05-03_")) << name->text;
+  EXPECT_TRUE(name->text.ends_with("-0001.seg2")) << name->text;
+  EXPECT_NE(name->text.find("..."), std::string::npos) << name->text;
+}
+
+TEST(ReportPageText, TextKeepsOutOfTheLogosRoom) {
+  ReportPageContent page = WaveRecord();
+  // Upper left, 80 pixels high: the left column starts half a line (6 pixels) below it.
+  page.logo = {0, 0, 120, 80};
+  RecordingSurface left;
+  DrawReportPageText(left, page);
+  EXPECT_EQ(left.Find("Date: ").y, 86);
+  EXPECT_EQ(left.Find("Observer: ").y, 86 + 5 * 12);
+  EXPECT_EQ(left.Find("Results: ").y, 86 + 10 * 12);
+  EXPECT_EQ(left.Find("File Name: ").y, 34);
+
+  page.logo = {667 - 120, 0, 120, 80};
+  RecordingSurface right;
+  DrawReportPageText(right, page);
+  EXPECT_EQ(right.Find("File Name: ").y, 86);
+  EXPECT_EQ(right.Find("VIPA 15").y, 86 + 12);
+  EXPECT_EQ(right.Find("Date: ").y, 34);
+
+  // Landscape: the results in the middle stay clear of a wide logo on the right.
+  page.landscape = true;
+  page.geometry = {.width = 935, .height = 667};
+  page.logo = {935 - 700, 0, 700, 100};
+  RecordingSurface turned;
+  DrawReportPageText(turned, page);
+  EXPECT_EQ(turned.Find("Results: ").y, 106);
 }
 
 TEST(ReportPageText, TransferFunctionPageListsEveryPairAndDrawsWhatFits) {
@@ -219,6 +271,59 @@ TEST(ReportPageText, TransferFunctionPageListsEveryPairAndDrawsWhatFits) {
   EXPECT_FALSE(small.Has("page 1"));
 }
 
+// The words of `text` separated by blanks.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream stream(text);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(ReportPageText, ValuesOfEveryWidthStayApartInTheFileAndOnThePage) {
+  for (const int decimals : {2, 6, 8, 10}) {
+    SCOPED_TRACE(decimals);
+    ReportPageContent page = WaveRecord();
+    page.peakDecimals = decimals;
+    page.results.peakValues = {-123.456789012, 0.0861817741, 45.5};
+    page.results.maxDisplacements = {0.0861817741, 0.0714058301, 0.0600637312};
+    RecordingSurface surface;
+    const ReportPageText text = DrawReportPageText(surface, page);
+    for (const auto& [caption, values, shown] :
+         {std::tuple{std::string("vmax [mm/s]: "), page.results.peakValues, decimals},
+          std::tuple{std::string("max. displacement [mm]:"), page.results.maxDisplacements,
+                     decimals + 2}}) {
+      const auto line = std::find_if(text.summaryLines.begin(), text.summaryLines.end(),
+                                     [&](const std::string& l) { return l.starts_with(caption); });
+      ASSERT_NE(line, text.summaryLines.end()) << caption;
+      std::vector<std::string> inFile;
+      std::vector<const DrawnText*> drawn;
+      for (const double value : values) {
+        inFile.push_back(Words(ReportColumn(value, shown)).at(0));
+        drawn.push_back(&surface.Find(ReportFixed(value, shown)));
+      }
+      EXPECT_EQ(Words(line->substr(25)), inFile) << *line;
+      // On the page each value ends before the next begins.
+      for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i]->y, drawn[i + 1]->y);
+        EXPECT_LT(drawn[i]->x + static_cast<int>(drawn[i]->text.size()) * 6, drawn[i + 1]->x)
+            << drawn[i]->text << " touches " << drawn[i + 1]->text;
+      }
+      // The heads stand over their columns.
+      EXPECT_EQ(surface.Find("Z").x, drawn[2]->x);
+    }
+  }
+}
+
+TEST(ReportPageText, CaptionsArePaddedByCharacters) {
+  ReportPageContent page = WaveRecord();
+  page.captions.Device = "Gerät:";
+  page.captions.Location = "Ort:";
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  EXPECT_EQ(text.summaryLines[1], "Gerät:" + std::string(19, ' ') + "VIPA 15");
+  EXPECT_EQ(text.summaryLines[5], "Ort:" + std::string(21, ' ') + "Bridge");
+}
+
 TEST(ReportPageText, NumberForms) {
   EXPECT_EQ(ReportFixed(0.125, 2), "0.13");
   EXPECT_EQ(ReportFixed(-0.125, 2), "-0.13");
@@ -226,7 +331,9 @@ TEST(ReportPageText, NumberForms) {
   EXPECT_EQ(ReportFixed(12345678901.5, 1), "1.234567890E+10");
   EXPECT_EQ(ReportSeconds(1.25), "1.25");
   EXPECT_EQ(ReportColumn(12.25, 1), "      12.3");
-  EXPECT_EQ(ReportColumn(-12345678901.25, 2), "-12345678901.25");
+  // Filling the field or wider: still one blank apart from the value before.
+  EXPECT_EQ(ReportColumn(-12345678901.25, 2), " -12345678901.25");
+  EXPECT_EQ(ReportColumn(0.086181774, 8), " 0.08618177");
 }
 
 }  // namespace

@@ -294,6 +294,50 @@ TEST_F(RChartTest, TextsOfOneLookAreOneItemDrawnAtEachPoint) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), QString("o")), 4);
 }
 
+// The box of the pixels of `image` that are mostly of the colour channel `channel` (0 red, 2
+// blue).
+QRect ColouredArea(const QImage& image, int channel) {
+  QRect area;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int values[3] = {pixel.red(), pixel.green(), pixel.blue()};
+      const bool strong = values[channel] > 150;
+      const bool others = values[(channel + 1) % 3] < 100 && values[(channel + 2) % 3] < 100;
+      if (strong && others) area |= QRect(x, y, 1, 1);
+    }
+  }
+  return area;
+}
+
+TEST_F(RChartTest, MarkersOnThePlotsEdgesAreDrawnWholeInsideIt) {
+  chart_->Scale1X().SetRange(0, 10);
+  chart_->Scale1Y().SetRange(0, 10);
+  chart_->SetDataColor(clBlue);
+  chart_->Text(5, 5, 8, "x");
+  chart_->SetDataColor(clRed);
+  for (const QPointF point : {QPointF(0, 0), QPointF(10, 10), QPointF(0.001, 10)}) {
+    chart_->Text(point.x(), point.y(), 8, "x");
+  }
+  chart_->Text(20, 5, 8, "x");  // off the plot: not drawn
+  chart_->ShowGraf();
+  const QImage image = chart_->CopyToBitmap();
+  const QRect plot = chart_->PlotRect();
+  const QRect whole = ColouredArea(image, 2);
+  ASSERT_FALSE(whole.isEmpty());
+  // Each red marker lies in one corner of the plot, whole.
+  for (const QRect corner :
+       {QRect(plot.left(), plot.center().y(), plot.width() / 2, plot.height()),
+        QRect(plot.center().x(), plot.top(), plot.width() / 2, plot.height() / 2),
+        QRect(plot.left(), plot.top(), plot.width() / 2, plot.height() / 2)}) {
+    const QRect marker = ColouredArea(image.copy(corner), 0);
+    ASSERT_FALSE(marker.isEmpty());
+    EXPECT_NEAR(marker.width(), whole.width(), 1);
+    EXPECT_NEAR(marker.height(), whole.height(), 1);
+  }
+  EXPECT_TRUE(plot.adjusted(-1, -1, 1, 1).contains(ColouredArea(image, 0)));
+}
+
 TEST_F(RChartTest, CopyToBitmapShowsTheDrawing) {
   chart_->Scale1X().SetRange(0, 10);
   chart_->Scale1Y().SetRange(-1, 1);

@@ -1,0 +1,242 @@
+// What a printed report states is true of one record: its name, its header and its values, with
+// the report's own words, and no page, no job and no silent loss where there is nothing to print.
+#include <QTemporaryDir>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "processing/report_page_text.h"
+#include "processing/result_values.h"
+#include "tests/mainwindow/pdf_text.h"
+#include "tests/mainwindow/seg2_project.h"
+#include "vcl/printer.h"
+#include "vcl/scripted_dialogs.h"
+
+namespace tembrix::testing {
+namespace {
+
+// A wave of `cycles` periods of 20 samples and amplitude `amplitude`, 1 ms apart.
+std::vector<double> Wave(double amplitude, int cycles = 25) {
+  std::vector<double> samples(20 * cycles);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = amplitude * std::sin(2 * M_PI * static_cast<double>(i) / 20.0);
+  }
+  return samples;
+}
+
+class ReportTruthTest : public Seg2ProjectTest {
+ protected:
+  void SetUp() override {
+    // The settings and the report-language file live in a scratch home.
+    setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
+    Seg2ProjectTest::SetUp();
+    report = vibration_report_form;
+    pdf = Path("report.pdf");
+  }
+  void TearDown() override {
+    PrintEveryJobToPdf("");
+    AssumePrinterInstalled(std::nullopt);
+    Seg2ProjectTest::TearDown();
+    unsetenv("TEMBRIX_HOME");
+  }
+  // A record whose three components swing with `amplitude`, at the client `client`.
+  void WriteRecord(const std::string& name, double amplitude, const std::string& client) {
+    const std::vector<double> wave = Wave(amplitude);
+    WriteSeg2(name, {wave, wave, wave}, 0.001,
+              {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "CLIENT " + client});
+  }
+  // Prints the page shown with its summary into `summary`; returns the summary's lines.
+  std::vector<std::string> PrintWithSummary(const std::string& summary) {
+    PrintEveryJobToPdf(pdf);
+    dialogs.AnswerSaveText(summary);
+    report->GenerateSummaryTextReport->SetChecked(true);
+    report->PrintButton->UserClick();
+    std::vector<std::string> lines;
+    std::istringstream text(Read(summary));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static std::string LineStartingWith(const std::vector<std::string>& lines,
+                                      const std::string& start) {
+    for (const std::string& line : lines) {
+      if (line.starts_with(start)) return line;
+    }
+    return {};
+  }
+  // The numbers of a summary row after its 25-character caption.
+  static std::vector<double> RowValues(const std::string& line) {
+    std::vector<double> values;
+    std::istringstream stream(line.size() > 25 ? line.substr(25) : "");
+    for (double value; stream >> value;) values.push_back(value);
+    return values;
+  }
+
+  QTemporaryDir home_;
+  Tvibration_report_form* report = nullptr;
+  std::string pdf;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(ReportTruthTest, SummaryValuesStaySeparateAtEveryNumberOfDecimals) {
+  WriteRecord("a.seg2", 0.0861817741, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  for (const int decimals : {6, 8, 10}) {
+    SCOPED_TRACE(decimals);
+    vibration_reportoptions_form->PeakNumberOfDecimals->SetValue(decimals);
+    const std::vector<std::string> lines =
+        PrintWithSummary(Path("summary" + std::to_string(decimals) + ".txt"));
+    const std::vector<double> peaks = RowValues(LineStartingWith(lines, "vmax"));
+    ASSERT_EQ(peaks.size(), 3u) << LineStartingWith(lines, "vmax");
+    const std::string displacementLine = LineStartingWith(lines, "max. displacement");
+    const std::vector<double> displacements = RowValues(displacementLine);
+    ASSERT_EQ(displacements.size(), 3u) << displacementLine;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(peaks[i], PeakValues[i + 1], std::pow(10.0, -decimals));
+      EXPECT_NEAR(displacements[i], MaxDisplacements[i + 1], std::pow(10.0, -decimals - 2));
+    }
+  }
+}
+
+TEST_F(ReportTruthTest, EveryCaptionOfTheLanguageFileReachesPaper) {
+  std::ofstream(home_.filePath("report_language.fil").toStdString(), std::ios::binary)
+      << "[Report]\r\ntime in s=Zeit in s\r\nfrequency in Hz=Frequenz in Hz\r\n"
+         "component=Komponente\r\nspectrum=Spektrum\r\nDevice:=\"Gerät: \"\r\n";
+  vibration_reportoptions_form->ReadReportLanguageFile->SetChecked(true);
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  EXPECT_EQ(report->XComponentChart->Scale1X().Caption(), "Zeit in s");
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+
+  const std::string text = PdfText(pdf);
+  for (const char* caption : {"Zeit in s", "Frequenz in Hz", "X-Komponente", "Z-Spektrum"}) {
+    EXPECT_NE(text.find(caption), std::string::npos) << caption << text;
+  }
+  EXPECT_EQ(text.find("time in s"), std::string::npos) << text;
+  // Padded by characters: the device lines up with the serial number below it.
+  EXPECT_EQ(LineStartingWith(lines, "Gerät"), "Gerät:" + std::string(19, ' '));
+}
+
+TEST_F(ReportTruthTest, ValuesTickedAfterTheLoadAreComputedForThePage) {
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  dialog->KBValues->SetChecked(true);
+  dialog->RMSValues->SetChecked(true);
+  form->Report->UserClick();
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  const std::vector<double> kb = RowValues(LineStartingWith(lines, "KBFmax:"));
+  const std::vector<double> rms = RowValues(LineStartingWith(lines, "RMSmax:"));
+  ASSERT_EQ(kb.size(), 3u);
+  ASSERT_EQ(rms.size(), 3u);
+
+  // The same values as a load with both ticked before it computes.
+  Load("a.seg2");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(KBFMaxima[i + 1], 0.1);
+    EXPECT_NEAR(kb[i], KBFMaxima[i + 1], 0.005);
+    EXPECT_NEAR(rms[i], RMSMaxima[i + 1], 0.005);
+  }
+}
+
+TEST_F(ReportTruthTest, ThePageNamesTheRecordWhoseDataItShows) {
+  WriteRecord("a-client.seg2", 1.0, "Alpha");
+  WriteRecord("b-other.seg2", 4.0, "Beta");
+  OpenProject();
+  Load("a-client.seg2");
+  // Chosen with a single click, not loaded.
+  form->ListBox1->UserClickItem(ListIndex("b-other.seg2"));
+  form->Report->UserClick();
+  ASSERT_TRUE(report->Visible());
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  EXPECT_NE(lines.at(0).find("b-other.seg2"), std::string::npos) << lines.at(0);
+  EXPECT_EQ(LineStartingWith(lines, "Client:"), "Client:                  Beta");
+  EXPECT_NEAR(RowValues(LineStartingWith(lines, "vmax")).at(2), 4.0, 0.01);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("b-other.seg2"), std::string::npos);
+  EXPECT_EQ(text.find("a-client.seg2"), std::string::npos);
+
+  // Several files chosen for a join that was not loaded: the page shows the joined record.
+  form->Report->UserClick();
+  form->MultiSelectData->SetChecked(true);
+  form->ListBox1->SetSelected(ListIndex("a-client.seg2"), true);
+  form->ListBox1->SetSelected(ListIndex("b-other.seg2"), true);
+  form->Report->UserClick();
+  EXPECT_TRUE(report->Visible());
+  EXPECT_EQ(form->LoadedRecordName(), form->SelectedListItem());
+}
+
+TEST_F(ReportTruthTest, AFileThatFailedToLoadGetsNoPage) {
+  WriteRecord("a.seg2", 1.0, "ACME");
+  std::ofstream(Path("broken.seg2"), std::ios::binary) << "no record";
+  WriteRecord("c.seg2", 2.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  Load("broken.seg2");
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  form->Report->UserClick();
+  EXPECT_EQ(messages.Entries().size(), 2u) << "the load's box again";
+  EXPECT_FALSE(report->Visible());
+  EXPECT_FALSE(form->Report->Down());
+
+  // In the batch the damaged entry says it could not be read and shows nothing of another file.
+  Load("a.seg2");
+  form->Report->UserClick();
+  report->GenerateBatchReport->UserClick();
+  for (int i = 0; i < 3; ++i) report->ListBox1->SetSelected(i, true);
+  report->LoadButton->UserClick();
+  report->NextButton->UserClick();
+  EXPECT_EQ(report->PageNumber->Text(), "2");
+  for (TRChart* chart : {report->XComponentChart, report->ZFFTChart, report->ComplianceChart}) {
+    EXPECT_FALSE(chart->Visible());
+  }
+  EXPECT_EQ(MessageTexts().size(), 3u);
+  report->NextButton->UserClick();
+  EXPECT_TRUE(report->XComponentChart->Visible());
+  EXPECT_EQ(form->LoadedRecordName(), "c.seg2");
+}
+
+TEST_F(ReportTruthTest, NoJobWhenThereIsNothingToPrintAndNoSilentSummaryFailure) {
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  PrintEveryJobToPdf(pdf);
+
+  // A summary that cannot be created is reported; the page is printed all the same.
+  const std::string summary = Path("no such folder/summary.txt");
+  dialogs.AnswerSaveText(summary);
+  report->GenerateSummaryTextReport->SetChecked(true);
+  report->PrintButton->UserClick();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"error during writing file " + summary});
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  report->GenerateSummaryTextReport->SetChecked(false);
+  std::filesystem::remove(pdf);
+
+  // "print all" with nothing selected.
+  report->GenerateBatchReport->UserClick();
+  report->PrintAllButton->UserClick();
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(MessageTexts().back(), "no file selected - nothing to print");
+
+  // A conversion error while printing leaves no job behind.
+  report->GenerateBatchReport->UserClick();
+  vibration_reportoptions_form->ReportShowIntegrationLowCorner->SetText("abc");
+  report->PrintButton->UserClick();
+  EXPECT_EQ(MessageTexts().back(), "'abc' is not a valid floating point value.");
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+}  // namespace tembrix::testing
