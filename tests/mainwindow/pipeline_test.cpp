@@ -346,25 +346,35 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
   record.x = record.y = record.z = Samples(kSamples, [](int i) { return Tone(i, 16, 3.0); });
   WriteSeg2("good.seg2", record);
   std::ofstream(Path("broken.seg2"), std::ios::binary) << "no SEG-2 file at all";
-  // A file still being written: its last trace ends inside its data.
-  const std::string whole = Seg2FileBytes(record);
+  // A file still being written: its last trace ends inside its data. What its header says stays
+  // shown, as far as the load read it; nothing of the record before it does.
+  Seg2Record cut = record;
+  cut.time = "12:34:56";
+  const std::string whole = Seg2FileBytes(cut);
   std::ofstream(Path("cut.seg2"), std::ios::binary) << whole.substr(0, whole.size() - 100);
   WriteSeg2("vanished.seg2", record);
   OpenProject();
   std::remove(Path("vanished.seg2").c_str());
 
   // Every box names the file, once.
-  const std::pair<std::string, std::string> cases[] = {
+  struct Case {
+    std::string name;
+    std::string box;
+    std::string shownTime;
+  };
+  const Case cases[] = {
       {"broken.seg2",
        "error during checking fileheader values - please check format or set change option swap "
        "bytes\n" +
-           Path("broken.seg2")},
+           Path("broken.seg2"),
+       ""},
       {"cut.seg2",
        "error during reading tracedata - the file ends before all samples of its traces\n" +
-           Path("cut.seg2")},
-      {"vanished.seg2", "error during assigning file " + Path("vanished.seg2")},
+           Path("cut.seg2"),
+       cut.time},
+      {"vanished.seg2", "error during assigning file " + Path("vanished.seg2"), ""},
   };
-  for (const auto& [name, box] : cases) {
+  for (const auto& [name, box, shownTime] : cases) {
     SCOPED_TRACE(name);
     Load("good.seg2");
     ASSERT_GT(PeakValues[1], 2.9);
@@ -379,7 +389,7 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_EQ(form->ZFFTChart->Caption(), "Z-spectrum");
     EXPECT_TRUE(form->XComponentChart->Items().empty());
-    EXPECT_TRUE(form->TimeLabel->Text().empty());
+    EXPECT_EQ(form->TimeLabel->Text(), shownTime);
   }
 }
 
@@ -403,7 +413,8 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
   const Case cases[] = {
       {"DMT export read as Menhir", kMenhirItem, "peaks.csv",
        "Date/Time,X,Y,Z\r\n\"2019-05-03 10:20:30\",\"1.5\",\"12\"\r\n",
-       [](TVibration_Monitoring_Form&) {}, "'\"2' is not a valid integer value.", 0, ""},
+       [](TVibration_Monitoring_Form&) {},
+       "'\"2' is not a valid integer value.\n" + Path("peaks.csv") + "\nline 2", 0, ""},
       {"free form with a sample number that is no number", kFreeFormItem, "raw.bin",
        "\x01\x00\x02\x00\x03\x00",
        [](TVibration_Monitoring_Form& f) { f.SampleNumberEdit->UserType("abc"); },
