@@ -197,6 +197,7 @@ void SaveSettings() {
     for (const SharedFontKeys& shared : kSharedFontKeys) {
       WriteFontSettings(settings, *shared.font, shared.prefix);
     }
+    settings.UpdateFile();
   });
 }
 

@@ -71,24 +71,20 @@ std::string ValuesLine(const std::array<float, kCompliancePointCount>& values) {
   return line;
 }
 
-struct CurveFileLines {
-  std::string text;
-  std::vector<std::string_view> lines;
-};
-
-std::optional<CurveFileLines> ReadCurveFile(const std::string& path) {
-  std::optional<std::string> text = ReadTextFile(path);
+// The file's lines, each its own string: the lines outlive the text they were read from.
+std::optional<std::vector<std::string>> ReadCurveFile(const std::string& path) {
+  const std::optional<std::string> text = ReadTextFile(path);
   if (!text) return std::nullopt;
-  CurveFileLines file{std::move(*text), {}};
-  LineReader reader(file.text);
+  std::vector<std::string> lines;
+  LineReader reader(*text);
   std::string_view line;
-  while (reader.ReadLine(line)) file.lines.push_back(line);
-  return file;
+  while (reader.ReadLine(line)) lines.emplace_back(line);
+  return lines;
 }
 
-ComplianceLine ReadLine(const std::vector<std::string_view>& lines, size_t first) {
+ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first) {
   auto lineAt = [&lines](size_t index) {
-    return index < lines.size() ? lines[index] : std::string_view();
+    return index < lines.size() ? std::string_view(lines[index]) : std::string_view();
   };
   ComplianceLine line;
   double count = 0.0;
@@ -152,22 +148,22 @@ std::string ComplianceCurveFilePath() {
 
 std::vector<std::string> ReadComplianceCurveNames(const std::string& path) {
   std::vector<std::string> names;
-  const std::optional<CurveFileLines> file = ReadCurveFile(path);
-  if (!file) return names;
-  for (size_t first = 0; first < file->lines.size(); first += kLinesPerCurve) {
-    names.emplace_back(file->lines[first]);
+  const std::optional<std::vector<std::string>> lines = ReadCurveFile(path);
+  if (!lines) return names;
+  for (size_t first = 0; first < lines->size(); first += kLinesPerCurve) {
+    names.push_back((*lines)[first]);
   }
   return names;
 }
 
 TComplianceTable ReadComplianceCurve(const std::string& path, const std::string& name) {
   TComplianceTable table;
-  const std::optional<CurveFileLines> file = ReadCurveFile(path);
-  if (!file) return table;
+  const std::optional<std::vector<std::string>> lines = ReadCurveFile(path);
+  if (!lines) return table;
   // Every curve of the name is read, so that of several the last one counts.
-  for (size_t first = 0; first < file->lines.size(); first += kLinesPerCurve) {
-    if (file->lines[first] != name) continue;
-    for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(file->lines, first + 1 + 3 * i);
+  for (size_t first = 0; first < lines->size(); first += kLinesPerCurve) {
+    if ((*lines)[first] != name) continue;
+    for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(*lines, first + 1 + 3 * i);
   }
   return table;
 }
@@ -176,6 +172,8 @@ bool AppendComplianceCurve(const std::string& path, const std::string& name,
                            const TComplianceTable& table) {
   TextFileWriter writer;
   if (!writer.OpenAppend(path)) return false;
+  // An editor may leave the last line without its end; the name must not be glued to it.
+  if (!writer.AtLineStart()) writer.WriteLine("");
   writer.WriteLine(name);
   for (const ComplianceLine& line : table) {
     writer.WriteLine(FormatFixedWidth(line.Count, kCountWidth, 0));

@@ -127,7 +127,7 @@ void TransferFunctionQuotient(const SpectrumAverage& ground, const SpectrumAvera
 bool WriteTransferFunctionTable(const std::string& path, const TSingleDynArray& quotient,
                                 int binCount, float df) {
   TextFileWriter file;
-  if (!file.OpenOverwrite(path)) return false;
+  if (!file.Open(path)) return false;
   // Rows are formatted straight into a block that goes to the file whole: a long spectrum's table
   // is megabytes, and handing it over a line at a time costs more than its numbers.
   constexpr size_t kRowRoom = 2 * (kTableColumnWidth + kFixedWidthReserve) + 2;

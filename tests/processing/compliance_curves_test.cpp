@@ -113,6 +113,27 @@ TEST_F(ComplianceCurveFile, DamagedFieldsReadAsZeroAndCountsStayInTheTable) {
   EXPECT_EQ(table[4].Count, 0);  // cut short
 }
 
+TEST_F(ComplianceCurveFile, AShortFileReadsWhole) {
+  // Small enough that its text lives inside the string object rather than on the heap.
+  scratch_.Write(kComplianceCurveFileName, "c\n  1\n 5 6\n 7 8");
+  EXPECT_EQ(ReadComplianceCurveNames(path_), std::vector<std::string>{"c"});
+  const TComplianceTable table = ReadComplianceCurve(path_, "c");
+  EXPECT_EQ(table[0].Count, 1);
+  EXPECT_EQ(table[0].Frequency[1], 6.0f);
+  EXPECT_EQ(table[0].Velocity[0], 7.0f);
+}
+
+TEST_F(ComplianceCurveFile, ACurveAppendedToALastLineWithoutItsEndStartsOnANewLine) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "house", BuiltInComplianceCurve()));
+  std::string text = ScratchDirectory::Read(path_);
+  text.resize(text.size() - 2);
+  scratch_.Write(kComplianceCurveFileName, text);
+  ASSERT_TRUE(AppendComplianceCurve(path_, "my curve", ParseComplianceLines({"1 2"})));
+  EXPECT_EQ(ReadComplianceCurveNames(path_), (std::vector<std::string>{"house", "my curve"}));
+  EXPECT_EQ(ReadComplianceCurve(path_, "house")[4].Velocity, BuiltInComplianceCurve()[4].Velocity);
+  EXPECT_EQ(ReadComplianceCurve(path_, "my curve")[0].Velocity[0], 2.0f);
+}
+
 TEST_F(ComplianceCurveFile, FileThatCannotBeWrittenIsReported) {
   // A directory in the file's place fails for every user, root included.
   std::filesystem::create_directory(path_);

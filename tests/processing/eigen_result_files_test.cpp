@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/data/scratch_directory.h"
+#include "tests/vcl/core/file_size_limit.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
@@ -98,19 +101,22 @@ TEST(EigenResultFiles, AllFrequenciesLinesEndEachFieldWithTheSeparator) {
 TEST(EigenResultFiles, ReportFilesThatCannotBeCreatedOrWrittenAndDropTheirWrites) {
   const ScratchDirectory scratch;
   MessageRecorder messages;
+  const std::string all = scratch.File("all_frequencies.csv");
   {
     EigenResultFiles files;
     files.OpenInfo(scratch.File("missing/eigen_frequency_analysis.asc"));
-    files.OpenAllFrequencies("/dev/full");
+    files.OpenAllFrequencies(all);
     files.Info().WriteLine("dropped");
-    files.AllFrequencies().WriteLine("lost");
+    const testutil::FileSizeLimit fullDisk(1000);
+    files.AllFrequencies().WriteLine(std::string(100000, 'x'));
     files.Close();
     EXPECT_FALSE(files.AnyOpen());
   }
   ASSERT_EQ(messages.Entries().size(), 2u);
   EXPECT_EQ(messages.Entries()[0].text, "info file could not be created");
-  EXPECT_EQ(messages.Entries()[1].text, "error during writing file /dev/full");
+  EXPECT_EQ(messages.Entries()[1].text, "error during writing file " + all);
   EXPECT_EQ(messages.Entries()[1].type, TMsgDlgType::mtError);
+  EXPECT_FALSE(std::filesystem::exists(all)) << "no partial file is left";
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "vcl/core/ini_file.h"
 
 #include <filesystem>
-#include <optional>
-#include <string_view>
-#include <vector>
 
 #include "vcl/core/ascii.h"
 #include "vcl/core/text_file.h"
@@ -37,45 +34,17 @@ std::optional<KeyValue> ParseKeyValue(std::string_view line) {
   return KeyValue{key, TrimBlanksAndTabs(trimmed.substr(equals + 1))};
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  LineReader reader(text);
-  std::string_view line;
-  while (reader.ReadLine(line)) lines.push_back(line);
-  return lines;
+std::string Lower(std::string_view text) {
+  std::string lower(TrimBlanksAndTabs(text));
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
 }
 
-// Where a key is, or where it would go, among the lines of a file.
-struct KeyPlace {
-  std::optional<size_t> keyLine;     // the line holding the key
-  std::optional<size_t> sectionEnd;  // after the last key (or the header) of the first section
-};
-
-// The first matching key of any matching section counts, for reading and writing alike.
-KeyPlace FindKey(const std::vector<std::string_view>& lines, std::string_view section,
-                 std::string_view key) {
-  section = TrimBlanksAndTabs(section);
-  key = TrimBlanksAndTabs(key);
-  KeyPlace place;
-  bool inSection = false;
-  bool inFirstSection = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (const auto name = SectionName(lines[i])) {
-      inSection = EqualsIgnoringAsciiCase(*name, section);
-      inFirstSection = inSection && !place.sectionEnd;
-      if (inFirstSection) place.sectionEnd = i + 1;
-      continue;
-    }
-    if (!inSection) continue;
-    const auto entry = ParseKeyValue(lines[i]);
-    if (!entry) continue;
-    if (EqualsIgnoringAsciiCase(entry->key, key)) {
-      place.keyLine = i;
-      return place;
-    }
-    if (inFirstSection) place.sectionEnd = i + 1;
-  }
-  return place;
+std::string KeyId(std::string_view section, std::string_view key) {
+  std::string id = Lower(section);
+  id.push_back('\n');
+  id.append(Lower(key));
+  return id;
 }
 
 // A line break inside a written text would end its line early and turn the rest into a line of
@@ -90,46 +59,109 @@ std::string OnOneLine(std::string_view text) {
 
 }  // namespace
 
+TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path_, error);
+  if (exists || error) {
+    std::optional<std::string> text = ReadTextFile(path_);
+    unreadable_ = !text;
+    if (text) text_ = std::move(*text);
+  }
+  sections_.emplace_back();
+  LineReader reader(text_);
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    if (const auto name = SectionName(line)) {
+      sections_.push_back({line, {}, 0, {}});
+      sectionIndex_.try_emplace(Lower(*name), sections_.size() - 1);
+      continue;
+    }
+    Section& section = sections_.back();
+    section.lines.push_back(line);
+    if (!section.header) continue;
+    const auto entry = ParseKeyValue(line);
+    if (!entry) continue;
+    const std::string sectionName = Lower(*SectionName(*section.header));
+    keys_.try_emplace(KeyId(sectionName, entry->key),
+                      KeyPlace{sections_.size() - 1, false, section.lines.size() - 1});
+    // New keys of a section go after its last key, in its first occurrence only.
+    if (sectionIndex_.at(sectionName) == sections_.size() - 1) {
+      section.keyEnd = section.lines.size();
+    }
+  }
+}
+
+std::string_view& TIniFile::LineAt(const KeyPlace& place) {
+  Section& section = sections_[place.section];
+  return place.added ? section.added[place.line] : section.lines[place.line];
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  const std::optional<std::string> text = ReadTextFile(path_);
-  if (!text) return defaultValue;
-  const std::vector<std::string_view> lines = SplitLines(*text);
-  const KeyPlace place = FindKey(lines, section, key);
-  if (!place.keyLine) return defaultValue;
-  return std::string(ParseKeyValue(lines[*place.keyLine])->value);
+  const auto place = keys_.find(KeyId(section, key));
+  if (place == keys_.end()) return defaultValue;
+  const Section& lines = sections_[place->second.section];
+  const std::string_view line =
+      place->second.added ? lines.added[place->second.line] : lines.lines[place->second.line];
+  // A key written with nothing a reader takes for a key ("", "[x]") is found by no one.
+  const auto entry = ParseKeyValue(line);
+  return entry ? std::string(entry->value) : defaultValue;
+}
+
+void TIniFile::AddSection(std::string_view name) {
+  // A blank line sets the new section apart from the text before it.
+  Section& last = sections_.back();
+  std::string_view lastLine;
+  if (!last.lines.empty() && last.lines.size() > last.keyEnd) {
+    lastLine = last.lines.back();
+  } else if (!last.added.empty()) {
+    lastLine = last.added.back();
+  } else if (!last.lines.empty()) {
+    lastLine = last.lines.back();
+  } else if (last.header) {
+    lastLine = *last.header;
+  }
+  if (!TrimBlanksAndTabs(lastLine).empty()) last.lines.emplace_back();
+  std::string header = "[";
+  header.append(OnOneLine(name));
+  header.push_back(']');
+  ownLines_.push_back(std::move(header));
+  sections_.push_back({ownLines_.back(), {}, 0, {}});
+  sectionIndex_.try_emplace(Lower(name), sections_.size() - 1);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
+  std::string keyLine = OnOneLine(key);
+  keyLine.push_back('=');
+  keyLine.append(OnOneLine(value));
+  const std::string id = KeyId(section, key);
+  if (const auto place = keys_.find(id); place != keys_.end()) {
+    ownLines_.push_back(std::move(keyLine));
+    LineAt(place->second) = ownLines_.back();
+    return;
+  }
+  if (!sectionIndex_.contains(Lower(section))) AddSection(section);
+  const size_t index = sectionIndex_.at(Lower(section));
+  ownLines_.push_back(std::move(keyLine));
+  sections_[index].added.push_back(ownLines_.back());
+  keys_.emplace(id, KeyPlace{index, true, sections_[index].added.size() - 1});
+}
+
+void TIniFile::UpdateFile() const {
   const std::string unableToWrite = "Unable to write to " + path_;
-  std::error_code error;
-  const bool exists = std::filesystem::exists(path_, error);
-  std::string text;
-  if (exists || error) {
-    // A file we cannot read must not be replaced by one that holds only the new key.
-    std::optional<std::string> current = ReadTextFile(path_);
-    if (!current) throw EIniFileException(unableToWrite);
-    text = std::move(*current);
-  }
-  std::vector<std::string_view> lines = SplitLines(text);
-  const std::string keyLine = OnOneLine(key) + "=" + OnOneLine(value);
-  std::string sectionLine = OnOneLine(section);
-  sectionLine.insert(sectionLine.begin(), '[');
-  sectionLine.push_back(']');
-  const KeyPlace place = FindKey(lines, section, key);
-  if (place.keyLine) {
-    lines[*place.keyLine] = keyLine;
-  } else if (place.sectionEnd) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*place.sectionEnd), keyLine);
-  } else {
-    if (!lines.empty() && !TrimBlanksAndTabs(lines.back()).empty()) lines.emplace_back();
-    lines.emplace_back(sectionLine);
-    lines.emplace_back(keyLine);
-  }
+  // A file we could not read must not be replaced by one that holds only our keys.
+  if (unreadable_) throw EIniFileException(unableToWrite);
   TextFileWriter writer;
   if (writer.Open(path_)) {
-    for (const std::string_view line : lines) writer.WriteLine(line);
+    for (const Section& section : sections_) {
+      if (section.header) writer.WriteLine(*section.header);
+      for (size_t i = 0; i < section.keyEnd; ++i) writer.WriteLine(section.lines[i]);
+      for (const std::string_view line : section.added) writer.WriteLine(line);
+      for (size_t i = section.keyEnd; i < section.lines.size(); ++i) {
+        writer.WriteLine(section.lines[i]);
+      }
+    }
   }
   if (!writer.Close()) throw EIniFileException(unableToWrite);
 }

@@ -1,9 +1,16 @@
 // The settings files' INI format with the framework's semantics: sections and keys match without
-// regard to case, values come back trimmed, and writing replaces a value in place.
+// regard to case, values come back trimmed, and writing replaces a value in place. The file is
+// read once, when the object is made; writes are gathered and go to the file with UpdateFile, as
+// one whole write, so a settings file is never left half written.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace tembrix {
 
@@ -14,22 +21,48 @@ class EIniFileException : public std::runtime_error {
 
 class TIniFile {
  public:
-  explicit TIniFile(std::string path) : path_(std::move(path)) {}
+  // Reads the file as text files are read; a missing file is an empty one.
+  explicit TIniFile(std::string path);
 
   const std::string& FileName() const { return path_; }
   // The default comes back when the file, the section or the key is missing. Lines starting with
-  // ';' are comments; of keys given twice the first counts. The file is read as text files are
-  // (UTF-8, else Windows-1252).
+  // ';' are comments; of keys given twice the first counts.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
-  // Creates the file, the section and the key as needed, replaces an existing value in place and
-  // keeps every other line; the file is written back as UTF-8 with CR LF line ends. Line breaks in
-  // the names or the value become blanks, so a value cannot add lines of its own. Raises
-  // EIniFileException "Unable to write to <path>" when the file cannot be read back or written.
+  // Sets the key in memory: creates the section and the key as needed, replaces an existing value
+  // in place and keeps every other line. Line breaks in the names or the value become blanks, so
+  // a value cannot add lines of its own.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Writes the whole file as UTF-8 with CR LF line ends. Raises EIniFileException "Unable to write
+  // to <path>" when the file could not be read or cannot be written; the file on disk is then
+  // unchanged.
+  void UpdateFile() const;
 
  private:
+  // The lines of one section in file order: its header (none for the lines before the first
+  // section), the lines up to its last key, the keys added to it, and the lines after that.
+  struct Section {
+    std::optional<std::string_view> header;
+    std::vector<std::string_view> lines;
+    size_t keyEnd = 0;
+    std::vector<std::string_view> added;
+  };
+  struct KeyPlace {
+    size_t section;
+    bool added;
+    size_t line;
+  };
+  std::string_view& LineAt(const KeyPlace& place);
+  void AddSection(std::string_view name);
+
   std::string path_;
+  bool unreadable_ = false;
+  std::string text_;
+  std::deque<std::string> ownLines_;  // lines written since the read; references stay valid
+  std::vector<Section> sections_;
+  // Lower-case "section\nkey" to its first line, and lower-case section to its first section.
+  std::unordered_map<std::string, KeyPlace> keys_;
+  std::unordered_map<std::string, size_t> sectionIndex_;
 };
 
 }  // namespace tembrix

@@ -65,16 +65,19 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   } else if (codePoint < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
     out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else {
+  } else if (codePoint < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
   }
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
+void AppendWindows1252(std::string& out, std::string_view bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80 && byte < 0xA0) {
@@ -83,18 +86,64 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
       AppendUtf8(out, byte);
     }
   }
+}
+
+// Each line on its own: one odd byte does not change how the other lines read.
+std::string DecodeLines(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  while (!bytes.empty()) {
+    const size_t end = bytes.find('\n');
+    const std::string_view line = bytes.substr(0, end == std::string_view::npos ? end : end + 1);
+    if (IsValidUtf8(line)) {
+      out.append(line);
+    } else {
+      AppendWindows1252(out, line);
+    }
+    bytes.remove_prefix(line.size());
+  }
+  return out;
+}
+
+// UTF-16 after its byte-order mark; a half of a surrogate pair without its other half, or a
+// last odd byte, becomes the replacement character.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::string out;
+  out.reserve(bytes.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t units = bytes.size() / 2;
+  auto unitAt = [&](size_t i) -> char32_t {
+    return static_cast<char32_t>(bigEndian ? (p[2 * i] << 8) | p[2 * i + 1]
+                                           : p[2 * i] | (p[2 * i + 1] << 8));
+  };
+  for (size_t i = 0; i < units; ++i) {
+    const char32_t unit = unitAt(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units && unitAt(i + 1) >= 0xDC00 &&
+        unitAt(i + 1) <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00));
+      ++i;
+    } else {
+      AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+    }
+  }
+  if (bytes.size() % 2 != 0) AppendUtf8(out, kReplacement);
   return out;
 }
 
 }  // namespace
 
 std::string DecodeText(std::string bytes) {
+  const std::string_view start = std::string_view(bytes).substr(0, 2);
+  if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+    return Utf16ToUtf8(std::string_view(bytes).substr(2), start == "\xFE\xFF");
+  }
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.erase(0, kByteOrderMark.size());
   }
   if (IsValidUtf8(bytes)) return bytes;
-  return Windows1252ToUtf8(bytes);
+  return DecodeLines(bytes);
 }
 
 }  // namespace tembrix

@@ -1,10 +1,13 @@
 #include "vcl/core/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
 
 namespace tembrix {
 
@@ -65,41 +68,97 @@ bool TextFileReader::ReadLine(std::string& line) {
 
 bool TextFileReader::Eof() const { return !lines_ || lines_->Eof(); }
 
-TextFileWriter::~TextFileWriter() { Close(); }
+TextFileWriter::~TextFileWriter() { Discard(); }
 
-bool TextFileWriter::OpenMode(const std::string& path, const char* mode) {
-  Close();
-  file_ = std::fopen(path.c_str(), mode);
-  failed_ = file_ == nullptr;
-  cutAtClose_ = false;
-  if (file_ != nullptr) {
-    // Our own buffer already batches the writes; a second one in stdio would hide write errors
-    // until fclose.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    buffer_.reserve(kWriteBufferSize);
-  }
-  return file_ != nullptr;
+namespace {
+
+// A symbolic link stays a link: the file it points to is the one replaced.
+std::string ResolvedTarget(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path : resolved.string();
 }
 
-bool TextFileWriter::Open(const std::string& path) { return OpenMode(path, "wb"); }
+// A hidden name beside the target that no file list or folder scan takes for data.
+std::string TemporaryName(const std::filesystem::path& target, unsigned number) {
+  constexpr size_t kLongestNamePart = 200;
+  const std::string name = target.filename().string().substr(0, kLongestNamePart);
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", number);
+  return (target.parent_path() / ("." + name + suffix)).string();
+}
 
-bool TextFileWriter::OpenAppend(const std::string& path) { return OpenMode(path, "ab"); }
+}  // namespace
 
-bool TextFileWriter::OpenOverwrite(const std::string& path) {
-  if (!OpenMode(path, "r+b") && !Open(path)) return false;
-  cutAtClose_ = true;
+bool TextFileWriter::Begin(const std::string& path) {
+  Discard();
+  failed_ = true;
+  atLineStart_ = true;
+  target_ = ResolvedTarget(path);
+  struct stat status {};
+  const bool exists = stat(target_.c_str(), &status) == 0;
+  // Renaming over a file needs no right to write it, but its owner took that right away.
+  if (exists && (!S_ISREG(status.st_mode) || access(target_.c_str(), W_OK) != 0)) return false;
+  static std::mt19937 numbers{std::random_device{}()};
+  for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+    temporary_ = TemporaryName(target_, static_cast<unsigned>(numbers()));
+    descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && errno != EEXIST) break;
+  }
+  if (descriptor_ < 0) return false;
+  if (exists) fchmod(descriptor_, status.st_mode & 07777);
+  failed_ = false;
+  buffer_.reserve(kWriteBufferSize);
   return true;
 }
 
+bool TextFileWriter::Open(const std::string& path) { return Begin(path); }
+
+bool TextFileWriter::OpenAppend(const std::string& path) {
+  if (!Begin(path)) return false;
+  if (CopyOldContent()) return true;
+  Discard();
+  failed_ = true;
+  return false;
+}
+
+bool TextFileWriter::CopyOldContent() {
+  std::FILE* old = std::fopen(target_.c_str(), "rb");
+  if (old == nullptr) return errno == ENOENT;
+  char chunk[kWriteBufferSize];
+  size_t count;
+  while ((count = std::fread(chunk, 1, sizeof chunk, old)) > 0) Write({chunk, count});
+  const bool readFailed = std::ferror(old) != 0;
+  std::fclose(old);
+  return !readFailed && !failed_;
+}
+
+void TextFileWriter::WriteOut(const char* data, size_t size) {
+  while (size > 0 && !failed_) {
+    const ssize_t written = ::write(descriptor_, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failed_ = true;
+      return;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+}
+
 void TextFileWriter::Write(std::string_view text) {
-  if (file_ == nullptr) {
+  if (descriptor_ < 0) {
     failed_ = true;
     return;
   }
+  if (text.empty()) return;
+  atLineStart_ = text.back() == '\n';
   if (buffer_.size() + text.size() > kWriteBufferSize) {
     Flush();
     if (text.size() >= kWriteBufferSize) {
-      if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+      WriteOut(text.data(), text.size());
       return;
     }
   }
@@ -112,22 +171,28 @@ void TextFileWriter::WriteLine(std::string_view text) {
 }
 
 void TextFileWriter::Flush() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-    failed_ = true;
-  }
+  WriteOut(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+void TextFileWriter::Discard() {
+  if (descriptor_ < 0) return;
+  ::close(descriptor_);
+  descriptor_ = -1;
+  ::unlink(temporary_.c_str());
   buffer_.clear();
 }
 
 bool TextFileWriter::Close() {
-  if (file_ != nullptr) {
-    Flush();
-    if (cutAtClose_ && !failed_) {
-      const long end = std::ftell(file_);
-      if (end < 0 || ::ftruncate(::fileno(file_), end) != 0) failed_ = true;
-    }
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
-  }
+  if (descriptor_ < 0) return !failed_;
+  Flush();
+  // A disk that fills up may say so only when the data reach it, not at the write.
+  if (!failed_ && ::fsync(descriptor_) != 0) failed_ = true;
+  if (::close(descriptor_) != 0) failed_ = true;
+  descriptor_ = -1;
+  if (!failed_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) failed_ = true;
+  if (failed_) ::unlink(temporary_.c_str());
+  buffer_.clear();
   return !failed_;
 }
 

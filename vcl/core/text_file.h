@@ -1,8 +1,8 @@
-// 8-bit text files: read as UTF-8 when the bytes are valid UTF-8, otherwise as Windows-1252
-// (both become UTF-8 inside the program); written as UTF-8 with CR LF line ends.
+// Text files: each line is read as UTF-8 when its bytes are valid UTF-8, otherwise as
+// Windows-1252, and a file with a UTF-16 byte-order mark as UTF-16 (all become UTF-8 inside the
+// program); written as UTF-8 with CR LF line ends.
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +13,9 @@ namespace tembrix {
 // The whole file, decoded; nullopt when it cannot be opened or read or is no regular file.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-// Valid UTF-8 is returned unchanged; otherwise every byte is read as Windows-1252 and becomes
-// UTF-8. A leading UTF-8 byte order mark is dropped in both cases.
+// Valid UTF-8 is returned unchanged; otherwise each line that is not valid UTF-8 is read as
+// Windows-1252 and becomes UTF-8. Text after a UTF-16 byte-order mark (either byte order) is
+// UTF-16. A leading byte-order mark is dropped.
 std::string DecodeText(std::string bytes);
 
 // Splits a buffer into lines: LF or CR LF ends a line (the CR is dropped, as is a CR that ends the
@@ -46,8 +47,11 @@ class TextFileReader {
   std::optional<LineReader> lines_;
 };
 
-// Buffered writer; WriteLine ends the line with CR LF. Failures are sticky and reported by
-// Close(), so a caller checks once at the end.
+// Buffered whole-file writer; WriteLine ends the line with CR LF. What is written goes to a
+// temporary file beside the target, which replaces the target at Close() only when every write
+// succeeded: a full disk or a failing device leaves the target with its old content (or absent)
+// and no partial file behind. Failures are sticky and reported by Close(), so a caller checks once
+// at the end. A writer that is destroyed or opened again before Close() keeps nothing it wrote.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
@@ -55,24 +59,30 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
   ~TextFileWriter();
 
-  bool Open(const std::string& path);        // creates or truncates
-  bool OpenAppend(const std::string& path);  // creates or appends
-  // Creates the file, or writes over the old one from its start and cuts what is left of it at
-  // Close(): the file that Open() gives, but a file of megabytes written again and again keeps
-  // its place on the disk instead of being freed and allocated anew each time.
-  bool OpenOverwrite(const std::string& path);
+  // Creates the file or replaces it at Close(). False when the target cannot be written: a folder
+  // or a device, a file without write permission, or a folder where no file can be created.
+  bool Open(const std::string& path);
+  // As Open, but the new text follows the file's old content.
+  bool OpenAppend(const std::string& path);
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
-  bool Close();  // true when every write since Open succeeded
-  bool IsOpen() const { return file_ != nullptr; }
+  // True while nothing is written yet or the text written so far ends with a line end.
+  bool AtLineStart() const { return atLineStart_; }
+  bool Close();  // true when every write since Open succeeded and the file is in place
+  bool IsOpen() const { return descriptor_ >= 0; }
 
  private:
-  bool OpenMode(const std::string& path, const char* mode);
+  bool Begin(const std::string& path);
+  bool CopyOldContent();
+  void WriteOut(const char* data, size_t size);
   void Flush();
-  std::FILE* file_ = nullptr;
+  void Discard();
+  int descriptor_ = -1;
+  std::string target_;
+  std::string temporary_;
   std::vector<char> buffer_;
   bool failed_ = false;
-  bool cutAtClose_ = false;
+  bool atLineStart_ = true;
 };
 
 }  // namespace tembrix

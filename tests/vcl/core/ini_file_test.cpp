@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/vcl/core/file_size_limit.h"
 #include "tests/vcl/core/test_support.h"
 
 namespace tembrix {
@@ -22,6 +23,7 @@ TEST(TIniFile, WritesNewSectionsAndKeysAndReadsThemBack) {
   ini.WriteString("global settings", "file type", "0");
   ini.WriteString("fonts", "main caption name", "DejaVu Sans");
   ini.WriteString("global settings", "file type", "1");
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(ini.FileName()),
             "[global settings]\r\nproject directory=/home/user/data/\r\nfile type=1\r\n\r\n"
             "[fonts]\r\nmain caption name=DejaVu Sans\r\n");
@@ -47,12 +49,14 @@ TEST(TIniFile, ReplacesInPlaceAndKeepsEveryOtherLine) {
   TIniFile ini(path);
 
   ini.WriteString("main menu", "width", "1300");
+  ini.UpdateFile();
   std::string expected = before;
   expected.replace(expected.find("  width = 1198 "), 15, "width=1300");
   EXPECT_EQ(ReadBytes(path), expected);
 
   // A new key goes after the last key of its section, before blank lines and comments.
   ini.WriteString("MAIN MENU", "left", "10");
+  ini.UpdateFile();
   expected.insert(expected.find("height=605\r\n") + 12, "left=10\r\n");
   EXPECT_EQ(ReadBytes(path), expected);
 }
@@ -111,6 +115,7 @@ TEST(TIniFile, FirstOfDuplicateKeysIsReadAndReplaced) {
   EXPECT_EQ(ini.ReadString("s", "j", ""), "3");
   ini.WriteString("s", "k", "9");
   ini.WriteString("s", "new", "4");
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(path), "[s]\r\nk=9\r\nnew=4\r\n[S]\r\nk=2\r\nj=3\r\n");
 }
 
@@ -129,9 +134,46 @@ TEST(TIniFile, WriteFailureNamesThePath) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     TIniFile ini(path);
-    EXPECT_THAT([&] { ini.WriteString("main menu", "width", "1198"); },
+    ini.WriteString("main menu", "width", "1198");
+    EXPECT_THAT([&] { ini.UpdateFile(); },
                 ThrowsMessage<EIniFileException>(StrEq("Unable to write to " + path)));
   }
+}
+
+TEST(TIniFile, ReadsTheFileOnceAndWritesItOnceWhole) {
+  TempDir dir;
+  const std::string path = dir.File("settings.fil");
+  const std::string before = "[main menu]\r\nwidth=1198\r\nheight=605\r\n";
+  WriteBytes(path, before);
+  TIniFile ini(path);
+  // What another program writes meanwhile is neither read nor kept.
+  WriteBytes(path, "[main menu]\r\nwidth=1\r\n");
+  EXPECT_EQ(ini.ReadString("main menu", "height", ""), "605");
+  for (int i = 0; i < 100; ++i) ini.WriteString("fonts", "key " + std::to_string(i), "value");
+  ini.WriteString("main menu", "width", "1300");
+  EXPECT_EQ(ReadBytes(path), "[main menu]\r\nwidth=1\r\n");
+  EXPECT_EQ(ini.ReadString("main menu", "width", ""), "1300");
+  EXPECT_EQ(ini.ReadString("FONTS", "key 99", ""), "value");
+  ini.UpdateFile();
+  const std::string written = ReadBytes(path);
+  EXPECT_TRUE(written.starts_with("[main menu]\r\nwidth=1300\r\nheight=605\r\n\r\n[fonts]\r\n"))
+      << written;
+  EXPECT_TRUE(written.ends_with("key 98=value\r\nkey 99=value\r\n")) << written;
+}
+
+TEST(TIniFile, AFailedWriteLeavesTheOldFileAsItWas) {
+  TempDir dir;
+  const std::string path = dir.File("settings.fil");
+  const std::string before = "[main menu]\r\nwidth=1198\r\n";
+  WriteBytes(path, before);
+  TIniFile ini(path);
+  ini.WriteString("report options menu", "report title", std::string(64 * 1024, 'x'));
+  {
+    const testutil::FileSizeLimit fullDisk(4096);
+    EXPECT_THROW(ini.UpdateFile(), EIniFileException);
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(testutil::FileNames(dir.Path()), std::vector<std::string>{"settings.fil"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <locale>
 #include <string>
+#include <vector>
 
 namespace tembrix::testutil {
 
@@ -25,6 +26,8 @@ class TempDir {
 
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The names in a folder, sorted: what a write left behind.
+std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
 // Switches the C and C++ locales to de_DE.UTF-8 (decimal comma) and back. Active() is false when
 // the locale is not installed.

@@ -1,10 +1,13 @@
 #include "vcl/core/text_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "tests/vcl/core/file_size_limit.h"
 #include "tests/vcl/core/test_support.h"
 
 namespace tembrix {
@@ -14,7 +17,7 @@ using testutil::ReadBytes;
 using testutil::TempDir;
 using testutil::WriteBytes;
 
-TEST(DecodeText, KeepsValidUtf8AndReadsAnythingElseAsWindows1252) {
+TEST(DecodeText, KeepsValidUtf8LinesReadsOtherLinesAsWindows1252AndUtf16AfterItsMark) {
   const std::pair<std::string, std::string> cases[] = {
       {"plain ascii", "plain ascii"},
       {"Gr\xC3\xBC\xC3\x9F"
@@ -34,6 +37,15 @@ TEST(DecodeText, KeepsValidUtf8AndReadsAnythingElseAsWindows1252) {
       {"abc\xC3", "abc\xC3\x83"},                                        // cut sequence at the end
       {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // above U+10FFFF
       {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+      // One odd line does not change how the others read.
+      {"Bericht S\xFC"
+       "d\r\nprojekt=Messung \xC3\xA4\r\n\xB5m",
+       "Bericht S\xC3\xBC"
+       "d\r\nprojekt=Messung \xC3\xA4\r\n\xC2\xB5m"},
+      {std::string("\xFF\xFEM\0\xE4\0\r\0\n\0=\0", 12), "M\xC3\xA4\r\n="},
+      {std::string("\xFE\xFF\0M\0\xE4\x20\xAC", 8), "M\xC3\xA4\xE2\x82\xAC"},
+      {std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},  // a surrogate pair
+      {"\xFF\xFE\x3D\xD8x", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // half a pair, an odd byte
   };
   for (const auto& [bytes, text] : cases) {
     SCOPED_TRACE(bytes);
@@ -141,17 +153,103 @@ TEST(TextFileWriter, KeepsOrderAcrossBufferFlushesAndLargeWrites) {
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
-TEST(TextFileWriter, OverwriteLeavesOnlyTheNewTextOfAnOlderLongerFile) {
+TEST(TextFileWriter, ReplacesAnOlderLongerFileWhole) {
   TempDir dir;
   const std::string path = dir.File("table.tab");
   TextFileWriter writer;
-  ASSERT_TRUE(writer.OpenOverwrite(path));
+  ASSERT_TRUE(writer.Open(path));
   writer.WriteLine(std::string(200000, 'a'));
   ASSERT_TRUE(writer.Close());
-  ASSERT_TRUE(writer.OpenOverwrite(path));
+  ASSERT_TRUE(writer.Open(path));
   writer.WriteLine("short");
+  // Until it is complete the new text stays beside the file.
+  EXPECT_EQ(ReadBytes(path).size(), 200002u);
   ASSERT_TRUE(writer.Close());
   EXPECT_EQ(ReadBytes(path), "short\r\n");
+  EXPECT_EQ(testutil::FileNames(dir.Path()), std::vector<std::string>{"table.tab"});
+}
+
+TEST(TextFileWriter, AFailedWriteLeavesTheOldFileOrNoneAndNoPartialFile) {
+  const std::optional<std::string> olds[] = {"old content\r\n", std::nullopt};
+  for (const std::optional<std::string>& old : olds) {
+    for (const bool append : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (old ? "existing" : "new") << (append ? ", append" : ""));
+      TempDir dir;
+      const std::string path = dir.File("export.wav");
+      if (old) WriteBytes(path, *old);
+      TextFileWriter writer;
+      {
+        const testutil::FileSizeLimit fullDisk(100000);
+        ASSERT_TRUE(append ? writer.OpenAppend(path) : writer.Open(path));
+        for (int i = 0; i < 20000; ++i) writer.WriteLine("      1.2345      2.3456      3.4567");
+        EXPECT_FALSE(writer.Close());
+      }
+      const std::vector<std::string> left =
+          old ? std::vector<std::string>{"export.wav"} : std::vector<std::string>{};
+      EXPECT_EQ(testutil::FileNames(dir.Path()), left);
+      if (old) {
+        EXPECT_EQ(ReadBytes(path), *old);
+      }
+    }
+  }
+}
+
+TEST(TextFileWriter, AWriterLeftUnclosedKeepsNothing) {
+  TempDir dir;
+  const std::string path = dir.File("summary.txt");
+  WriteBytes(path, "kept");
+  {
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.WriteLine("half a report");
+  }
+  EXPECT_EQ(ReadBytes(path), "kept");
+  EXPECT_EQ(testutil::FileNames(dir.Path()), std::vector<std::string>{"summary.txt"});
+}
+
+TEST(TextFileWriter, KeepsTheFilesPermissionsAndRefusesWhatItMayNotReplace) {
+  TempDir dir;
+  const std::string shared = dir.File("shared.txt");
+  WriteBytes(shared, "old");
+  std::filesystem::permissions(shared, std::filesystem::perms(0664));
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(shared));
+  writer.WriteLine("new");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(std::filesystem::status(shared).permissions(), std::filesystem::perms(0664));
+
+  // Through a link the file it points to is written, and the link stays.
+  const std::string link = dir.File("link.txt");
+  std::filesystem::create_symlink(shared, link);
+  ASSERT_TRUE(writer.Open(link));
+  writer.WriteLine("through the link");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(shared), "through the link\r\n");
+
+  EXPECT_FALSE(writer.Open(dir.Path().string()));
+  EXPECT_FALSE(writer.Open("/dev/full"));
+  if (geteuid() != 0) {
+    std::filesystem::permissions(shared, std::filesystem::perms(0444));
+    EXPECT_FALSE(writer.Open(shared));
+  }
+}
+
+TEST(TextFileWriter, AppendingKnowsWhetherTheOldTextEndsItsLastLine) {
+  TempDir dir;
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {"house\r\n", true}, {"house\n", true}, {"house", false}};
+  for (const auto& [old, atLineStart] : cases) {
+    SCOPED_TRACE(old);
+    const std::string path = dir.File("curves.fil");
+    WriteBytes(path, old);
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.OpenAppend(path));
+    EXPECT_EQ(writer.AtLineStart(), atLineStart);
+    writer.WriteLine("more");
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(ReadBytes(path), old + "more\r\n");
+  }
 }
 
 TEST(TextFileWriter, CloseReportsEveryFailure) {
@@ -164,15 +262,6 @@ TEST(TextFileWriter, CloseReportsEveryFailure) {
   TextFileWriter neverOpened;
   neverOpened.WriteLine("lost");
   EXPECT_FALSE(neverOpened.Close());
-
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TextFileWriter full;
-  ASSERT_TRUE(full.Open("/dev/full"));
-  full.WriteLine("does not fit");
-  EXPECT_FALSE(full.Close());
-  ASSERT_TRUE(full.OpenOverwrite("/dev/full"));
-  full.WriteLine("does not fit");
-  EXPECT_FALSE(full.Close());
 }
 
 }  // namespace
