@@ -216,7 +216,10 @@ TEST_F(Hodogram, PolarisationCoversEverySampleTheLongestRecordsDraw) {
   // A part window of 1,200,000 samples around the start: half of it before the record.
   for (const Case& c : {Case{"", 1, kLong - 1}, Case{"1200", -599999, 600000}}) {
     SCOPED_TRACE(c.seconds);
-    if (*c.seconds != 0) SetPartWindow(c.seconds, "x: 0");
+    if (*c.seconds != 0) {
+      SetPartWindow(c.seconds, "x: 0");
+      hodogram->ShowPoints->UserClick();  // any redraw request
+    }
     const Polarisation expected =
         PlainPolarisation(YTrace.TraceDataSingle, XTrace.TraceDataSingle, c.first, c.last);
     const Polarisation drawn = hodogram->LastDrawing().Motion;
