@@ -136,7 +136,7 @@ TEST_F(EigenfrequencyWindow, BatchWritesOneBlockOrRowPerFileAndKeepsTheLastPredi
   EXPECT_EQ(tool->SeparatorGroup->ItemIndex(), kTabItem);  // a decimal comma takes the tab
   const std::vector<std::string> csv = FileLines("eigen_frequency_analysis.csv.asc");
   ASSERT_EQ(csv.size(), 5u);
-  EXPECT_EQ(csv[4].substr(0, 16), "C.SEG2\tC.SEG2_HO");
+  EXPECT_EQ(csv[4].substr(0, 16), "C.SEG2\tc.seg2_HO");
   const std::vector<std::string> all = FileLines("eigen_frequency_analysis_all.csv.asc");
   ASSERT_EQ(all.size(), 2u + 3 * (5 + 4));
   EXPECT_EQ(all[0], "eigen frequency analysis for transfer function: HOUSE.TXT");

@@ -181,7 +181,8 @@ TEST_F(TransferFunctionWindow, AFileThatDoesNotLoadGetsOneBox) {
       StartWith({ground}, structure.empty() ? std::vector<std::string>{}
                                             : std::vector<std::string>{structure});
       ASSERT_EQ(MessageTexts().size(), 1u);
-      if (ground == "nothere.wav" || structure == "nothere.wav") {
+      // A ground record of another format fails in its reader before the structure is read.
+      if (ground == "nothere.wav" || (structure == "nothere.wav" && format == 0)) {
         EXPECT_EQ(MessageTexts()[0], "error during assigning file " + Path("nothere.wav"));
       }
     }
