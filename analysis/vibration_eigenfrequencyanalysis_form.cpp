@@ -97,7 +97,11 @@ void Tvibration_EigenFrequencyAnalysis_form::LoadEigenFrequencyTransferFunction(
   EigenTableReading reading = ReadEigenTransferTable(*text);
   EigenTransferFunction = std::move(reading.table.columns);
   EigenTransferFunctionCount = reading.table.count;
-  if (!reading.error.empty()) throw EConvertError(reading.error);
+  // The box names the file and the line to mend, not only the text that did not convert.
+  if (!reading.error.empty()) {
+    throw EConvertError(reading.error + ".\n" + OpenDialog1.FileName + ", line " +
+                        std::to_string(reading.errorLine));
+  }
   PlotTransferFunction();
   ReadFrequencyEdits();
 }
@@ -216,7 +220,8 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   result_ = EigenFileResult{};
   result_.dataFileName = ExtractFileNameUpper(dataFile);
   const std::string predictionFile = dataFile + "_" + transferFunction + ".wav";
-  result_.predictionFileName = ExtractFileNameUpper(predictionFile);
+  // Named as it is on disk, so that the name in the result files finds the file.
+  result_.predictionFileName = predictionFile;
   result_.transferFunctionName = transferFunction;
   result_.date = HeaderDate;
   result_.time = HeaderTime;

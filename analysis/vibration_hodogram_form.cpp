@@ -41,6 +41,27 @@ const std::array<Plane, 3>& Planes() {
   return planes;
 }
 
+// The largest absolute value of X, Y and Z over the selected range: what the time-series charts
+// of the three components show as their peaks.
+double SelectedRangeLargestMagnitude() {
+  const int64_t last = int64_t{FirstSelectedSample} + NumberOfSelectedSamples - 1;
+  return std::max({LargestMagnitude(XTrace.TraceDataSingle, FirstSelectedSample, last),
+                   LargestMagnitude(YTrace.TraceDataSingle, FirstSelectedSample, last),
+                   LargestMagnitude(ZTrace.TraceDataSingle, FirstSelectedSample, last)});
+}
+
+// The cube of the 3D plot, turned any way, stays inside a circle of half its diagonal; the marks
+// (at most half the box out on each axis), the axes and their names lie within it. The cube is
+// drawn magnification x width wide, so this magnification keeps all of it in a view of this size
+// at every rotation, with room for the symbols at its rim.
+double CubeFittingMagnification(int width, int height) {
+  constexpr int kRimRoom = 4;
+  const double halfDiagonalPerSide = std::sqrt(3.0) / 2;
+  const int room = std::min(width, height) / 2 - kRimRoom;
+  if (width <= 0 || room <= 0) return 0.0;
+  return room / (halfDiagonalPerSide * width);
+}
+
 std::string GeneralNumber(double value) {
   return FloatToStrF(value, TFloatFormat::ffGeneral, 7, 0);
 }
@@ -112,6 +133,7 @@ void TVibration_Hodogram_form::FormResize(QObject* Sender) {
   Rot3D1->SetCentY(Rot3D1->Height() / 2);
   Rot3D1->SetAxSize(static_cast<double>(Round(Rot3D1->Width() * 1.5)));
   Rot3D1->SetBoundBoxSize(2.0 * Rot3D1->Width());
+  Rot3D1->SetMagnification(CubeFittingMagnification(Rot3D1->Width(), Rot3D1->Height()));
   FormShow(Sender);
 }
 
@@ -190,13 +212,12 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
       WindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
   const std::vector<float>& up =
       WindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
-  // The window's own largest value, or one scale for every plane and window: that of the run's
-  // largest peak.
-  const double largest =
-      ScaleToMax->Checked()
-          ? std::max(LargestMagnitude(across, window->Count), LargestMagnitude(up, window->Count))
-          : std::max(
-                {std::fabs(PeakValues[1]), std::fabs(PeakValues[2]), std::fabs(PeakValues[3])});
+  // The window's own largest value, or one scale for every plane and window: the largest value
+  // of X, Y and Z over the record's selected range, taken from the record itself, since the peak
+  // values of a chart that is hidden still belong to an earlier record.
+  const double largest = ScaleToMax->Checked() ? std::max(LargestMagnitude(across, window->Count),
+                                                          LargestMagnitude(up, window->Count))
+                                               : SelectedRangeLargestMagnitude();
   const Polarisation polarisation = Polarisation2D(across, up, 1, window->Count);
   const double scale = largest > 0 ? r / largest : 0.0;
   const std::span<const PixelPoint> points =

@@ -53,7 +53,7 @@ TestSignalParameters Tvibration_testsignal_form::ReadParameters() const {
   TestSignalParameters parameters;
   parameters.Form =
       SignalType->ItemIndex() == kSweepItem ? TestSignalForm::kSweep : TestSignalForm::kCosine;
-  parameters.TimeIncrement = static_cast<float>(EditValue(*samplerate));
+  parameters.TimeIncrement = EditValue(*samplerate);
   parameters.Duration = EditValue(*duration);
   parameters.MinFrequency = EditValue(*MinFrequency);
   parameters.MaxFrequency = EditValue(*MaxFrequency);
@@ -77,7 +77,7 @@ bool Tvibration_testsignal_form::GenerateTestSignal() {
                  std::to_string(kMaxTestSignalSamples) + " samples");
     return false;
   }
-  TimeIncrement = parameters.TimeIncrement;
+  TimeIncrement = static_cast<float>(parameters.TimeIncrement);
   NumberOfSamples = *count;
   PaddedLength = NextPowerOfTwo(NumberOfSamples);
   for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {

@@ -45,6 +45,43 @@ class SecondChannelsRelease {
   ~SecondChannelsRelease() { Vibration_Monitoring_Form->SetSecondChannelsDown(false); }
 };
 
+// Counts the boxes shown while it lives, passing each on: a load that has reported its failure
+// itself gets no second box for the same file.
+class BoxCount : public MessageSink {
+ public:
+  BoxCount() : previous_(Messages()) { SetMessageSink(this); }
+  BoxCount(const BoxCount&) = delete;
+  BoxCount& operator=(const BoxCount&) = delete;
+  ~BoxCount() override { SetMessageSink(&previous_); }
+  TMsgDlgBtn Show(const std::string& text, TMsgDlgType type,
+                  const TMsgDlgButtons& buttons) override {
+    ++shown_;
+    return previous_.Show(text, type, buttons);
+  }
+  bool InputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override {
+    return previous_.InputQuery(caption, prompt, value);
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  MessageSink& previous_;
+  int shown_ = 0;
+};
+
+// Loads `file` for one side; false when it did not load, with one box naming it in any case.
+bool LoadSideFile(const std::string& file) {
+  bool loaded = false;
+  int boxes = 0;
+  {
+    const BoxCount count;
+    loaded = Vibration_Monitoring_Form->LoadMeasurementFile(file, false);
+    boxes = count.Shown();
+  }
+  if (!loaded && boxes == 0) ShowErrorBox("error during assigning file " + file);
+  return loaded;
+}
+
 }  // namespace
 
 // One side of the quotient: the files, their component and the list that names them.
@@ -137,10 +174,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
   for (const std::string& file : side.files) {
     side.names.Items().Add(ExtractFileNameUpper(file));
     // A file that does not load must not lend the previous file's samples to the average.
-    if (!Vibration_Monitoring_Form->LoadMeasurementFile(file, false)) {
-      ShowErrorBox("error during assigning file " + file);
-      return false;
-    }
+    if (!LoadSideFile(file)) return false;
     if (side.component == kAuxComponentItem && !HasAuxChannel()) {
       ShowErrorBox("no Aux-channel available");
       return false;

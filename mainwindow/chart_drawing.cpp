@@ -127,7 +127,10 @@ void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
 }
 
 // Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
-// of its last row, of the group's largest value or its mean.
+// of its last row, of the group's largest value or its mean. Bars and line points go into one
+// line: a bar is a stroke up from the zero line and back, so a record of thousands of rows, which
+// the chart thins to what each pixel column shows, keeps every bar; strokes of their own, with
+// gaps between them, vanish in that thinning.
 void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int count,
                   const DisplayChoices& options) {
   const int display = options.peakDisplayType;
@@ -135,7 +138,14 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
   if (display != kDotsDisplayItem) chart.SetLineWidth(penSize);
   const int average = std::max(options.peakAverage, 1);
   const bool useLargest = options.peakLargestOfGroup;
-  bool lineStarted = false;
+  const bool bars = display == kHistogramDisplayItem;
+  std::vector<double> times;
+  std::vector<double> values;
+  if (display != kDotsDisplayItem) {
+    const size_t points = static_cast<size_t>(count / average) * (bars ? 3 : 1);
+    times.reserve(points);
+    values.reserve(points);
+  }
   for (int k = average; k <= count; k += average) {
     double largest = 0.0;
     double sum = 0.0;
@@ -146,19 +156,18 @@ void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int
     }
     const double value = useLargest ? largest : sum / average;
     const double time = ValueAt(SampleTimes, first - 1 + k);
-    if (display == kHistogramDisplayItem) {
-      chart.MoveTo(time, 0);
-      chart.DrawTo(time, value);
-    } else if (display == kDotsDisplayItem) {
+    if (display == kDotsDisplayItem) {
       chart.Text(time, value, static_cast<int>(Round(penSize * ChartScaleFactors.f1)), "o");
-    } else if (lineStarted) {
-      chart.DrawTo(time, value);
+    } else if (bars) {
+      times.insert(times.end(), {time, time, time});
+      values.insert(values.end(), {0.0, value, 0.0});
     } else {
-      // The line starts at the first group, not at the chart's origin far off its time axis.
-      chart.MoveTo(time, value);
-      lineStarted = true;
+      times.push_back(time);
+      values.push_back(value);
     }
   }
+  // The line starts at the first group, not at the chart's origin far off its time axis.
+  chart.Polyline(std::move(times), std::move(values));
 }
 
 // The samples stay where they are: the chart reads them whenever it draws, and the measurement's

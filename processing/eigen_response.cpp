@@ -17,10 +17,17 @@ constexpr std::array<int, kEigenComponents> kFactorColumn = {0, 1, 2, 2};
 EigenSweep PlanEigenSweep(double min, double max, double step) {
   EigenSweep sweep{min, step, 0, ""};
   if (!(step > 0.0)) {
-    sweep.refusal = "frequency step must be greater than 1";
+    sweep.refusal = "frequency step must be greater than 0";
     return sweep;
   }
-  sweep.count = Round((max - min) / step) + 1;
+  // Every eigenfrequency lies within min .. max: a range that is no whole number of steps ends
+  // at the last step below the maximum, not one step above it. A quotient within rounding of a
+  // whole number (decimal steps have no exact binary form) counts as that number.
+  const double steps = (max - min) / step;
+  constexpr double kWholeTolerance = 1e-9;
+  sweep.count =
+      static_cast<int64_t>(std::floor(steps + kWholeTolerance * std::max(1.0, std::fabs(steps)))) +
+      1;
   if (sweep.count <= 0) {
     sweep.count = 0;
     sweep.refusal = "nr. of eigenfrequencies <= 0";

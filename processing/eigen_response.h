@@ -17,7 +17,7 @@ namespace tembrix {
 struct EigenSweep {
   double min = 0.0;
   double step = 0.0;
-  int64_t count = 0;    // Round((max - min) / step) + 1
+  int64_t count = 0;    // the whole steps from min up to max, plus 1
   std::string refusal;  // the error box's text when the sweep cannot run
   double Frequency(int64_t m) const { return (m - 1) * step + min; }  // m from 1
 };

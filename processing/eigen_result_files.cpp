@@ -18,9 +18,15 @@ std::string RightAligned(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// A number right-aligned in its column, with at least one blank before it: a number as wide as
+// the column or wider must not run into the one before.
+std::string NumberColumn(const std::string& number) {
+  return RightAligned(number, kTextColumnWidth - 1).insert(0, 1, ' ');
+}
+
 std::string TextRow(const std::string& label, const std::array<double, 4>& values, int decimals) {
   std::string line = RightAligned(label, kTextRowLabelWidth);
-  for (double value : values) line += RightAligned(EigenNumber(value, decimals), kTextColumnWidth);
+  for (double value : values) line += NumberColumn(EigenNumber(value, decimals));
   return line;
 }
 

@@ -32,7 +32,7 @@ std::string EigenNumber(double value, int decimals, char decimalSeparator = '.')
 // component not analysed holds 0.
 struct EigenFileResult {
   std::string dataFileName;          // upper-cased, without directory
-  std::string predictionFileName;    // upper-cased, without directory
+  std::string predictionFileName;    // as named on disk, without directory
   std::string transferFunctionName;  // without its extension
   std::string date;
   std::string time;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "data/text_helpers.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/text_file.h"
 
@@ -12,8 +11,6 @@ namespace tembrix {
 namespace {
 
 constexpr int kTableFields = 4;
-constexpr double kSmallestWeight = 0.0001;
-constexpr double kSmallestRowSpacing = 0.001;
 
 bool IsFieldSeparator(char c) { return c == '\t' || c == ' ' || c == ','; }
 
@@ -22,11 +19,18 @@ bool IsBlankLine(std::string_view line) {
                      [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
 }
 
+bool IsPlainNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+// A field is a plain decimal number: anything else (an exponent, a word, a ";" between numbers)
+// would otherwise shrink to other digits and be read as a different number without a word.
 float FieldValue(std::string_view line, size_t& pos) {
   std::string token;
   NextFieldToken(line, token, pos);
-  token = KeepNumericChars(token);
-  if (!token.empty() && token.back() == '.') token.push_back('0');
+  if (!std::all_of(token.begin(), token.end(), IsPlainNumberChar)) {
+    throw EConvertError("'" + token + "' is not a valid floating point value");
+  }
   return static_cast<float>(StrToFloat(token));
 }
 
@@ -53,6 +57,7 @@ EigenTableReading ReadEigenTransferTable(std::string_view text) {
       for (float& value : row) value = FieldValue(line, pos);
     } catch (const EConvertError& error) {
       reading.error = error.what();
+      reading.errorLine = lines.LineNumber();
       break;
     }
     reading.table.AddRow(row);
@@ -109,10 +114,8 @@ EigenTransferLookup::Span EigenTransferLookup::CurrentSpan() const {
 
 float EigenTransferLookup::Factor(const Span& span, int column, double f) {
   if (!span.hasBelow || !span.hasAbove) return span.lower[column];
-  double t = span.dx == 0.0 ? 0.0 : (f - span.xBelow) / span.dx;
-  if (std::abs(t) <= kSmallestWeight || std::abs(span.dx) <= kSmallestRowSpacing) {
-    t = kSmallestWeight;
-  }
+  // On a row (dx 0) that row's factor holds exactly; no share of the next row is mixed in.
+  const double t = span.dx == 0.0 ? 0.0 : (f - span.xBelow) / span.dx;
   return static_cast<float>(span.lower[column] + t * span.rise[column]);
 }
 

@@ -33,11 +33,13 @@ struct EigenTableReading {
   EigenTransferTable table;
   // The conversion error's text of the line that ended the reading; empty when every line read.
   std::string error;
+  size_t errorLine = 0;  // that line's number, from 1
 };
 
-// One row per line: the first four fields, each reduced to its minus signs, points and digits.
-// Blank lines are skipped. A field that does not form a number (a header, a line of fewer than
-// four fields, an exponent) ends the reading there; the rows before it are kept.
+// One row per line: the first four fields, each a plain decimal number (signs, digits and one
+// point; a field ending in "." reads as if a "0" followed). Blank lines are skipped. A field that
+// is no plain number (a header, a line of fewer than four fields, an exponent, ";" separators)
+// ends the reading there with the conversion error naming it; the rows before it are kept.
 EigenTableReading ReadEigenTransferTable(std::string_view text);
 
 // The factors of the table stretched to the eigenfrequency f0 (row k lies at f/f0(k) * f0 Hz),
@@ -46,8 +48,8 @@ EigenTableReading ReadEigenTransferTable(std::string_view text);
 //
 // For a frequency f the nearest row at or below f and the nearest row at or above f are taken,
 // the first in file order among rows at the same place; below the table the first row's factor
-// holds, above it the last row's. Between two rows the factor is interpolated linearly, with the
-// weight t of the upper row raised to 0.0001 when it is smaller or the rows lie within 0.001 Hz.
+// holds, above it the last row's. Between two rows the factor is interpolated linearly; a
+// frequency on a row takes that row's factor.
 class EigenTransferLookup {
  public:
   EigenTransferLookup(const EigenTransferTable& table, double f0);

@@ -95,7 +95,13 @@ const std::vector<float>& WindowSamples(const std::vector<float>& trace, int32_t
 }
 
 float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
+  return LargestMagnitude(samples, 1, count);
+}
+
+float LargestMagnitude(const std::vector<float>& samples, int64_t first, int64_t last) {
   ClearUpperVectorHalves();
+  first = std::max<int64_t>(first, 1);
+  last = std::min<int64_t>(last, static_cast<int64_t>(samples.size()) - 1);
   // Independent lanes of one vector, so the comparisons run side by side; the largest value is
   // the same in any order.
   constexpr int kLanes = 4;  // one vector of the baseline instruction set
@@ -103,8 +109,8 @@ float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
   using Bits = int32_t __attribute__((vector_size(kLanes * sizeof(float))));
   constexpr int32_t kMagnitudeBits = 0x7fffffff;
   Bits largest{};
-  int32_t i = 1;
-  for (; i + kLanes - 1 <= count; i += kLanes) {
+  int64_t i = first;
+  for (; i + kLanes - 1 <= last; i += kLanes) {
     Bits magnitude;
     std::memcpy(&magnitude, samples.data() + i, sizeof magnitude);
     magnitude &= kMagnitudeBits;
@@ -116,7 +122,7 @@ float LargestMagnitude(const std::vector<float>& samples, int32_t count) {
   for (int lane = 0; lane < kLanes; ++lane) {
     result = std::max(result, std::bit_cast<float>(largest[lane]));
   }
-  for (; i <= count; ++i) result = std::max(result, std::fabs(samples[i]));
+  for (; i <= last; ++i) result = std::max(result, std::fabs(samples[static_cast<size_t>(i)]));
   return result;
 }
 

@@ -22,13 +22,13 @@ struct SampleWindow {
   int64_t Count() const { return last - first + 1; }
 };
 
-// The window start .. start + count, kept inside 1 .. the cap and inside every array it reads.
+// The window start .. start + count, kept inside every array it reads.
 SampleWindow WindowOf(int32_t start, int32_t count, size_t shortestArray) {
-  if (count < 0 || start > kPolarisationLastSample) return {};
+  if (count < 0) return {};
   SampleWindow window;
   window.first = std::max<int64_t>(start, 1);
   const int64_t lastHeld = static_cast<int64_t>(shortestArray) - 1;
-  window.last = std::min({window.first + count, int64_t{kPolarisationLastSample}, lastHeld});
+  window.last = std::min(window.first + count, lastHeld);
   return window;
 }
 

@@ -10,12 +10,9 @@
 
 namespace tembrix {
 
-// No statistic reads a sample index above this.
-inline constexpr int32_t kPolarisationLastSample = 530000;
-
 // The statistics cover the samples start .. start + count (count + 1 samples): the start is
-// raised to 1, the end is cut at kPolarisationLastSample and at the array's last element. A
-// negative count, a start past the cap or an empty window gives 0.
+// raised to 1 and the end cut at the array's last element, whatever the record's length, so they
+// describe every sample a drawing shows. A negative count or an empty window gives 0.
 float WindowMean(const std::vector<float>& samples, int32_t start, int32_t count);
 // The population variance (divisor: the number of samples).
 float WindowVariance(const std::vector<float>& samples, int32_t start, int32_t count);

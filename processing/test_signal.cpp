@@ -35,9 +35,17 @@ struct Rotation {
 
 }  // namespace
 
-std::optional<int32_t> TestSignalSampleCount(double duration, float timeIncrement) {
-  if (!(timeIncrement > 0.0f)) return 0;
-  const double count = std::trunc(1000.0 * duration / timeIncrement) + 1.0;
+std::optional<int32_t> TestSignalSampleCount(double duration, double timeIncrement) {
+  if (!(timeIncrement > 0.0)) return 0;
+  double intervals = 1000.0 * duration / timeIncrement;
+  // Decimal increments have no exact binary form: 3 s at 0.3 ms must give 10000 intervals, not
+  // the 9999.999... that the nearest binary values may divide to.
+  constexpr double kWholeTolerance = 1e-9;
+  const double nearest = std::round(intervals);
+  if (std::fabs(intervals - nearest) <= kWholeTolerance * std::max(1.0, std::fabs(nearest))) {
+    intervals = nearest;
+  }
+  const double count = std::trunc(intervals) + 1.0;
   if (std::isnan(count)) return 0;
   if (count > static_cast<double>(kMaxTestSignalSamples)) return std::nullopt;
   return static_cast<int32_t>(std::max(count, 0.0));
@@ -49,7 +57,9 @@ void GenerateTestSamples(const TestSignalParameters& parameters, int32_t count,
   const double fmin = parameters.MinFrequency;
   const double sweepSpan =
       parameters.Form == TestSignalForm::kSweep ? parameters.MaxFrequency - fmin : 0.0;
-  const double phasePerHz = 0.001 * double{parameters.TimeIncrement} * 4 * kHalfPi;
+  // The phase advances by the increment the record holds, so the time axis and the signal agree.
+  const double phasePerHz =
+      0.001 * double{static_cast<float>(parameters.TimeIncrement)} * 4 * kHalfPi;
   // The phase step grows by the same amount from sample to sample: a rotation of its own.
   const double stepGrowth = count > 0 ? phasePerHz * sweepSpan / count : 0.0;
   const Rotation growth{std::cos(stepGrowth), std::sin(stepGrowth)};

@@ -16,9 +16,11 @@ namespace {
 
 constexpr int kTableColumnWidth = 15;
 
+// A bound is cleared itself, so the highest bound is one past the last value: an upper bound at
+// the Nyquist frequency keeps the last value in the band.
 int BinOf(double frequency, float df, int spectrumValues) {
   const int64_t bin = Round(frequency / df) + 1;
-  return static_cast<int>(std::clamp<int64_t>(bin, 1, std::max(spectrumValues, 1)));
+  return static_cast<int>(std::clamp<int64_t>(bin, 1, std::max(spectrumValues, 0) + 1));
 }
 
 // The table's frequency column: row k holds (k - 1) x df, which is exact in a double (a float's

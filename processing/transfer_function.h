@@ -17,8 +17,9 @@ struct SpectrumBand {
 };
 
 // lo := Round(minFrequency / df) + 1 and hi := Round(maxFrequency / df) + 1, both kept within
-// 1 .. spectrumValues, so a bound below 0 Hz or above the Nyquist frequency cannot reach outside
-// the spectrum. Without a frequency spacing (df <= 0) the band is empty.
+// 1 .. spectrumValues + 1, so a bound below 0 Hz or above the Nyquist frequency cannot reach
+// outside the spectrum, while a bound at the Nyquist frequency keeps the last value inside the
+// band. Without a frequency spacing (df <= 0) the band is empty.
 SpectrumBand BandBins(double minFrequency, double maxFrequency, float df, int spectrumValues);
 
 // The bin-by-bin mean of the band-limited spectra of one side. Every spectrum must come from a

@@ -1,6 +1,9 @@
 // Drawing one trace or spectrum into a chart of the main window: what is drawn, the axes, the
 // colours, the captions with their values and the result values recorded.
+#include <QColor>
+#include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,6 +270,51 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   dialog->PeakDataHistogramMaxValue->UserClick();
   Draw(*form->XComponentChart, "X-component", 1);
   EXPECT_EQ(form->XComponentChart->Items().at(0).Y, (std::vector<double>{8.0 / 3, 5.0 / 3}));
+}
+
+// The bars of a monitor's export, 10 to 100,000 rows a minute apart, each of height 1 + (k mod 4)
+// with a bar of 20 in the middle: every bar is drawn, and the picture shows them up to the tallest.
+TEST_F(PeakRowDrawing, EveryRowOfALongRecordIsDrawnAsItsBar) {
+  TRChart& chart = *form->XComponentChart;
+  dialog->ColoredData->UserClick();  // blue bars among the black axes and texts
+  for (int rows : {10, 600, 100000}) {
+    SCOPED_TRACE(rows);
+    SetRecord(rows, 60000.0f, [rows](int, int i) { return i == rows / 2 ? 20.0f : 1.0f + i % 4; });
+    SampleTimes.assign(static_cast<size_t>(rows) + 1, 0.0);
+    XFrequencyValues.assign(static_cast<size_t>(rows) + 1, 0.0f);
+    for (int i = 1; i <= rows; ++i) SampleTimes[i] = Start() + i / 1440.0;
+    Draw(chart, "X-component", 1);
+
+    ASSERT_EQ(chart.Items().size(), 1u);
+    const TRChartItem& bars = chart.Items()[0];
+    ASSERT_EQ(bars.Y.size(), 3u * rows);
+    for (int k = 1; k <= rows; ++k) {
+      ASSERT_EQ(bars.X[3 * k - 2], SampleTimes[k]) << k;
+      ASSERT_EQ(bars.Y[3 * k - 3], 0.0) << k;
+      ASSERT_EQ(bars.Y[3 * k - 2], XTrace.TraceDataSingle[k]) << k;
+      ASSERT_EQ(bars.Y[3 * k - 1], 0.0) << k;
+    }
+    // The picture shows the bars, the tallest one reaching the top of the plot.
+    const QImage picture = chart.CopyToBitmap();
+    // Smoothed edges blend the ink with the white behind it: a pixel nearer the ink counts.
+    const QColor ink = ToQColor(bars.Color);
+    const auto inkish = [&ink](const QColor& pixel) {
+      return std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                 std::abs(pixel.blue() - ink.blue()) <
+             200;
+    };
+    int inked = 0;
+    QPoint top(0, picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (!inkish(picture.pixelColor(x, y))) continue;
+        ++inked;
+        if (y < top.y()) top = QPoint(x, y);
+      }
+    }
+    EXPECT_NEAR(chart.PixelToChart(top).y(), 20.0, 0.5);
+    EXPECT_GT(inked, std::min(rows, picture.width() / 2));
+  }
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
   std::ofstream(Path("header.txt"), std::ios::binary) << "1 2 3 4\r\nf/f0 x y z\r\n5 6 7 8\r\n";
   dialogs.AnswerOpen({Path("header.txt")});
   tool->LoadTransferFunction->UserClick();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'' is not a valid floating point value."});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"'f/f0' is not a valid floating point value.\n" +
+                                     Path("header.txt") + ", line 2."});
   EXPECT_EQ(EigenTransferFunctionCount, 1);
   EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);  // the old plot stays
 
@@ -107,7 +109,7 @@ TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestore
   ASSERT_EQ(info.size(), 3u);
   EXPECT_EQ(info[0], "eigen frequency analysis for transfer function: HOUSE");
   EXPECT_EQ(info[2].substr(0, 70),
-            "REC.SEG2\tREC.SEG2_HOUSE.WAV\t07.01.2013\t10:00:00\t20.00\t20.00\t20.00\t0.98");
+            "REC.SEG2\trec.seg2_HOUSE.wav\t07.01.2013\t10:00:00\t20.00\t20.00\t20.00\t0.98");
   EXPECT_FALSE(Read(Path("rec.seg2_HOUSE.wav")).empty());
   // The file is read again: the charts and the measurement show the record, not the prediction.
   EXPECT_NEAR(PeakValues[1], 1.0, 1e-6);
@@ -134,12 +136,12 @@ TEST_F(EigenfrequencyWindow, BatchWritesOneBlockOrRowPerFileAndKeepsTheLastPredi
   EXPECT_EQ(tool->SeparatorGroup->ItemIndex(), kTabItem);  // a decimal comma takes the tab
   const std::vector<std::string> csv = FileLines("eigen_frequency_analysis.csv.asc");
   ASSERT_EQ(csv.size(), 5u);
-  EXPECT_EQ(csv[4].substr(0, 16), "C.SEG2\tC.SEG2_HO");
+  EXPECT_EQ(csv[4].substr(0, 16), "C.SEG2\tc.seg2_HO");
   const std::vector<std::string> all = FileLines("eigen_frequency_analysis_all.csv.asc");
   ASSERT_EQ(all.size(), 2u + 3 * (5 + 4));
   EXPECT_EQ(all[0], "eigen frequency analysis for transfer function: HOUSE.TXT");
   EXPECT_EQ(all[4].substr(0, 65),
-            "A.SEG2\tA.SEG2_HOUSE.WAV\t07.01.2013\t10:00:00\t20,00\t0,98\t1,95\t2,93\t");
+            "A.SEG2\ta.seg2_HOUSE.wav\t07.01.2013\t10:00:00\t20,00\t0,98\t1,95\t2,93\t");
   EXPECT_EQ(all[7], "");
   EXPECT_EQ(tool->ProgBar1->Max(), 15);
 
@@ -177,7 +179,7 @@ TEST_F(EigenfrequencyWindow, RefusalsLeaveNoFileAndNoProgressBar) {
   };
   for (const Case& c : {Case{"10", "5", false, true, "no eigen frequency transfer function loaded"},
                         Case{"10", "5", true, false, "no data file chosen"},
-                        Case{"10", "0", true, true, "frequency step must be greater than 1"},
+                        Case{"10", "0", true, true, "frequency step must be greater than 0"},
                         Case{"40", "5", true, true, "nr. of eigenfrequencies <= 0"}}) {
     SCOPED_TRACE(c.message);
     messages.Clear();

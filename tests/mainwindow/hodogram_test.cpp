@@ -2,6 +2,7 @@
 // the cursor's, on records whose motion is known.
 #include <QApplication>
 #include <QColor>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -168,6 +169,118 @@ TEST_F(Hodogram, PipelineRunRedrawsWhileTheButtonIsDown) {
   vibration_testsignal_form->StartButton->UserClick();
   EXPECT_EQ(hodogram->LastDrawing().Serial, drawn + 1);
   EXPECT_EQ(hodogram->LastDrawing().Window.Count, 5000);
+}
+
+// The polarisation of a window computed plainly in double: the covariance matrix of the samples
+// first..last of a (horizontal) and b (vertical), its principal axis and degree of polarisation.
+Polarisation PlainPolarisation(const TSingleDynArray& a, const TSingleDynArray& b, int64_t first,
+                               int64_t last) {
+  double meanA = 0, meanB = 0;
+  const auto at = [](const TSingleDynArray& v, int64_t i) {
+    return i >= 1 && i < static_cast<int64_t>(v.size()) ? double{v[static_cast<size_t>(i)]} : 0.0;
+  };
+  const double n = static_cast<double>(last - first + 1);
+  for (int64_t i = first; i <= last; ++i) {
+    meanA += at(a, i) / n;
+    meanB += at(b, i) / n;
+  }
+  double va = 0, vb = 0, c = 0;
+  for (int64_t i = first; i <= last; ++i) {
+    va += (at(a, i) - meanA) * (at(a, i) - meanA) / n;
+    vb += (at(b, i) - meanB) * (at(b, i) - meanB) / n;
+    c += (at(a, i) - meanA) * (at(b, i) - meanB) / n;
+  }
+  const double spread = std::sqrt((va - vb) * (va - vb) / 4 + c * c);
+  const double l1 = (va + vb) / 2 + spread;
+  const double r = ((va + vb) / 2 - spread) / l1;
+  const double linearity = ((1 - r) * (1 - r) + 1 + r * r) / (2 * (1 + r) * (1 + r));
+  // The principal axis (l1 - vb, c) from the vertical towards the horizontal.
+  return {static_cast<float>(linearity), static_cast<float>(std::atan((l1 - vb) / c))};
+}
+
+// 600,000 samples: X moves a little all through, Y strongly after sample 530,000 only. The
+// caption describes every sample drawn, the tail of the long record included.
+TEST_F(Hodogram, PolarisationCoversEverySampleTheLongestRecordsDraw) {
+  constexpr int kLong = 600000;
+  testing::SetRecord(kLong, 1.0f, [](int c, int i) {
+    const bool late = i > 530000;
+    if (c == 1) return testing::Cosine(i, 1.0f, late ? 10.0 : 7.0);
+    if (c == 2 && late) return testing::Cosine(i, 1.0f, 10.0, 100.0);
+    return 0.0f;
+  });
+  form->Hodogram->UserClick();
+  struct Case {
+    const char* seconds;  // empty: the full range
+    int64_t first, last;
+  };
+  // A part window of 1,200,000 samples around the start: half of it before the record.
+  for (const Case& c : {Case{"", 1, kLong - 1}, Case{"1200", -599999, 600000}}) {
+    SCOPED_TRACE(c.seconds);
+    if (*c.seconds != 0) {
+      SetPartWindow(c.seconds, "x: 0");
+      hodogram->ShowPoints->UserClick();  // any redraw request
+    }
+    const Polarisation expected =
+        PlainPolarisation(YTrace.TraceDataSingle, XTrace.TraceDataSingle, c.first, c.last);
+    const Polarisation drawn = hodogram->LastDrawing().Motion;
+    EXPECT_EQ(hodogram->LastDrawing().Window.FirstIndex, c.first);
+    EXPECT_GT(expected.Linearity, 0.99);
+    EXPECT_NEAR(drawn.Linearity, expected.Linearity, 1e-5);
+    EXPECT_GT(drawn.Angle * 180 / kPi, 89.0);  // along Y, the horizontal axis
+    EXPECT_NEAR(drawn.Angle, expected.Angle, 1e-4);
+  }
+}
+
+// The peak values of a chart that is hidden belong to the record before; the plane plot takes its
+// common scale from the record it shows.
+TEST_F(Hodogram, TheCommonScaleIsTheShownRecordsLargestValue) {
+  SetLinearMotion(1000, 1000, 0);
+  PeakValues = {0, 20000, 20000, 20000, 0, 0};
+  form->Hodogram->UserClick();
+  const double common = hodogram->LastDrawing().Scale;
+  hodogram->ScaleToMax->UserClick();
+  const double own = hodogram->LastDrawing().Scale;
+  EXPECT_GT(own, 0.0);
+  EXPECT_NEAR(common, own, own * 1e-6);
+  // Z is part of the common scale also in the xy plane.
+  testing::SetRecord(kSamples, 1.0f, [](int c, int i) {
+    return c == 3 ? testing::Cosine(i, 1.0f, 10.0, 4000.0) : testing::Cosine(i, 1.0f, 10.0, 1000.0);
+  });
+  hodogram->ScaleToMax->UserClick();
+  EXPECT_NEAR(hodogram->LastDrawing().Scale, own / 4, own * 1e-6);
+}
+
+// Motion along Z only, along all three axes at once, and the cube with its axes: whichever way the
+// user turns the 3D plot, every mark and the whole cube stay inside the view.
+TEST_F(Hodogram, TheCubeAndItsMarksStayInViewAtEveryRotation) {
+  form->Hodogram->UserClick();
+  TRot3D& cube = *hodogram->Rot3D1;
+  for (const auto& [x, y, z] : {std::array<double, 3>{0, 0, 1}, std::array<double, 3>{1, 1, 1}}) {
+    SetLinearMotion(x, y, z);
+    hodogram->ThreeCompPlanes->UserClickItem(kThreePlanesItem);
+    ASSERT_FALSE(cube.Marks().empty());
+    const double h = cube.BoundBoxSize() / 2;
+    const double axis = cube.AxSize() / 2;
+    std::vector<std::array<double, 3>> points = {{axis, 0, 0}, {0, axis, 0}, {0, 0, axis}};
+    for (int corner = 0; corner < 8; ++corner) {
+      points.push_back({corner & 1 ? h : -h, corner & 2 ? h : -h, corner & 4 ? h : -h});
+    }
+    for (const TRot3DMark& mark : cube.Marks()) points.push_back({mark.X, mark.Y, mark.Z});
+    for (const auto& [ax, ay, az] : {std::array<double, 3>{290, 40, 25},
+                                     {0, 0, 0},
+                                     {90, 0, 0},
+                                     {35.26, 45, 0},
+                                     {123, 217, 5},
+                                     {-60, 300, 180}}) {
+      cube.SetViewAngles(ax, ay, az);
+      for (const auto& [px, py, pz] : points) {
+        const QPointF at = cube.Project(px, py, pz);
+        ASSERT_TRUE(at.x() >= 0 && at.x() <= cube.Width() && at.y() >= 0 && at.y() <= cube.Height())
+            << ax << " " << ay << " " << az << ": " << px << " " << py << " " << pz;
+      }
+    }
+    hodogram->ThreeCompPlanes->UserClickItem(0);
+  }
 }
 
 TEST_F(Hodogram, CopyLeavesThePanelOut) {

@@ -486,7 +486,8 @@ TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibr
   EXPECT_EQ(ZeroCrossingFrequencies[1], 0.0);
   EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 4.00 mm/s");
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
-  EXPECT_EQ(form->XComponentChart->Items().size(), 4u);  // one bar per row
+  ASSERT_EQ(form->XComponentChart->Items().size(), 1u);
+  EXPECT_EQ(form->XComponentChart->Items()[0].X.size(), 3 * 4u);  // a stroke up and down per row
   EXPECT_FALSE(form->XFFTChart->Visible());
 
   // The file changes on disk; a display option alone does not read it again.

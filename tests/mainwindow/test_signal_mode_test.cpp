@@ -131,6 +131,15 @@ TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
   }
 }
 
+TEST_F(TestSignalMode, SampleCountFollowsTheTypedIncrement) {
+  form->TestSignal->UserClick();
+  generator->samplerate->UserType("0.1");
+  Generate();
+  EXPECT_EQ(NumberOfSamples, 50001);  // the last sample at 5 s
+  EXPECT_EQ(TimeIncrement, 0.1f);
+  EXPECT_EQ(PaddedLength, 65536);
+}
+
 TEST_F(TestSignalMode, SweepEnablesTheEndFrequency) {
   EXPECT_FALSE(generator->MaxFrequency->Enabled());
   generator->SignalType->UserClickItem(kSweepItem);

@@ -1,12 +1,15 @@
 // The transfer-function tool as the user drives it: the mode through its button, the files of
 // each side chosen in the open dialogs, the spectra in the main window's charts and the table in
 // the project folder.
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <random>
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "data/data_formats.h"
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
@@ -158,6 +161,32 @@ TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromIts
   EXPECT_EQ(tool->StructureSpectraFileNames->Items().ToVector(),
             (std::vector<std::string>{"structure spectra", "SIX.SG2"}));
   EXPECT_FALSE(form->SecondChannels->Down());
+}
+
+// Whether the reader reports a failed load itself or leaves it to the tool, the user sees one box.
+TEST_F(TransferFunctionWindow, AFileThatDoesNotLoadGetsOneBox) {
+  WriteGroundAndStructure(2.0);
+  EnterMode();
+  const auto own = std::find_if(
+      kWaveDataFormats.begin(), kWaveDataFormats.end(),
+      [](const DataFormatEntry& format) { return format.reader == FormatReader::kOwnTimeSeries; });
+  std::ofstream(Path("junk.wav"), std::ios::binary) << "\x01\x02 no header\r\n\xff\xfe";
+  for (int format : {0, static_cast<int>(own - kWaveDataFormats.begin())}) {
+    form->DataFormat->SetItemIndex(format);
+    for (const auto& [ground, structure] : std::vector<std::pair<std::string, std::string>>{
+             {"nothere.wav", ""}, {"junk.wav", ""}, {"g1.sg2", "nothere.wav"}}) {
+      SCOPED_TRACE(std::to_string(format) + " " + ground + " " + structure);
+      messages.Clear();
+      tool->resetClick(nullptr);
+      StartWith({ground}, structure.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{structure});
+      ASSERT_EQ(MessageTexts().size(), 1u);
+      // A ground record of another format fails in its reader before the structure is read.
+      if (ground == "nothere.wav" || (structure == "nothere.wav" && format == 0)) {
+        EXPECT_EQ(MessageTexts()[0], "error during assigning file " + Path("nothere.wav"));
+      }
+    }
+  }
 }
 
 TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneShown) {

@@ -35,9 +35,12 @@ TEST(EigenSweep, CountsTheEigenfrequenciesOrRefuses) {
   };
   for (const Case& c :
        {Case{10, 50, 1, 41, 50, ""}, Case{10, 50, 3, 14, 49, ""}, Case{10, 11, 0.5, 3, 11, ""},
-        Case{10, 10, 1, 1, 10, ""}, Case{10, 50, 0, 0, 0, "frequency step must be greater than 1"},
-        Case{10, 50, -1, 0, 0, "frequency step must be greater than 1"},
-        Case{50, 10, 1, 0, 0, "nr. of eigenfrequencies <= 0"}}) {
+        Case{10, 10, 1, 1, 10, ""}, Case{10, 50, 0, 0, 0, "frequency step must be greater than 0"},
+        Case{10, 50, -1, 0, 0, "frequency step must be greater than 0"},
+        Case{50, 10, 1, 0, 0, "nr. of eigenfrequencies <= 0"},
+        // No eigenfrequency above the maximum, also where the range is no whole number of steps.
+        Case{10, 17, 2, 4, 16, ""}, Case{10, 9.5, 1, 0, 0, "nr. of eigenfrequencies <= 0"},
+        Case{0.1, 0.7, 0.3, 3, 0.7, ""}, Case{10, 10.9, 0.3, 4, 10.9, ""}}) {
     const EigenSweep sweep = PlanEigenSweep(c.min, c.max, c.step);
     EXPECT_EQ(sweep.count, c.count) << c.min << " " << c.max << " " << c.step;
     EXPECT_EQ(sweep.refusal, c.refusal);
@@ -91,6 +94,22 @@ TEST(EigenResponse, ATriangleTableOverACosineGivesTheTriangleAtEachEigenfrequenc
       EigenTotalLines({20, 20, 20, 0}, {0.98, 1.95, 3.91, 0}, 2),
       (std::vector<std::string>{"total max values", "x-comp.: 20.00 0.98", "y-comp.: 20.00 1.95",
                                 "z-comp.: 20.00 3.91", "aux-comp.: 0.00 0.00"}));
+}
+
+// The triangle on a cosine whose bin lies a rounding error above the eigenfrequency's row: the
+// response is the cosine itself, to the list's four decimals, at any amplitude.
+TEST(EigenResponse, ACosineOnATableRowRespondsWithThatRowsFactor) {
+  const float df = 1.0000001f;  // bin 21 lies at 20.000002 Hz
+  const EigenTransferTable triangle = Table({{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 0, 0, 0}});
+  const TSingleDynArray x = Cosine(20, 2.0f);
+  EigenResponse response({&x, &x, &x, nullptr}, kN, df);
+  response.Step(triangle, 20.0);
+  EXPECT_EQ(EigenListLine(20.0, response.Peaks(), 4), "20.0000 2.0000 2.0000 2.0000 0.0000");
+
+  const TSingleDynArray loud = Cosine(20, 5e6f);
+  EigenResponse loudResponse({&loud, nullptr, nullptr, nullptr}, kN, df);
+  loudResponse.Step(triangle, 20.0);
+  EXPECT_NEAR(loudResponse.Peaks()[0], 5e6, 50.0);  // the float transform's rounding only
 }
 
 TEST(EigenResponse, TheAuxiliaryChannelRespondsThroughTheZColumn) {

@@ -40,11 +40,17 @@ TEST(EigenResultFiles, TextBlockLinesAreAlignedInTheirColumns) {
       "   RMSmax:                0.10      0.20      0.30      0.00",
       ""};
   EXPECT_EQ(EigenTextInfoBlock(SmallSweepResult(), 2), expected);
-  // A number wider than its column is written whole.
+  // A number as wide as its column or wider is written whole, one blank after the one before.
   EigenFileResult wide = SmallSweepResult();
   wide.peaks[0] = 1234567.5;
   EXPECT_EQ(EigenTextInfoBlock(wide, 3)[8],
-            "   max. value:      1234567.500     0.250 12345.678     0.000");
+            "   max. value:       1234567.500     0.250 12345.678     0.000");
+  wide.eigenfrequencies = {12.5, 40, 22.5, 0};
+  EXPECT_EQ(EigenTextInfoBlock(wide, 7)[7],
+            "   eigen frequency:  12.5000000 40.0000000 22.5000000 0.0000000");
+  wide.kbfMaxima = {123456.789, 1.5, 0, 0};
+  EXPECT_EQ(EigenTextInfoBlock(wide, 3)[9],
+            "   KBFmax:           123456.789     1.500     0.000     0.000");
 }
 
 TEST(EigenResultFiles, CsvSeparatorsFollowTheTwoChoices) {

@@ -16,11 +16,11 @@ EigenTransferTable Table(std::initializer_list<std::array<float, 4>> rows) {
 
 TEST(EigenTransferTableReader, ReadsFourFieldsSeparatedByTabsBlanksOrCommas) {
   const EigenTableReading reading =
-      ReadEigenTransferTable("0.5,1.2,1.1,2.0\r\n0.5 1.2\t1.1 ,2.0 extra\n\n   \n2. x3.5 -1 1,5\n");
+      ReadEigenTransferTable("0.5,1.2,1.1,2.0\r\n0.5 1.2\t1.1 ,2.0 extra\n\n   \n2. +3.5 -1 1,5\n");
   ASSERT_EQ(reading.error, "");
   ASSERT_EQ(reading.table.count, 3);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(reading.table.columns[c][1], reading.table.columns[c][2]);
-  // "2." reads as 2.0, letters are dropped, and a decimal comma splits a number into two fields.
+  // "2." reads as 2.0, a plus sign is a sign, and a decimal comma splits a number into two fields.
   EXPECT_EQ(reading.table.columns[0][3], 2.0f);
   EXPECT_EQ(reading.table.columns[1][3], 3.5f);
   EXPECT_EQ(reading.table.columns[2][3], -1.0f);
@@ -32,12 +32,21 @@ TEST(EigenTransferTableReader, StopsAtALineThatDoesNotFormNumbersKeepingTheRowsB
     const char* badLine;
     const char* error;
   };
-  for (const Case& c : {Case{"ratio x y z", "'' is not a valid floating point value"},
+  // Every field is a plain number as it stands: no exponent is shrunk to other digits ("3e0" to
+  // 30), no word or ";" is dropped around the digits.
+  for (const Case& c : {Case{"ratio x y z", "'ratio' is not a valid floating point value"},
                         Case{"1 2 3", "'' is not a valid floating point value"},
-                        Case{"1e-3 1 1 1", "'1-3' is not a valid floating point value"}}) {
+                        Case{"1e-3 1 1 1", "'1e-3' is not a valid floating point value"},
+                        Case{"3e0 1 1 1", "'3e0' is not a valid floating point value"},
+                        Case{"1 1e2 1 1", "'1e2' is not a valid floating point value"},
+                        Case{"1;2;3;4", "'1;2;3;4' is not a valid floating point value"},
+                        Case{"1 x3.5 1 1", "'x3.5' is not a valid floating point value"},
+                        Case{"1 1.2.3 1 1", "'1.2.3' is not a valid floating point value"},
+                        Case{"1 --2 1 1", "'--2' is not a valid floating point value"}}) {
     const EigenTableReading reading =
-        ReadEigenTransferTable(std::string("1 1 1 1\n") + c.badLine + "\n2 2 2 2\n");
+        ReadEigenTransferTable(std::string("1 1 1 1\n\n") + c.badLine + "\n2 2 2 2\n");
     EXPECT_EQ(reading.error, c.error) << c.badLine;
+    EXPECT_EQ(reading.errorLine, 3u) << c.badLine;
     EXPECT_EQ(reading.table.count, 1) << c.badLine;
   }
 }
@@ -57,13 +66,29 @@ TEST(EigenTransferInterpolation, InterpolatesBetweenRowsAndHoldsTheEndsOutside) 
            Case{5, 3, 100.0},         // below the table: the first row
            Case{45, 1, 5.0},          // above the table: the last row
            Case{10, 1, 1.0},          // on a row
-           Case{10.0005, 1, 1.0002},  // a weight below 0.0001 counts as 0.0001
+           Case{10.0005, 1, 1.0001},  // a small weight stays small
        }) {
     EXPECT_NEAR(InterpolateTransferFunction(table, c.f, 10.0, c.column), c.factor, 1e-6) << c.f;
   }
-  // Rows within 0.001 Hz of each other: the upper row weighs 0.0001.
+  // Rows within 0.001 Hz of each other are interpolated like any others.
   const EigenTransferTable close = Table({{1.0f, 1, 1, 1}, {1.00005f, 2, 2, 2}});
-  EXPECT_NEAR(InterpolateTransferFunction(close, 10.0002, 10.0, 1), 1.0001, 1e-6);
+  EXPECT_NEAR(InterpolateTransferFunction(close, 10.00025, 10.0, 1), 1.5, 1e-3);
+}
+
+// A frequency on a row is that row's factor, with no share of the next row: (0.5; 1) (1; 3)
+// (2; 1) gives 1 at 0.5 f0 and 3 at f0, also for eigenfrequencies whose rows have no exact
+// binary place.
+TEST(EigenTransferInterpolation, AFrequencyOnARowTakesThatRowsFactorExactly) {
+  const EigenTransferTable table = Table({{0.5f, 1, 1, 1}, {1, 3, 3, 3}, {2, 1, 1, 1}});
+  for (double f0 : {10.0, 12.5, 17.3, 20.0}) {
+    EigenTransferLookup lookup(table, f0);
+    EXPECT_EQ(lookup.At(double{0.5f} * f0).xyz[0], 1.0f) << f0;
+    EXPECT_EQ(lookup.At(f0).xyz[0], 3.0f) << f0;
+    EXPECT_EQ(lookup.At(2 * f0).xyz[0], 1.0f) << f0;
+    EXPECT_EQ(InterpolateTransferFunction(table, f0, f0, 2), 3.0) << f0;
+    // A spectrum bin a rounding error past a row is still that row's factor to float precision.
+    EXPECT_NEAR(InterpolateTransferFunction(table, f0 * (1 + 1e-9), f0, 1), 3.0, 1e-6) << f0;
+  }
 }
 
 TEST(EigenTransferInterpolation, FindsTheNearestRowsOfAnUnsortedTableInOneWalk) {

@@ -35,23 +35,23 @@ TEST(WindowStatistics, CoverTheSamplesFromStartToStartPlusCount) {
   EXPECT_FLOAT_EQ(WindowVariance(a, 1, 3), 1.25f);  // population variance: divisor 4
   EXPECT_FLOAT_EQ(WindowCovariance(a, b, 1, 3), 2.5f);
   EXPECT_FLOAT_EQ(WindowMean(a, 4, 1), 7.0f);
-  // One sample has no spread; a negative count or a start past the cap is no window.
+  // One sample has no spread; a negative count or a start past the array is no window.
   EXPECT_FLOAT_EQ(WindowMean(a, 2, 0), 2.0f);
   EXPECT_EQ(WindowVariance(a, 2, 0), 0.0f);
   EXPECT_EQ(WindowMean(a, 1, -1), 0.0f);
   EXPECT_EQ(WindowVariance(a, 1, -1), 0.0f);
   EXPECT_EQ(WindowCovariance(a, b, 1, -1), 0.0f);
-  EXPECT_EQ(WindowMean(a, kPolarisationLastSample + 1, 3), 0.0f);
+  EXPECT_EQ(WindowMean(a, 6, 3), 0.0f);
 }
 
-TEST(WindowStatistics, RaiseTheStartAndCutAtTheCapAndTheArrayEnd) {
-  std::vector<float> ramp(kPolarisationLastSample + 50, 0.0f);
-  for (size_t i = 1; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i);
+TEST(WindowStatistics, RaiseTheStartAndCutAtTheArrayEndOnly) {
+  std::vector<float> ramp(600001, 0.0f);
+  for (size_t i = 1; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i % 1000);
   // The end is counted from the raised start: 1 .. 11.
   EXPECT_FLOAT_EQ(WindowMean(ramp, -5, 10), 6.0f);
-  // 529990 .. 530000: eleven samples, none beyond the cap although the array holds them.
-  EXPECT_FLOAT_EQ(WindowMean(ramp, 529990, 100), 529995.0f);
-  EXPECT_FLOAT_EQ(WindowVariance(ramp, 529990, 100), 10.0f);
+  // 529990 .. 530010 of a long record: all 21 samples, the longest records' tails included.
+  EXPECT_FLOAT_EQ(WindowMean(ramp, 529990, 20), (9945 + 0 + 55) / 21.0f);
+  EXPECT_FLOAT_EQ(WindowMean(ramp, 599990, 100), 9945 / 11.0f);  // 599990 .. 600000
   // A window reaching past a short array reads what the array holds: 4 and 10.
   const std::vector<float> a = Samples({1, 2, 3, 4, 10});
   EXPECT_FLOAT_EQ(WindowMean(a, 4, 100), 7.0f);

@@ -23,7 +23,7 @@ std::vector<float> Reference(const TestSignalParameters& p, int32_t n) {
                          : p.MinFrequency;
     const double d = 1.0 - 0.01 * c * (i - 1) / n;
     x[i] = static_cast<float>(std::cos(phase) * (w * p.Amplitude * d));
-    phase += 0.001 * p.TimeIncrement * 4 * halfPi * f;
+    phase += 0.001 * static_cast<float>(p.TimeIncrement) * 4 * halfPi * f;
   }
   return x;
 }
@@ -45,6 +45,20 @@ TEST(TestSignal, SampleCountCoversTheDurationWithBothEnds) {
   EXPECT_EQ(TestSignalSampleCount(9999.999, 1.0f), 10000000);
   EXPECT_EQ(TestSignalSampleCount(10000, 1.0f), std::nullopt);
   EXPECT_EQ(TestSignalSampleCount(1e300, 1.0f), std::nullopt);
+}
+
+// Decimal increments whose binary forms divide to just below a whole number of intervals.
+TEST(TestSignal, SampleCountIsTakenFromTheTypedIncrement) {
+  const struct {
+    double seconds;
+    double increment;
+    int32_t samples;
+  } cases[] = {{5, 0.1, 50001},  {5, 0.2, 25001},    {3, 0.3, 10001},  {1, 0.7, 1429},
+               {0.9, 0.3, 3001}, {2.5, 0.05, 50001}, {5, 0.125, 40001}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TestSignalSampleCount(c.seconds, c.increment), c.samples)
+        << c.seconds << " s at " << c.increment << " ms";
+  }
 }
 
 TEST(TestSignal, DefaultCosineRisesAndFallsWithItsEdges) {
@@ -72,7 +86,7 @@ TEST(TestSignal, EveryFormAndParameterFollowsTheDefinition) {
   TestSignalParameters longSweep;  // many rotation blocks: no drift may build up
   longSweep.Form = TestSignalForm::kSweep;
   longSweep.Duration = 200;
-  longSweep.TimeIncrement = 0.5f;
+  longSweep.TimeIncrement = 0.5;
   longSweep.MinFrequency = 1;
   longSweep.MaxFrequency = 400;
   longSweep.Damping = 30;

@@ -44,8 +44,9 @@ TEST(TransferFunctionBand, BinsOfTheBoundsAreRoundedAndKeptInsideTheSpectrum) {
     double min, max;
     int lo, hi;
   };
-  for (const Case& c : {Case{2, 300, 9, 1230}, Case{-5, 300, 1, 1230}, Case{2, 5000, 9, 2048},
-                        Case{900, 2, 2048, 9}}) {
+  // The upper end is one past the last value, which a bound at the Nyquist frequency keeps.
+  for (const Case& c : {Case{2, 300, 9, 1230}, Case{-5, 300, 1, 1230}, Case{2, 5000, 9, 2049},
+                        Case{2, 500, 9, 2049}, Case{900, 2, 2049, 9}}) {
     const SpectrumBand band = BandBins(c.min, c.max, df, 2048);
     EXPECT_EQ(band.lo, c.lo) << c.min;
     EXPECT_EQ(band.hi, c.hi) << c.max;
@@ -92,6 +93,23 @@ TEST(TransferFunctionQuotient, GivesAKnownGainAndAKnownFilterResponseInsideTheBa
     EXPECT_EQ(gain.quotient[band.lo - 1], 0.0f);
     EXPECT_EQ(gain.quotient[band.hi + 1], 0.0f);
   }
+}
+
+// At 1 ms an upper bound of 500 Hz lies one bin past the last value (499.76 Hz), which keeps its
+// measured ratio instead of the noise terms' ratio.
+TEST(TransferFunctionQuotient, AnUpperBoundAtTheNyquistFrequencyKeepsTheLastValue) {
+  const int n = 4096;
+  const TSingleDynArray ground = RandomRecord(n, 11);
+  TSingleDynArray structure = ground;
+  for (int i = 1; i <= n; ++i) structure[i] *= 2.5f;
+  float df = 0.0f;
+  const TSingleDynArray groundSpectrum = Spectrum(ground, n, df);
+  const SpectrumBand band = BandBins(2, 500, df, n / 2);
+  TransferFunctionSpectra spectra;
+  TransferFunctionQuotient(AverageOf(groundSpectrum, n, band),
+                           AverageOf(Spectrum(structure, n, df), n, band), band, 0, spectra);
+  EXPECT_NEAR(spectra.quotient[n / 2], 2.5f, 2.5e-4f);
+  EXPECT_EQ(spectra.ground[n / 2], groundSpectrum[n / 2]);
 }
 
 TEST(TransferFunctionQuotient, BoundsCarryTheNoiseTermsAndZeroDivisorsGiveZero) {
