@@ -18,6 +18,8 @@ namespace {
 
 // The logo's size in percent is meant at this resolution on paper.
 constexpr double kLogoReferenceDpi = 600.0;
+// A logo drawn larger than 8192 x 8192 pixels is refused.
+constexpr double kMostLogoPixels = 8192.0 * 8192.0;
 
 // A canvas as a report surface: text is measured and drawn in the canvas's own font.
 class CanvasSurface : public ReportSurface {
@@ -83,7 +85,7 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.rmsValues = choices.rmsValues;
   page.velocityDimension = choices.workingDimension == kVelocityItem;
   page.partRange = choices.partRange;
-  page.fileName = form.SelectedListItem();
+  page.fileName = form.RecordListItem();
   page.peakData = form.PeakDataChosen();
   const int channelGroup = form.ShownChannelGroup();
   page.channelGroup = channelGroup >= kFirstChannelGroup ? channelGroup : 0;
@@ -119,18 +121,24 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
 QRect DrawLogo(TCanvas& canvas, const ReportPageRequest& request, ReportRun& run) {
   const ReportChoices& options = request.options;
   if (!options.logo) return {};
-  QImage logo;
-  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo)) {
+  const auto refuse = [&run] {
     if (!run.logoErrorShown) {
       run.logoErrorShown = true;
       Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
-    return {};
-  }
+    return QRect();
+  };
+  QImage logo;
+  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo)) return refuse();
   double factor = options.logoSize / 100.0 * request.chartScale;
   if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
-  const int w = static_cast<int>(Round(logo.width() * factor));
-  const int h = static_cast<int>(Round(logo.height() * factor));
+  const double width = Round(logo.width() * factor);
+  const double height = Round(logo.height() * factor);
+  // A picture stretched beyond this is no logo any more, and its drawing would take the page with
+  // it.
+  if (width * height > kMostLogoPixels) return refuse();
+  const int w = static_cast<int>(width);
+  const int h = static_cast<int>(height);
   const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
   const QRect target(left, 0, w, h);
   canvas.StretchDraw(target, logo);

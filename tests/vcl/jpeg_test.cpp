@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -74,6 +75,24 @@ TEST(Jpeg, BrokenInputIsReportedNotThrown) {
   QImage image;
   EXPECT_FALSE(DecodeJpeg(nullptr, 0, image));
   EXPECT_FALSE(LoadJpegFile("/nonexistent/logo.jpg", image));
+}
+
+TEST(Jpeg, AFrameHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+  std::vector<uint8_t> forged = EncodeJpeg(16, 16, 10, 20, 30);
+  // The baseline frame header: marker, length, precision, then height and width.
+  const std::vector<uint8_t> frameMarker = {0xFF, 0xC0};
+  const auto frame =
+      std::search(forged.begin(), forged.end(), frameMarker.begin(), frameMarker.end());
+  ASSERT_NE(frame, forged.end());
+  for (int i = 5; i <= 8; i += 2) {
+    frame[i] = 0x40;  // 16384
+    frame[i + 1] = 0x00;
+  }
+  QImage image;
+  std::string error;
+  EXPECT_FALSE(DecodeJpeg(forged.data(), forged.size(), image, &error));
+  EXPECT_TRUE(image.isNull());
+  EXPECT_EQ(error, "picture too large");
 }
 
 }  // namespace
