@@ -81,6 +81,7 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   const bool keepPeakData = PeakDataChosen() && !NewFile &&
                             NumberOfChannels < kChannelsOfTwoGroups && !PeakCalibrationChanged;
   if (TestSignal->Down()) {
+    recordFile_.clear();
     if (TestSignalGenerator && !TestSignalGenerator()) return false;
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile, choices.display)) {
     return false;
@@ -99,6 +100,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
   ClearRunResults();
   const bool multiSelect = MultiSelectData->Checked();
   const DataFormatEntry& format = DataFormatAt(ChosenDataKind(), DataFormat->ItemIndex());
+  recordFile_.clear();
   try {
     if (multiSelect && format.join == FileJoin::kByPipeline) {
       if (!JoinSelectedFiles(Sender, display)) return false;
@@ -113,6 +115,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
         ShowNoMeasurement(Sender, display);
         return false;
       }
+      recordFile_ = SelectedDataFile();
       LoadHeaderValuesFile();
     }
   } catch (...) {

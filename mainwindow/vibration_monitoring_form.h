@@ -141,6 +141,8 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedFormatCaption() const;
   // The text of the item chosen in ListBox1; empty when none is chosen.
   std::string SelectedListItem() const;
+  // The name of the file whose record is shown, as the list shows it (RecordDataFile).
+  std::string RecordListItem() const;
   // Transfer-function mode while Transferfunction is down; the eigenfrequency window while
   // EigenFrequencyAnalysis is down. A Sender that is the tool's own window has closed already.
   void TransferfunctionClick(QObject* Sender);
@@ -327,6 +329,8 @@ class TVibration_Monitoring_Form : public TForm {
   void BindChartButtonHandlers();
   void BindToolButtonHandlers();
   void BindExportHandlers();
+  // The export's save dialog, started in the project folder; false when cancelled.
+  bool ExecuteExportDialog();
   void BindChartMouseHandlers();
   void BindFileOverviewHandlers();
   // " c2" to " c6" while the second to sixth channel group is shown, else empty.
@@ -341,6 +345,10 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
+  // The data file whose record is shown, with its folder: what the header fields, their side file
+  // and the exports belong to, even after the list's selection moved on without a load. The chosen
+  // file while no single file's record is shown.
+  std::string RecordDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   // What the result values of a trace are computed with under `choices`.
@@ -363,6 +371,8 @@ class TVibration_Monitoring_Form : public TForm {
   // Reads, shows and prints the report page of the watched folder's file `name`.
   void ReportNewFile(const std::string& name);
 
+  // The single file whose record the last run loaded; empty after a join, a failed load or none.
+  std::string recordFile_;
   // The running automatic report, empty while none runs; a shared pointer lets the run stay an
   // incomplete type here.
   std::shared_ptr<AutoReportRun> autoReportRun_;
