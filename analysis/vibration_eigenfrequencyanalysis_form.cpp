@@ -268,27 +268,23 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   HeaderNotes[5] = transferFunction;
   WriteTimeSeriesFile(JoinPath(folder, predictionFile),
                       {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()});
-  ComputeKBValues(ChosenKBOptions(display));
+  ComputeCurrentKBValues(ChosenKBOptions(display));
   WriteInfo(firstOfRun);
 }
 
 void Tvibration_EigenFrequencyAnalysis_form::WriteEigenFrequencyAllLine(
     const EigenResponse& response, double f0) {
-  // The KB values of the responses are those of the traces: each takes the trace's place while
-  // they are computed, and the record is put back after.
-  const std::array<MeasureSingle*, kEigenComponents> traces = ComponentTraces();
-  std::array<TSingleDynArray, kEigenComponents> kept;
-  for (int c = 0; c < kEigenComponents; ++c) {
-    if (!response.Analysed(c)) continue;
-    kept[c] = std::exchange(traces[c]->TraceDataSingle, response.Response(c));
+  // The KB values of the responses over the record's range, as if they were its traces.
+  KBRecord record = CurrentKBRecord();
+  for (size_t c = 0; c < record.velocities.size(); ++c) {
+    if (response.Analysed(static_cast<int>(c))) {
+      record.velocities[c] = &response.Response(static_cast<int>(c));
+    }
   }
-  ComputeKBValues(ChosenKBOptions(Vibration_Display_Filtering_Form->Choices()));
-  for (int c = 0; c < kEigenComponents; ++c) {
-    if (response.Analysed(c)) traces[c]->TraceDataSingle = std::move(kept[c]);
-  }
-  const EigenFrequencyRow row{f0,
-                              {response.Peaks()[0], response.Peaks()[1], response.Peaks()[2]},
-                              {KBFMaxima[1], KBFMaxima[2], KBFMaxima[3]}};
+  const std::array<double, 3> kb =
+      ComputeKBValues(record, ChosenKBOptions(Vibration_Display_Filtering_Form->Choices()));
+  const EigenFrequencyRow row{
+      f0, {response.Peaks()[0], response.Peaks()[1], response.Peaks()[2]}, kb};
   files_.AllFrequencies().WriteLine(
       EigenAllFrequenciesRow(result_, row, ResultDecimals(), ChosenSeparators()));
 }

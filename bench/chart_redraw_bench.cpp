@@ -60,8 +60,12 @@ void BM_RedrawCharts(benchmark::State& state) {
   }
   const auto redraw = [&form, &charts] {
     form.DrawVisibleCharts(CurrentRunChoices());
-    // The charts' pictures as a repaint gives them, whether the window is shown or not.
-    for (TRChart* chart : charts) benchmark::DoNotOptimize(chart->grab());
+    // What the queued replot does once the event loop runs, and the repaint that shows it: a
+    // grab alone would paint what the last replot left.
+    for (TRChart* chart : charts) {
+      chart->replot();
+      benchmark::DoNotOptimize(chart->grab());
+    }
   };
   // The first redraw of a program run also grows the charts' buffers and the allocator's pools,
   // which every later redraw reuses; it is not what a redraw costs.

@@ -52,12 +52,21 @@ void BM_EigenStep(benchmark::State& state) {
   }
 }
 
+// The traces are read from 256 bytes into arrays of their own: the copy of an array into one at
+// the same offset within a page would alias in the caches' 4 KB sets and time the copy more than
+// the transforms.
 void BM_FourRealFFTs(benchmark::State& state) {
+  constexpr size_t kCopyShift = 64;
   const Record record;
+  std::vector<std::vector<float>> shifted;
+  for (const tembrix::TSingleDynArray* trace : {&record.x, &record.y, &record.z, &record.x}) {
+    shifted.emplace_back(kCopyShift + trace->size());
+    std::copy(trace->begin(), trace->end(), shifted.back().begin() + kCopyShift);
+  }
   std::vector<float> data(kPaddedLength + 1);
   for (auto _ : state) {
-    for (const tembrix::TSingleDynArray* trace : {&record.x, &record.y, &record.z, &record.x}) {
-      std::copy(trace->begin(), trace->end(), data.begin());
+    for (const std::vector<float>& trace : shifted) {
+      std::copy(trace.begin() + kCopyShift, trace.end(), data.begin());
       tembrix::RealFFT(data, kPaddedLength, 1);
     }
     benchmark::DoNotOptimize(data.data());

@@ -23,14 +23,21 @@ std::vector<float> Signal(int n) {
 }
 
 // The transform works in place, so every pass starts from a fresh copy of the input; the copy
-// is part of the time (a few percent of it) and only counts against the system's own FFT.
+// is part of the time (a few percent of it) and only counts against the system's own FFT. Both
+// arrays come from the allocator at the same offset within a page, where the copy's reads and
+// writes would alias in the caches' 4 KB sets and cost more than the transform; the input is read
+// from kCopyShift floats further on.
+constexpr size_t kCopyShift = 64;  // 256 bytes
+
 void BM_RealFFT(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const std::vector<float> input = Signal(n);
+  const std::vector<float> signal = Signal(n);
+  std::vector<float> input(kCopyShift + signal.size());
+  std::copy(signal.begin(), signal.end(), input.begin() + kCopyShift);
   std::vector<float> data(static_cast<size_t>(n) + 1);
   tembrix::RealFFT(data, n, 1);  // first use makes the twiddle tables, as FFTW's plan does
   for (auto _ : state) {
-    std::copy(input.begin(), input.end(), data.begin() + 1);
+    std::copy(input.begin() + kCopyShift, input.end(), data.begin() + 1);
     tembrix::RealFFT(data, n, 1);
     benchmark::DoNotOptimize(data.data());
     benchmark::ClobberMemory();

@@ -1,7 +1,8 @@
-// One processing run of the main window's pipeline on a long three-component record, and the KB
-// and RMS evaluations alone at two record lengths. Targets, in the same run as BM_RealFFT:
-// BM_Pipeline3x1M at most 70 times BM_RealFFT/1048576; BM_KB and BM_RMS at 2^20 at most 2.3
-// times their time at 2^19 (the running sums are linear in the record length).
+// One processing run of the main window's pipeline on a long three-component record, with the
+// bench's steps and with every option on, and the KB and RMS evaluations alone at two record
+// lengths. Targets, in the same run as BM_RealFFT: BM_Pipeline3x1M at most 40 and
+// BM_PipelineEveryOption3x1M at most 60 times BM_RealFFT/1048576; BM_KB and BM_RMS at 2^20 at
+// most 2.3 times their time at 2^19 (the running sums are linear in the record length).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "processing/kb_rms.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ using namespace tembrix;
 constexpr float kDt = 1.0f;  // ms
 constexpr int kVelocity = 1;
 constexpr int kDisplacement = 0;
+constexpr int kAcceleration = 2;
 
 // A vibration record as a velocity meter gives it: a few tones, mains hum with a harmonic, an
 // offset and noise, in arrays of NextPowerOfTwo(count) + 1 with a zero tail.
@@ -49,7 +52,21 @@ void LoadRecord(int count) {
   ComputeDataRange(DataKind::kWave, false);
 }
 
-void BM_Pipeline3x1M(benchmark::State& state) {
+// The run's results besides the processing: the wave values with the derived displacement and
+// acceleration, each band-limited, and the DIN band maxima.
+TraceResultsOptions EveryResult() {
+  TraceResultsOptions options;
+  options.wave.velocityData = true;
+  options.wave.showDisplacement = true;
+  options.wave.showAcceleration = true;
+  options.wave.displacementLowCorner = 1.0f;
+  options.wave.accelerationHighCorner = 100.0f;
+  return options;
+}
+
+// Runs the processing steps on the record as read, everyResult adding what the report's options
+// ask for; the copy that restores the record is not timed.
+void RunPipeline(benchmark::State& state, bool everyResult) {
   LoadRecord(1000000);
   const TSingleDynArray x = XTrace.TraceDataSingle;
   const TSingleDynArray y = YTrace.TraceDataSingle;
@@ -60,28 +77,43 @@ void BM_Pipeline3x1M(benchmark::State& state) {
     XTrace.TraceDataSingle = x;
     YTrace.TraceDataSingle = y;
     ZTrace.TraceDataSingle = z;
+    ClearRunResults();
     state.ResumeTiming();
     ComputeDataRange(DataKind::kWave, false);
     ScaleByCalibrationFactors(DataKind::kWave, factors);
     RemoveOffset();
     ApplyNotchFilter(true);
-    ConvertBetweenDimensions(kVelocity, kDisplacement, 10);
+    // The derived values are those of a velocity record: with them, an accelerometer's record is
+    // integrated to velocity instead of velocity to displacement, one step either way.
+    if (everyResult) {
+      ConvertBetweenDimensions(kAcceleration, kVelocity, 10);
+    } else {
+      ConvertBetweenDimensions(kVelocity, kDisplacement, 10);
+    }
     ApplyBandpass(1.0f, 100.0f, BandpassTaper::kCosine);
     ComputeVectorSum();
     ComputeAllSpectra({});
-    ComputeKBValues(KBOptions{});
+    ComputeCurrentKBValues(KBOptions{});
     ComputeRunningRMS(RMSTimeRange::kSlow1s);
     ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
+    if (everyResult) {
+      ComputeRunResults(EveryResult());
+      RecordBandMaxima();
+    }
     benchmark::DoNotOptimize(KBFMaxima);
     benchmark::DoNotOptimize(RMSMaxima);
+    benchmark::DoNotOptimize(BandMaxima);
   }
 }
+
+void BM_Pipeline3x1M(benchmark::State& state) { RunPipeline(state, false); }
+void BM_PipelineEveryOption3x1M(benchmark::State& state) { RunPipeline(state, true); }
 
 // Both KB filters and "tot.time", as the display dialog starts.
 void BM_KB(benchmark::State& state) {
   LoadRecord(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ComputeKBValues(KBOptions{});
+    ComputeCurrentKBValues(KBOptions{});
     benchmark::DoNotOptimize(KBFMaxima);
   }
 }
@@ -95,6 +127,7 @@ void BM_RMS(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Pipeline3x1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineEveryOption3x1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KB)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RMS)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 

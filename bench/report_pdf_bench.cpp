@@ -1,7 +1,9 @@
-// The report page of a record of 3 x 1,000,000 samples printed to PDF. Targets, in the same run:
+// The report page of a record of 3 x 1,000,000 samples printed to PDF from the shown report
+// window, as a user prints it. Targets, in the same run:
 // BM_ReportPdf3x1M costs at most BM_Pipeline3x1M, and its counter pdf_bytes stays below 2 MB.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>
@@ -52,12 +54,20 @@ void BM_ReportPdf3x1M(benchmark::State& state) {
   form.FolderTree1DblClick(nullptr);
   form.ListBox1->SetItemIndex(0);
   if (!form.ReadAndShowAllData(form.LoadButton, true)) state.SkipWithError("load failed");
+  // The page a user prints: the report window opened by its button and shown, then "print act".
+  // Without the window on screen its charts would have no size and the page no curves.
+  form.Report->SetDown(true);
   form.ReportClick(form.Report);
+  QApplication::processEvents();
+  if (!vibration_report_form->isVisible()) state.SkipWithError("the report window is not shown");
   const std::string pdf = RecordFolder().filePath("report.pdf").toStdString();
   PrintEveryJobToPdf(pdf);
-  for (auto _ : state) vibration_report_form->GenerateReport(true, false, false);
+  for (auto _ : state) {
+    vibration_report_form->PrintButtonClick(vibration_report_form->PrintButton);
+  }
   PrintEveryJobToPdf("");
   state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
+  form.Report->SetDown(false);
   vibration_report_form->Close();
 }
 BENCHMARK(BM_ReportPdf3x1M)->Unit(benchmark::kMillisecond)->UseRealTime();

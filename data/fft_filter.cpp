@@ -162,6 +162,14 @@ void ScaleByAngularFrequency(std::vector<float>& data, int n, bool integrate, fl
   }
 }
 
+// Multiplies the pair of frequency index m = 1 .. n/2 - 1 by weights[m].
+void WeighPairs(std::vector<float>& packed, int n, const std::vector<float>& weights) {
+  for (int m = 1; m < n / 2; ++m) {
+    packed[2 * m + 1] *= weights[m];
+    packed[2 * m + 2] *= weights[m];
+  }
+}
+
 // The inverse transform of the packing in data, scaled back to the samples.
 void InverseToSamples(std::vector<float>& data, int n) {
   RealFFT(data, n, -1);
@@ -233,10 +241,7 @@ void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int 
   RealFFT(out, n, 1);
   out[1] = 0;
   out[2] = 0;
-  for (int m = 1; m < n / 2; ++m) {
-    out[2 * m + 1] *= weights[m];
-    out[2 * m + 2] *= weights[m];
-  }
+  WeighPairs(out, n, weights);
   InverseToSamples(out, n);
 }
 
@@ -253,12 +258,27 @@ void FFTIntegrateDifferentiate(std::vector<float>& data, int n, int mode, float 
   if (!IsTransformLength(n) || !Holds(data, n)) return;
   if (taper) TaperEnds(data, std::min(count, n), std::max(taperWidth, 1));
   RealFFT(data, n, 1);
+  FFTDeriveFromTransform(data, data, n, mode, df, {});
+}
+
+void FFTTaperedTransform(std::vector<float>& data, int n, int count, int taperWidth) {
+  if (!IsTransformLength(n) || !Holds(data, n)) return;
+  TaperEnds(data, std::min(count, n), std::max(taperWidth, 1));
+  RealFFT(data, n, 1);
+}
+
+void FFTDeriveFromTransform(const std::vector<float>& packed, std::vector<float>& out, int n,
+                            int mode, float df, const std::vector<float>& weights) {
+  if (!IsTransformLength(n) || !Holds(packed, n)) return;
+  if (!Holds(out, n)) out.resize(static_cast<size_t>(n) + 1);
+  if (&packed != &out) std::copy(packed.begin() + 1, packed.begin() + n + 1, out.begin() + 1);
   if (mode == kIntegrate || mode == kDifferentiate) {
-    ScaleByAngularFrequency(data, n, mode == kIntegrate, df);
+    ScaleByAngularFrequency(out, n, mode == kIntegrate, df);
   }
-  data[1] = 0;
-  data[2] = 0;
-  InverseToSamples(data, n);
+  out[1] = 0;
+  out[2] = 0;
+  if (static_cast<int64_t>(weights.size()) >= n / 2) WeighPairs(out, n, weights);
+  InverseToSamples(out, n);
 }
 
 }  // namespace tembrix

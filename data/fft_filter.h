@@ -55,4 +55,16 @@ void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int 
 void FFTIntegrateDifferentiate(std::vector<float>& data, int n, int mode, float df, bool taper,
                                int count, int taperWidth);
 
+// The first half of FFTIntegrateDifferentiate with `taper`: data[1..count] ramped at both ends,
+// then transformed forward over n values. Several derived traces of one stretch share it.
+void FFTTaperedTransform(std::vector<float>& data, int n, int count, int taperWidth);
+
+// The second half: out[1..n] := the samples of `packed` (from FFTTaperedTransform, or any forward
+// transform of n values) integrated or differentiated once (other modes only remove DC and
+// Nyquist), with the pair of frequency index m also multiplied by weights[m] when
+// `weights` is not empty (a filter applied in the same transform pair, as FFTApplyWeights would
+// apply it to the result). out grows to n + 1 elements when shorter.
+void FFTDeriveFromTransform(const std::vector<float>& packed, std::vector<float>& out, int n,
+                            int mode, float df, const std::vector<float>& weights);
+
 }  // namespace tembrix

@@ -70,7 +70,7 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   ComputeVectorSum();
   if (peakData) return;
   ComputeAllSpectra(display.spectrum);
-  if (display.kbValues) ComputeKBValues(ChosenKBOptions(display));
+  if (display.kbValues) ComputeCurrentKBValues(ChosenKBOptions(display));
   if (display.rmsValues) ComputeRunningRMS(display.rmsTimeRange);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/vibration_funct.h"
 #include "processing/result_values.h"
@@ -50,6 +51,20 @@ inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArr
   std::copy_n(samples.begin() + 1, held, work.begin() + 1);
   std::fill(work.begin() + 1 + held, work.end(), 0.0f);
   work[0] = 0.0f;
+}
+
+// Work arrays and weight tables for the transforms of the processing steps. The steps transform
+// array after array of the record's transform length, and fresh memory for each would cost a page
+// fault per 4 KB page, more than the transform itself: these keep their memory from step to step
+// and from run to run. A step uses them within its own body only, and calls nothing that uses them.
+struct TransformScratch {
+  TSingleDynArray input;
+  TSingleDynArray work;
+  std::vector<float> weights;  // a table of half the transform length
+};
+inline TransformScratch& StepScratch() {
+  thread_local TransformScratch scratch;
+  return scratch;
 }
 
 }  // namespace tembrix

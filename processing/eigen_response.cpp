@@ -50,13 +50,16 @@ EigenResponse::EigenResponse(const std::array<const TSingleDynArray*, kEigenComp
 void EigenResponse::Step(const EigenTransferTable& table, double f0) {
   const int bins = paddedLength_ / 2;
   EigenTransferLookup lookup(table, f0);
-  for (int k = 1; k <= bins; ++k) {
-    const EigenTransferLookup::Factors h = lookup.At((k - 1) * double{df_});
-    for (int j = 0; j < 3; ++j) factors_[j][k - 1] = h.xyz[j];
-  }
+  lookup.FillBins(df_, bins, {factors_[0].data(), factors_[1].data(), factors_[2].data()});
+  // The inverse transform gives n/2 times the response. Scaling the factors by 2/n instead of the
+  // samples after is exact, as n is a power of two, and spares a pass over the samples.
   const float scale = 2.0f / static_cast<float>(paddedLength_);
+  for (std::vector<float>& column : factors_) {
+    for (float& h : column) h *= scale;
+  }
   for (int c = 0; c < kEigenComponents; ++c) {
     peaks_[c] = 0.0;
+    currentIsBest_[c] = false;
     if (!Analysed(c)) continue;
     TSingleDynArray& w = responses_[c];
     const TSingleDynArray& spectrum = spectra_[c];
@@ -67,15 +70,14 @@ void EigenResponse::Step(const EigenTransferTable& table, double f0) {
     }
     RealFFT(w, paddedLength_, -1);
     float peak = 0.0f;
-    for (int j = 1; j <= paddedLength_; ++j) {
-      w[j] *= scale;
-      peak = std::max(peak, std::abs(w[j]));
-    }
+    for (int j = 1; j <= paddedLength_; ++j) peak = std::max(peak, std::abs(w[j]));
     peaks_[c] = peak;
     if (peaks_[c] > best_[c].peak) {
       best_[c].peak = peaks_[c];
       best_[c].frequency = f0;
-      best_[c].response = w;
+      // The best response takes this array over; the next step writes into the one it held.
+      std::swap(best_[c].response, w);
+      currentIsBest_[c] = true;
     }
   }
 }

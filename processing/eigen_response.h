@@ -47,7 +47,9 @@ class EigenResponse {
   void Step(const EigenTransferTable& table, double f0);
 
   bool Analysed(int c) const { return spectra_[c].size() > 1; }
-  const TSingleDynArray& Response(int c) const { return responses_[c]; }
+  const TSingleDynArray& Response(int c) const {
+    return currentIsBest_[c] ? best_[c].response : responses_[c];
+  }
   const std::array<double, kEigenComponents>& Peaks() const { return peaks_; }
   const EigenBest& Best(int c) const { return best_[c]; }
 
@@ -55,7 +57,8 @@ class EigenResponse {
   int paddedLength_;
   float df_;
   std::array<TSingleDynArray, kEigenComponents> spectra_;
-  std::array<TSingleDynArray, kEigenComponents> responses_;
+  std::array<TSingleDynArray, kEigenComponents> responses_;  // the step's, unless it is the best
+  std::array<bool, kEigenComponents> currentIsBest_{};
   std::array<double, kEigenComponents> peaks_{};
   std::array<EigenBest, kEigenComponents> best_;
   std::array<std::vector<float>, 3> factors_;  // per bin, the X, Y and Z column

@@ -66,48 +66,83 @@ EigenTransferLookup::EigenTransferLookup(const EigenTransferTable& table, double
   const TSingleDynArray& ratio = table.columns[0];
   std::stable_sort(order_.begin(), order_.end(),
                    [&](int32_t a, int32_t b) { return ratio[a] * f0 < ratio[b] * f0; });
+  places_.resize(order_.size());
+  for (size_t i = 0; i < order_.size(); ++i) places_[i] = ratio[order_[i]] * f0;
   runStart_.resize(order_.size());
   for (size_t i = 0; i < order_.size(); ++i) {
     runStart_[i] = i > 0 && Place(i) == Place(i - 1) ? runStart_[i - 1] : i;
   }
 }
 
-double EigenTransferLookup::Place(size_t sortedIndex) const {
-  return table_.columns[0][order_[sortedIndex]] * f0_;
-}
-
-EigenTransferLookup::Factors EigenTransferLookup::At(double f) {
+void EigenTransferLookup::Advance(double f) {
   const size_t rows = order_.size();
   while (notBelow_ < rows && Place(notBelow_) < f) ++notBelow_;
   above_ = std::max(above_, notBelow_);
   while (above_ < rows && Place(above_) <= f) ++above_;
+}
 
-  Factors factors{};
-  if (rows == 0) return factors;
-  const bool hasBelow = above_ > 0;
-  const bool hasAbove = notBelow_ < rows;
-  const int32_t below = hasBelow ? order_[runStart_[above_ - 1]] : 1;
-  const int32_t upper = hasAbove ? order_[notBelow_] : 1;
-  double t = 0.0;
-  if (hasBelow && hasAbove) {
-    const double xBelow = table_.columns[0][below] * f0_;
-    const double dx = table_.columns[0][upper] * f0_ - xBelow;
-    t = dx == 0.0 ? 0.0 : (f - xBelow) / dx;
-    if (std::abs(t) <= kSmallestWeight || std::abs(dx) <= kSmallestRowSpacing) {
-      t = kSmallestWeight;
-    }
+bool EigenTransferLookup::SameSpan(double f) const {
+  const size_t rows = order_.size();
+  return (notBelow_ == rows || Place(notBelow_) >= f) && (above_ == rows || Place(above_) > f);
+}
+
+EigenTransferLookup::Span EigenTransferLookup::CurrentSpan() const {
+  const size_t rows = order_.size();
+  Span span;
+  span.hasBelow = above_ > 0;
+  span.hasAbove = notBelow_ < rows;
+  span.below = span.hasBelow ? order_[runStart_[above_ - 1]] : 1;
+  span.upper = span.hasAbove ? order_[notBelow_] : 1;
+  if (span.hasBelow && span.hasAbove) {
+    span.xBelow = table_.columns[0][span.below] * f0_;
+    span.dx = table_.columns[0][span.upper] * f0_ - span.xBelow;
   }
   for (int c = 0; c < 3; ++c) {
     const TSingleDynArray& v = table_.columns[c + 1];
-    if (!hasAbove) {
-      factors.xyz[c] = v[below];
-    } else if (!hasBelow) {
-      factors.xyz[c] = v[upper];
-    } else {
-      factors.xyz[c] = static_cast<float>(v[below] + t * (v[upper] - v[below]));
+    // Outside the table the nearest end row holds.
+    const float lower = span.hasBelow ? v[span.below] : v[span.upper];
+    span.lower[c] = lower;
+    span.rise[c] = span.hasBelow && span.hasAbove ? v[span.upper] - lower : 0.0f;
+  }
+  return span;
+}
+
+float EigenTransferLookup::Factor(const Span& span, int column, double f) {
+  if (!span.hasBelow || !span.hasAbove) return span.lower[column];
+  double t = span.dx == 0.0 ? 0.0 : (f - span.xBelow) / span.dx;
+  if (std::abs(t) <= kSmallestWeight || std::abs(span.dx) <= kSmallestRowSpacing) {
+    t = kSmallestWeight;
+  }
+  return static_cast<float>(span.lower[column] + t * span.rise[column]);
+}
+
+EigenTransferLookup::Factors EigenTransferLookup::At(double f) {
+  Advance(f);
+  Factors factors{};
+  if (order_.empty()) return factors;
+  const Span span = CurrentSpan();
+  for (int c = 0; c < 3; ++c) factors.xyz[c] = Factor(span, c, f);
+  return factors;
+}
+
+void EigenTransferLookup::FillBins(double df, int bins, const std::array<float*, 3>& columns) {
+  int j = 0;
+  while (j < bins) {
+    Advance(j * df);
+    const int first = j;
+    do {
+      ++j;
+    } while (j < bins && SameSpan(j * df));
+    if (order_.empty()) {
+      for (float* column : columns) std::fill(column + first, column + j, 0.0f);
+      continue;
+    }
+    const Span span = CurrentSpan();
+    for (int c = 0; c < 3; ++c) {
+      float* const column = columns[c];
+      for (int k = first; k < j; ++k) column[k] = Factor(span, c, k * df);
     }
   }
-  return factors;
 }
 
 double InterpolateTransferFunction(const EigenTransferTable& table, double f, double f0,

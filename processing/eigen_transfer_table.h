@@ -58,12 +58,35 @@ class EigenTransferLookup {
   // f must not be below the frequency of the call before.
   Factors At(double f);
 
+  // columns[c][j] := At(j * df).xyz[c] for j = 0..bins-1, bins not below the frequency of the
+  // call before. Bins that fall between the same two rows are filled in one plain loop, so a
+  // spectrum of a million bins costs little more than writing its factors.
+  void FillBins(double df, int bins, const std::array<float*, 3>& columns);
+
  private:
-  double Place(size_t sortedIndex) const;
+  // The two rows that frame the frequency of the last Advance, and how they weigh.
+  struct Span {
+    bool hasBelow = false;
+    bool hasAbove = false;
+    int32_t below = 1;
+    int32_t upper = 1;
+    double xBelow = 0.0;
+    double dx = 0.0;
+    std::array<float, 3> lower{};  // the factors of the row below, by column
+    std::array<float, 3> rise{};   // the upper row's factors minus those
+  };
+
+  double Place(size_t sortedIndex) const { return places_[sortedIndex]; }
+  void Advance(double f);
+  Span CurrentSpan() const;
+  // Whether the rows that frame f are those of the last Advance (f not below its frequency).
+  bool SameSpan(double f) const;
+  static float Factor(const Span& span, int column, double f);
 
   const EigenTransferTable& table_;
   double f0_;
   std::vector<int32_t> order_;    // rows by place, file order among equal places
+  std::vector<double> places_;    // the place of each sorted index in Hz
   std::vector<size_t> runStart_;  // first sorted index of the equal-place run of each index
   size_t notBelow_ = 0;           // first sorted index whose place is >= f
   size_t above_ = 0;              // first sorted index whose place is > f

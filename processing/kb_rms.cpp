@@ -7,6 +7,7 @@
 
 #include "data/fft.h"
 #include "data/fft_filter.h"
+#include "processing/cached_weights.h"
 #include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
@@ -30,11 +31,15 @@ void ForEachDecayingSum(const TSingleDynArray& samples, int last, double decay, 
   const int64_t span = window + 1;
   const double leaving = bounded ? std::pow(decay, static_cast<double>(span)) : 0.0;
   double sum = 0.0;
+  // The next multiple of span past the first window: counted, as a division per sample would
+  // cost more than the sum.
+  int64_t nextFresh = 2 * span;
   for (int i = 1; i <= last; ++i) {
     const double x = samples[i];
     sum = decay * sum + x * x;
     if (bounded && i > span) {
-      if (i % span == 0) {
+      if (i == nextFresh) {
+        nextFresh += span;
         sum = 0.0;
         for (int64_t j = i - window; j <= i; ++j) {
           sum = decay * sum + double{samples[j]} * samples[j];
@@ -54,27 +59,36 @@ struct SelectedSpan {
 };
 
 // The selected range, kept inside the record.
-SelectedSpan ClampedSelection() {
-  SelectedSpan span;
-  span.first = std::max(FirstSelectedSample, 1);
-  span.last = std::min(LastSelectedSample, NumberOfSamples);
-  return span;
+SelectedSpan ClampedSelection(int first, int last, int numberOfSamples) {
+  return {std::max(first, 1), std::min(last, numberOfSamples)};
 }
 
-double LargestFrom(const TSingleDynArray& values, const SelectedSpan& span) {
-  double largest = 0.0;
-  for (int i = span.first; i <= span.last && i < static_cast<int>(values.size()); ++i) {
-    largest = std::max<double>(largest, values[i]);
-  }
-  return largest;
+SelectedSpan ClampedSelection() {
+  return ClampedSelection(FirstSelectedSample, LastSelectedSample, NumberOfSamples);
 }
+
+// The decaying sums of KB_F at the sample interval dt (ms, above 0) and KB_F from a sum.
+struct KBSums {
+  double weight;
+  double decay;
+  int64_t window;
+  float Value(double sum) const { return static_cast<float>(std::sqrt(weight * sum)); }
+};
+KBSums KBSumsOf(float dt, KBTimeRange range) {
+  return {static_cast<float>(dt / kKBTimeConstant), std::exp(-dt / kKBTimeConstant),
+          range == KBTimeRange::kTotalTime ? -1 : Round(kKBTimeConstant / dt)};
+}
+
+// The mean square of an RMS window and the RMS from it.
+double MeanSquare(double sum, int64_t terms) { return sum / static_cast<double>(terms); }
+float RMSValue(double meanSquare) { return static_cast<float>(std::sqrt(meanSquare)); }
 
 // The KB frequency weighting over the transform length `padded`: the first-order high pass and
 // the cosine high cut, each when asked for, multiplied into one table so that one transform pair
 // per component applies both.
-std::vector<float> KBWeights(int padded, const KBOptions& options, float timeScale) {
-  std::vector<float> weights(static_cast<size_t>(padded / 2), 1.0f);
-  std::vector<float> filter;
+void KBWeights(int padded, const KBOptions& options, float timeScale, std::vector<float>& weights,
+               std::vector<float>& filter) {
+  weights.assign(static_cast<size_t>(padded / 2), 1.0f);
   const auto multiply = [&] {
     for (size_t m = 1; m < weights.size() && m < filter.size(); ++m) weights[m] *= filter[m];
   };
@@ -90,7 +104,6 @@ std::vector<float> KBWeights(int padded, const KBOptions& options, float timeSca
                      kSquaredCosineBandPass, 0);
     multiply();
   }
-  return weights;
 }
 
 // weighted := the component's velocity over the record's transform length, weighted for the KB
@@ -111,19 +124,16 @@ TSingleDynArray RunningKBValues(const TSingleDynArray& weighted, int last, float
                                 KBTimeRange range) {
   TSingleDynArray values(static_cast<size_t>(std::max(last, 0)) + 1, 0.0f);
   if (!(dt > 0)) return values;
-  const double weight = static_cast<float>(dt / kKBTimeConstant);
-  const double decay = std::exp(-dt / kKBTimeConstant);
-  const int64_t window = range == KBTimeRange::kTotalTime ? -1 : Round(kKBTimeConstant / dt);
-  ForEachDecayingSum(weighted, last, decay, window, [&](int i, double sum, int64_t) {
-    values[i] = static_cast<float>(std::sqrt(weight * sum));
-  });
+  const KBSums kb = KBSumsOf(dt, range);
+  ForEachDecayingSum(weighted, last, kb.decay, kb.window,
+                     [&](int i, double sum, int64_t) { values[i] = kb.Value(sum); });
   return values;
 }
 
 TSingleDynArray RunningRMSValues(const TSingleDynArray& samples, int last, int64_t window) {
   TSingleDynArray values(static_cast<size_t>(std::max(last, 0)) + 1, 0.0f);
   ForEachDecayingSum(samples, last, 1.0, window, [&](int i, double sum, int64_t terms) {
-    values[i] = static_cast<float>(std::sqrt(sum / static_cast<double>(terms)));
+    values[i] = RMSValue(MeanSquare(sum, terms));
   });
   return values;
 }
@@ -135,22 +145,62 @@ int64_t RMSWindowSamples(RMSTimeRange range, float dt) {
   return milliseconds > 0 ? Round(milliseconds / dt) : 0;
 }
 
-void ComputeKBValues(const KBOptions& options) {
+KBRecord CurrentKBRecord() {
+  KBRecord record;
+  const auto traces = ComponentTraces();
+  for (int slot = 1; slot <= kComponentCount; ++slot) {
+    record.velocities[slot - 1] = &traces[slot]->TraceDataSingle;
+  }
+  record.numberOfSamples = NumberOfSamples;
+  record.timeIncrement = TimeIncrement;
+  record.filterTimeScale = FilterTimeScale();
+  record.firstSelected = FirstSelectedSample;
+  record.lastSelected = LastSelectedSample;
+  return record;
+}
+
+std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& options) {
+  std::array<double, 3> maxima{};
+  const SelectedSpan span =
+      ClampedSelection(record.firstSelected, record.lastSelected, record.numberOfSamples);
+  // Without a positive sample interval every KB value is 0.
+  if (span.first > span.last || !(record.timeIncrement > 0)) return maxima;
+  const int padded = NextPowerOfTwo(record.numberOfSamples);
+  const KBSums kb = KBSumsOf(record.timeIncrement, options.timeRange);
+  struct WeightsKey {
+    int padded;
+    float timeScale;
+    float highPassFrequency, highCutFrequency;
+    bool highPass, highCut;
+    bool operator==(const WeightsKey&) const = default;
+  };
+  thread_local CachedWeights<WeightsKey, 1> cache;
+  const WeightsKey key{
+      padded,           record.filterTimeScale, options.highPassFrequency, options.highCutFrequency,
+      options.highPass, options.highCut};
+  const std::vector<float>& weights = cache.For(key, [&](auto& tables) {
+    KBWeights(padded, options, record.filterTimeScale, tables[0], StepScratch().weights);
+  })[0];
+  TSingleDynArray& weighted = StepScratch().work;
+  for (size_t c = 0; c < maxima.size(); ++c) {
+    WeighVelocity(*record.velocities[c], padded, options, weights, weighted);
+    // KB_F rises with its sum: the largest value is that of the largest sum, one root instead
+    // of one per sample.
+    double largest = 0.0;
+    ForEachDecayingSum(weighted, span.last, kb.decay, kb.window, [&](int i, double sum, int64_t) {
+      if (i >= span.first) largest = std::max(largest, sum);
+    });
+    maxima[c] = kb.Value(largest);
+  }
+  return maxima;
+}
+
+void ComputeCurrentKBValues(const KBOptions& options) {
   ClearComponentSlots(KBFMaxima);
   KBHighPassFrequency = options.highPassFrequency;
   KBHighCutFrequency = options.highCutFrequency;
-  const SelectedSpan span = ClampedSelection();
-  if (span.first > span.last) return;
-  const int padded = NextPowerOfTwo(NumberOfSamples);
-  const std::vector<float> weights = KBWeights(padded, options, FilterTimeScale());
-  const auto traces = ComponentTraces();
-  TSingleDynArray weighted;
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    WeighVelocity(traces[slot]->TraceDataSingle, padded, options, weights, weighted);
-    const TSingleDynArray kb =
-        RunningKBValues(weighted, span.last, TimeIncrement, options.timeRange);
-    KBFMaxima[slot] = LargestFrom(kb, span);
-  }
+  const std::array<double, 3> maxima = ComputeKBValues(CurrentKBRecord(), options);
+  std::copy(maxima.begin(), maxima.end(), KBFMaxima.begin() + 1);
 }
 
 void ComputeRunningRMS(RMSTimeRange range) {
@@ -172,8 +222,13 @@ void ComputeRunningRMS(RMSTimeRange range) {
   if (!(TimeIncrement > 0)) return;
   const int64_t window = RMSWindowSamples(range, TimeIncrement);
   for (int slot = 1; slot <= kComponentCount; ++slot) {
-    const TSingleDynArray rms = RunningRMSValues(traces[slot]->TraceDataSingle, span.last, window);
-    RMSMaxima[slot] = LargestFrom(rms, span);
+    // As for KB: the largest RMS is that of the largest mean square.
+    double largest = 0.0;
+    ForEachDecayingSum(traces[slot]->TraceDataSingle, span.last, 1.0, window,
+                       [&](int i, double sum, int64_t terms) {
+                         if (i >= span.first) largest = std::max(largest, MeanSquare(sum, terms));
+                       });
+    RMSMaxima[slot] = RMSValue(largest);
   }
 }
 

@@ -7,6 +7,7 @@
 // time, so a record of a million samples costs a million steps, not a million squared.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "data/vibration_funct.h"
@@ -42,9 +43,25 @@ TSingleDynArray RunningRMSValues(const TSingleDynArray& samples, int last, int64
 // The window of `range` in samples at the interval dt in ms; 0 for "total timerange".
 int64_t RMSWindowSamples(RMSTimeRange range, float dt);
 
-// KBFMaxima[1..3] over the selected range; KBHighPassFrequency and KBHighCutFrequency take the
-// options' corners.
-void ComputeKBValues(const KBOptions& options);
+// What the KB evaluation reads of a record.
+struct KBRecord {
+  std::array<const TSingleDynArray*, 3> velocities{};  // X, Y and Z from index 1
+  int numberOfSamples = 0;
+  float timeIncrement = 0.0f;    // ms
+  float filterTimeScale = 0.0f;  // the sample interval as the filters take it
+  int firstSelected = 1;
+  int lastSelected = 0;
+};
+
+// The current measurement's traces and selected range.
+KBRecord CurrentKBRecord();
+
+// The largest KB_F of X, Y and Z over the record's selected range.
+std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& options);
+
+// ComputeKBValues of the current measurement into KBFMaxima[1..3]; KBHighPassFrequency and
+// KBHighCutFrequency take the options' corners.
+void ComputeCurrentKBValues(const KBOptions& options);
 // RMSMaxima[1..3] over the selected range.
 void ComputeRunningRMS(RMSTimeRange range);
 // RMSMaxima[1..3] over the whole record, whatever the selected range.

@@ -1,11 +1,13 @@
 #include "processing/peak_wave_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "data/fft.h"
 #include "data/fft_filter.h"
+#include "processing/cached_weights.h"
 #include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
@@ -26,20 +28,13 @@ int NearestSignChange(const TSingleDynArray& data, int from, int step, int count
   return from;
 }
 
-// The stretch integrated (kIntegrate) or differentiated (kDifferentiate) over the transform
-// length `padded`. It is tapered at both ends so that the transform sees no jump at its edges.
-TSingleDynArray Derived(const TSingleDynArray& data, int count, int padded, int mode, float df,
-                        int taperWidth) {
-  TSingleDynArray work(static_cast<size_t>(padded) + 1, 0.0f);
-  std::copy_n(data.begin() + 1, count, work.begin() + 1);
-  FFTIntegrateDifferentiate(work, padded, mode, df, true, count, taperWidth);
-  return work;
-}
-
-// A cosine band pass from f12 to f34 Hz with vertical flanks.
-void PassBand(TSingleDynArray& work, int padded, float filterTimeScale, float f12, float f34) {
-  FFTFilter(work, work, padded, filterTimeScale, f12, f12, f34, f34, false, kSquaredCosineBandPass,
-            0);
+// The largest magnitude of the stretch whose forward transform is `transform`, integrated
+// (kIntegrate) or differentiated (kDifferentiate) and weighted by `band` (none when empty) in the
+// same transform pair.
+double DerivedPeak(const TSingleDynArray& transform, TSingleDynArray& work, int padded, int mode,
+                   float df, const std::vector<float>& band) {
+  FFTDeriveFromTransform(transform, work, padded, mode, df, band);
+  return std::fabs(SignedPeak(work, padded));
 }
 
 }  // namespace
@@ -80,19 +75,37 @@ std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data,
   const float df = duration > 0 ? static_cast<float>(1.0 / duration) : 0.0f;
   const float nyquist = static_cast<float>(padded / 2 * double{df});
   const float filterTimeScale = static_cast<float>(interval / timeScale);
-  if (options.velocityData && options.showDisplacement) {
-    TSingleDynArray work = Derived(data, count, padded, kIntegrate, df, options.taperWidth);
-    if (const auto corner = options.displacementLowCorner) {
-      PassBand(work, padded, filterTimeScale, *corner, nyquist);
-    }
-    values.displacement = std::fabs(SignedPeak(work, padded));
+  if (!options.velocityData || !(options.showDisplacement || options.showAcceleration)) {
+    return values;
   }
-  if (options.velocityData && options.showAcceleration) {
-    TSingleDynArray work = Derived(data, count, padded, kDifferentiate, df, options.taperWidth);
-    if (const auto corner = options.accelerationHighCorner) {
-      PassBand(work, padded, filterTimeScale, 0.0f, *corner);
+  // Both derived traces start from the same tapered stretch: it is transformed once.
+  TSingleDynArray& transform = StepScratch().input;
+  TSingleDynArray& work = StepScratch().work;
+  transform.assign(static_cast<size_t>(padded) + 1, 0.0f);
+  std::copy_n(data.begin() + 1, count, transform.begin() + 1);
+  FFTTaperedTransform(transform, padded, count, options.taperWidth);
+  work.resize(static_cast<size_t>(padded) + 1);
+  // Each derived trace passes a band with vertical flanks from its corner when it has one.
+  std::vector<float>& band = StepScratch().weights;
+  const auto passBand = [&](std::optional<float> corner, float f12,
+                            float f34) -> const std::vector<float>& {
+    band.clear();
+    if (corner) {
+      FFTFilterWeights(band, padded, filterTimeScale, f12, f12, f34, f34, false,
+                       kSquaredCosineBandPass, 0);
     }
-    values.acceleration = std::fabs(SignedPeak(work, padded)) / kMillimetresPerSecondSquaredPerG;
+    return band;
+  };
+  if (options.showDisplacement) {
+    const std::optional<float> corner = options.displacementLowCorner;
+    values.displacement = DerivedPeak(transform, work, padded, kIntegrate, df,
+                                      passBand(corner, corner.value_or(0.0f), nyquist));
+  }
+  if (options.showAcceleration) {
+    const std::optional<float> corner = options.accelerationHighCorner;
+    values.acceleration = DerivedPeak(transform, work, padded, kDifferentiate, df,
+                                      passBand(corner, 0.0f, corner.value_or(0.0f))) /
+                          kMillimetresPerSecondSquaredPerG;
   }
   return values;
 }
@@ -140,14 +153,30 @@ void ComputeBandMaxima() {
   const int padded = PaddedLength;
   std::fill(BandMaxima.begin(), BandMaxima.end(), 0.0);
   if (padded < 2) return;
-  const auto traces = ComponentTraces();
-  TSingleDynArray input;
-  TSingleDynArray work(static_cast<size_t>(padded) + 1);
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    CopyPadded(traces[slot]->TraceDataSingle, padded, input);
+  // Each component is transformed forward once and weighted by each line on the way back.
+  // The lines weight by the frequencies of the record's sample interval.
+  struct WeightsKey {
+    int padded;
+    float timeScale;
+    float timeIncrement;
+    bool operator==(const WeightsKey&) const = default;
+  };
+  thread_local CachedWeights<WeightsKey, kDinLineCount> cache;
+  const auto& weights = cache.For({padded, FilterTimeScale(), TimeIncrement}, [&](auto& tables) {
     for (int line = 0; line < kDinLineCount; ++line) {
-      FFTFilter(input, work, padded, FilterTimeScale(), 0.0f, 0.0f, 0.0f, 0.0f, false,
-                kDinLine1 + line, kDinOrder);
+      FFTFilterWeights(tables[line], padded, FilterTimeScale(), 0.0f, 0.0f, 0.0f, 0.0f, false,
+                       kDinLine1 + line, kDinOrder);
+    }
+  });
+  const auto traces = ComponentTraces();
+  TSingleDynArray& transform = StepScratch().input;
+  TSingleDynArray& work = StepScratch().work;
+  work.assign(static_cast<size_t>(padded) + 1, 0.0f);
+  for (int slot = 1; slot <= kComponentCount; ++slot) {
+    CopyPadded(traces[slot]->TraceDataSingle, padded, transform);
+    RealFFT(transform, padded, 1);
+    for (int line = 0; line < kDinLineCount; ++line) {
+      FFTDeriveFromTransform(transform, work, padded, 0, 0.0f, weights[line]);
       BandMaxima[(slot - 1) * kDinLineCount + line + 1] = std::fabs(SignedPeak(work, padded));
     }
   }

@@ -61,7 +61,7 @@ void StoreFirstSamples(const TSingleDynArray& filtered, TSingleDynArray& trace) 
 // Weights the transform of X, Y and Z over PaddedLength values by one table and keeps samples
 // 1..N of the result.
 void FilterComponents(const std::vector<float>& weights) {
-  TSingleDynArray work;
+  TSingleDynArray& work = StepScratch().work;
   for (MeasureSingle* trace : ComponentTraces()) {
     if (trace == nullptr) continue;
     CopyPadded(trace->TraceDataSingle, PaddedLength, work);
@@ -152,7 +152,7 @@ void ApplyNotchFilter(bool harmonics) {
 
 void ConvertDimension(int mode, int taperWidth) {
   const int padded = PaddedLength;
-  TSingleDynArray work;
+  TSingleDynArray& work = StepScratch().work;
   for (MeasureSingle* trace : ComponentTraces()) {
     if (trace == nullptr) continue;
     CopyPadded(trace->TraceDataSingle, padded, work);
@@ -172,7 +172,7 @@ void ConvertBetweenDimensions(int recorded, int working, int taperWidth) {
 
 void ApplyBandpass(float low, float high, BandpassTaper taper) {
   const float flank = (high - low) * 0.1f;
-  std::vector<float> weights;
+  std::vector<float>& weights = StepScratch().weights;
   FFTFilterWeights(weights, PaddedLength, FilterTimeScale(), low - flank, low, high, high + flank,
                    false, 2 * static_cast<int>(taper), kBandpassOrder);
   FilterComponents(weights);
@@ -204,7 +204,8 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
   NumberOfSpectrumValues = padded / 2;
   spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
 
-  TSingleDynArray work(static_cast<size_t>(padded) + 1, 0.0f);
+  TSingleDynArray& work = StepScratch().work;
+  work.assign(static_cast<size_t>(padded) + 1, 0.0f);
   const int64_t first = std::max(FirstSelectedSample, 1);
   const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
   std::copy_n(source.begin() + first, held, work.begin() + 1);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScrollBar>
 
 namespace tembrix {
 
@@ -22,6 +24,12 @@ TFolderTree::TFolderTree(QWidget* parent)
   setHeaderHidden(true);
   // Size, type and date columns say nothing about folders.
   for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
+  // A narrow tree scrolls sideways to deep folders rather than eliding every name to "...".
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The names of the chosen folder's parents arrive after it is chosen, and widen the column.
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ShowChosenName(); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (selectingFromCode_ || !current.isValid()) return;
@@ -58,7 +66,18 @@ bool TFolderTree::Select(const std::string& path) {
   directory_ = WithFinalSlash(absolute);
   setCurrentIndex(index);
   scrollTo(index);
+  ShowChosenName();
   return true;
+}
+
+void TFolderTree::ShowChosenName() {
+  const QModelIndex chosen = currentIndex();
+  if (!chosen.isValid()) return;
+  const QRect name = visualRect(chosen);
+  const int viewWidth = viewport()->width();
+  if (name.left() >= 0 && name.right() < viewWidth) return;
+  // The chosen name's icon at the left edge; its parents scroll out of sight to the left.
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() + name.left());
 }
 
 }  // namespace tembrix

@@ -29,6 +29,9 @@ class TFolderTree : public QTreeView, public TControl {
 
  private:
   bool Select(const std::string& path);
+  // Scrolls sideways until the chosen folder's name starts at the left edge, when it is not in
+  // sight whole.
+  void ShowChosenName();
 
   QFileSystemModel* model_;
   std::string directory_;

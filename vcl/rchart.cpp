@@ -336,19 +336,14 @@ void TRChart::UserMouseMove(const QPoint& pixel, bool leftButtonHeld) {
 void TRChart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);
-  DrawCaptions(painter);
+  // A shortened caption keeps every value within reach of the mouse.
+  const bool shortened = DrawCaptions(painter);
+  setToolTip(shortened ? QString::fromStdString(caption_) : QString());
 }
 
 void TRChart::draw(QCPPainter* painter) {
   QCustomPlot::draw(painter);
   DrawCaptions(*painter);
-}
-
-void TRChart::resizeEvent(QResizeEvent* event) {
-  QCustomPlot::resizeEvent(event);
-  // The number of ticks that fit follows the scale's length.
-  scaleX_->ApplyTicker();
-  scaleY_->ApplyTicker();
 }
 
 void TRChart::mousePressEvent(QMouseEvent* event) {
@@ -376,8 +371,9 @@ void TRChart::mouseMoveEvent(QMouseEvent* event) {
 
 void TRChart::ScaleChanged() { replot(rpQueuedReplot); }
 
-void TRChart::DrawCaptions(QPainter& painter) {
+bool TRChart::DrawCaptions(QPainter& painter) {
   const QRect plot = PlotRect();
+  bool shortened = false;
   painter.save();
   auto drawText = [&painter](const TFont& font, const QRect& box, const QString& text) {
     painter.setFont(font.ToQFont());
@@ -386,7 +382,13 @@ void TRChart::DrawCaptions(QPainter& painter) {
   };
   if (!caption_.empty()) {
     const QFontMetrics metrics(Font().ToQFont(), painter.device());
-    const QString text = FittedCaption(metrics, QString::fromStdString(caption_), width());
+    // The room between the plot's end the caption is aligned to and the chart's far edge.
+    int room = width();
+    if (captionAlignment_ == TCaptionAlignment::taRightJustify) room = plot.right() + 1;
+    if (captionAlignment_ == TCaptionAlignment::taLeftJustify) room = width() - plot.left();
+    const QString caption = QString::fromStdString(caption_);
+    const QString text = FittedCaption(metrics, caption, room);
+    shortened = text != caption;
     drawText(Font(),
              CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1,
                         plot.top() - captionPosY_),
@@ -410,6 +412,7 @@ void TRChart::DrawCaptions(QPainter& painter) {
              text);
   }
   painter.restore();
+  return shortened;
 }
 
 void TRChart::ApplyMargins() {

@@ -140,7 +140,6 @@ class TRChart : public QCustomPlot, public TControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void draw(QCPPainter* painter) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -149,7 +148,8 @@ class TRChart : public QCustomPlot, public TControl {
 
   // A scale's look or range changed: draw again soon.
   void ScaleChanged();
-  void DrawCaptions(QPainter& painter);
+  // Returns whether the chart's caption had to be shortened to fit.
+  bool DrawCaptions(QPainter& painter);
   void ApplyMargins();
   TRChartItem NewItem(TRChartItemKind kind) const;
   bool ExtendsOpenPolyline() const;

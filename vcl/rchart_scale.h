@@ -2,6 +2,7 @@
 // horizontal scale at the bottom, Scale1Y the vertical one at the left.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "vcl/graphics.h"
@@ -16,6 +17,12 @@ class TRChart;
 // user's tick texts.
 enum class TLabelType { ftNum, ftDateTime, ftUserText };
 enum class TCaptionAlignment { taLeftJustify, taCenter, taRightJustify };
+
+// Pixels along a scale: the whole chart's length, and the plot area's, where the labels stand.
+struct ScaleLengths {
+  int control = 0;
+  int plot = 0;
+};
 
 class TRScale {
  public:
@@ -63,6 +70,8 @@ class TRScale {
 
   void ApplyRange();
   void ApplyTicker();
+  // The chart's and the plot area's length along the scale, as they are when asked.
+  std::function<ScaleLengths()> Lengths() const;
   void ApplyLook();
   // The user's zoom or pan moved the axis.
   void AxisMoved(double low, double high);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -300,6 +301,19 @@ TEST(SignedPeak, TakesFirstValueOfLargestMagnitudeWithItsSign) {
   EXPECT_EQ(SignedPeak(OneBased({-0.5f, 0.25f}), 2), -0.5f);
   // A count past the end of the array reads only what the array holds.
   EXPECT_EQ(SignedPeak(OneBased({2, -1}), 1000), 2.0f);
+  // Past the first few values the magnitudes are compared in lanes; the first of equal ones wins.
+  std::vector<float> longer(40, 0.5f);
+  longer[17] = -7.0f;
+  longer[29] = 7.0f;
+  EXPECT_EQ(SignedPeak(longer, 39), -7.0f);
+}
+
+TEST(SignedPeak, PassesOverValuesThatAreNoNumberUnlessTheFirstIsOne) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(SignedPeak(OneBased({1, nan, -2, nan, 1.5f, 0, 0, 0, 0, 0, 0}), 11), -2.0f);
+  EXPECT_TRUE(std::isnan(SignedPeak(OneBased({nan, 5, -9}), 3)));
+  EXPECT_EQ(SignedPeak(OneBased({-0.0f, 0.0f}), 2), -0.0f);
+  EXPECT_TRUE(std::signbit(SignedPeak(OneBased({-0.0f, 0.0f}), 2)));
 }
 
 TEST(SignOf, ZeroCountsAsPositive) {

@@ -2,6 +2,7 @@
 // the clipboard, double clicks on its rows, and the file shown before it.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
@@ -11,6 +12,7 @@
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/fixtures/text_format_builders.h"
+#include "tests/mainwindow/recording.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/application.h"
 #include "vcl/clipboard.h"
@@ -91,6 +93,23 @@ TEST_F(FileOverview, TabulatesEveryFileWithTheValuesOfItsFullLoad) {
     EXPECT_EQ(b[7 + c], Value(DominantFrequencies[c])) << c;
   }
   EXPECT_TRUE(form->FilesOverviewList->RowSelected(ListIndex("b.seg2")));
+}
+
+TEST_F(FileOverview, TabulatesTheRecordingWithItsKnownPeaksTimesAndFrequencies) {
+  std::filesystem::copy_file(testing::kRecording, Path("monitor-3c.seg2"));
+  OpenProject();
+  form->FilesOverView->UserClick();
+  form->FileOverviewMaxTimes->UserClick();
+  const std::vector<std::string> row = RowOf("monitor-3c.seg2");
+  ASSERT_EQ(row.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.begin() + 5),
+            (std::vector<std::string>{"07.01.2013", "10:30:41", "2.00", "2000"}));
+  for (int c = 0; c < 3; ++c) {
+    const testing::RecordingComponent& known = testing::kRecordingComponents[c];
+    EXPECT_EQ(row[5 + c], Value(known.peak)) << c;
+    EXPECT_EQ(row[8 + c], Value(testing::kRecordingDominantFrequency)) << c;
+    EXPECT_EQ(row[11 + c], Value(known.peakTime)) << c;
+  }
 }
 
 TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {

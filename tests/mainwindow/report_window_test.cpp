@@ -8,15 +8,13 @@
 #include "processing/report_page_text.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
+#include "tests/mainwindow/recording.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
 
 namespace tembrix::testing {
 namespace {
-
-const std::filesystem::path kRecording =
-    std::filesystem::path(TEMBRIX_TEST_RECORDINGS) / "seg2" / "monitor-3c.seg2";
 
 class ReportWindowTest : public Seg2ProjectTest {
  protected:
@@ -57,7 +55,9 @@ TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
   EXPECT_EQ(report->ZFFTChart->geometry(), QRect(334, 745, 333, 169));
   EXPECT_EQ(report->ComplianceChart->geometry(), QRect(381, 100, 275, 291));
   EXPECT_FALSE(report->YComponentChart->Items().empty());
-  EXPECT_GT(PeakValues[2], 0.0);
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_NEAR(PeakValues[c], kRecordingComponents[c - 1].peak, kRecordingPeakTolerance) << c;
+  }
   EXPECT_TRUE(CaptionWithValues);
 
   report->Landscape->SetChecked(true);
@@ -87,8 +87,10 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
   const double peakTime = PeakTimes[2];
   const double dominant = DominantFrequencies[2];
   const double zeroCrossing = ZeroCrossingFrequencies[2];
-  EXPECT_GT(peak, 0.0);
-  EXPECT_GT(dominant, 0.0);
+  EXPECT_NEAR(peak, kRecordingComponents[1].peak, kRecordingPeakTolerance);
+  EXPECT_NEAR(peakTime, kRecordingComponents[1].peakTime, 1e-9);
+  EXPECT_DOUBLE_EQ(dominant, kRecordingDominantFrequency);
+  EXPECT_DOUBLE_EQ(zeroCrossing, kRecordingComponents[1].zeroCrossing);
 
   ClearRecordedResults();
   form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component", 2);
@@ -141,8 +143,9 @@ TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
   EXPECT_NE(text.find("VIPA 15"), std::string::npos) << text;
   EXPECT_NE(text.find("07.01.2013"), std::string::npos) << text;
   EXPECT_NE(text.find("10:30:41"), std::string::npos) << text;
-  for (int i = 1; i <= 3; ++i) {
-    EXPECT_NE(text.find(ReportFixed(PeakValues[i], 5)), std::string::npos) << i << text;
+  // The recording's peaks at 5 decimals, its dominant and zero-crossing frequencies at 1.
+  for (const char* value : {"0.00104", "0.00070", "0.00077", "49.8", "55.6", "100.0", "142.9"}) {
+    EXPECT_NE(text.find(value), std::string::npos) << value << text;
   }
   // The charts' captions stay text.
   for (const char* caption : {"X-component", "Z-spectrum", "time in s", "frequency in Hz"}) {

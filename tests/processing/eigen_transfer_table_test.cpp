@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace tembrix {
 namespace {
 
@@ -70,6 +73,32 @@ TEST(EigenTransferInterpolation, FindsTheNearestRowsOfAnUnsortedTableInOneWalk) 
   for (int i = 0; i < 7; ++i) {
     EXPECT_NEAR(lookup.At(i + 1.0).xyz[0], expected[i], 1e-5) << i + 1;
   }
+}
+
+TEST(EigenTransferInterpolation, FillingBinsGivesWhatEachLookupGives) {
+  // Unsorted rows, two at one place, two within 0.001 Hz, and bins below and above the table.
+  const EigenTransferTable table = Table({{3, 30, 3, 0.3f},
+                                          {1, 10, 1, 0.1f},
+                                          {2, 20, 2, 0.2f},
+                                          {2, 25, 5, 0.5f},
+                                          {2.00004f, 21, 7, 0.7f},
+                                          {0.5f, 5, 9, 0.9f}});
+  for (const double df : {0.01, 0.037, 1.0}) {
+    constexpr int kBins = 1000;
+    std::array<std::vector<float>, 3> filled;
+    for (std::vector<float>& column : filled) column.assign(kBins, -1.0f);
+    EigenTransferLookup(table, 2.5)
+        .FillBins(df, kBins, {filled[0].data(), filled[1].data(), filled[2].data()});
+    EigenTransferLookup lookup(table, 2.5);
+    for (int j = 0; j < kBins; ++j) {
+      const EigenTransferLookup::Factors factors = lookup.At(j * df);
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(filled[c][j], factors.xyz[c]) << df << " " << j;
+    }
+  }
+  std::vector<float> none(4, -1.0f);
+  EigenTransferLookup(EigenTransferTable{}, 1.0)
+      .FillBins(0.5, 4, {none.data(), none.data(), none.data()});
+  EXPECT_EQ(none, std::vector<float>(4, 0.0f));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(KBRMSTest, MaximaOverTheSelectionIncludeEarlierSamplesInTheSums) {
     expectedKB = std::max(expectedKB, DirectKB(x, i, 1.0f, -1));
     expectedRMS = std::max(expectedRMS, DirectRMS(x, i, 1000));
   }
-  ComputeKBValues(kUnfiltered);
+  ComputeCurrentKBValues(kUnfiltered);
   ComputeRunningRMS(RMSTimeRange::kSlow1s);
   EXPECT_NEAR(KBFMaxima[1], expectedKB, 1e-5 * expectedKB);
   EXPECT_NEAR(RMSMaxima[3], expectedRMS, 1e-5 * expectedRMS);
@@ -118,7 +118,7 @@ TEST_F(KBRMSTest, WindowsHoldTheirSamplesPlusOne) {
 
 TEST_F(KBRMSTest, ConstantVelocityApproachesTheExponentialWeightLimit) {
   SetRecord(5000, 1.0f, [](int, int) { return 1.0f; });
-  ComputeKBValues(kUnfiltered);
+  ComputeCurrentKBValues(kUnfiltered);
   // sqrt((dt / tau) / (1 - exp(-dt / tau))) at dt = 1 ms: about 1.002.
   const double c = 1.0 / 125;
   EXPECT_NEAR(KBFMaxima[2], std::sqrt(c / (1 - std::exp(-c))), 1e-5);
@@ -132,10 +132,29 @@ TEST_F(KBRMSTest, KBOfASixteenHertzSineMatchesTheReferenceValue) {
   SetRecord(16384, 1.0f, [&](int, int i) {
     return static_cast<float>(std::sin(2 * std::numbers::pi * hz * (i - 1) / 1000.0));
   });
-  ComputeKBValues(KBOptions{});
+  ComputeCurrentKBValues(KBOptions{});
   EXPECT_NEAR(KBFMaxima[1], 0.68, 0.04 * 0.68);
   EXPECT_FLOAT_EQ(KBHighPassFrequency, 5.6f);
   EXPECT_FLOAT_EQ(KBHighCutFrequency, 80.0f);
+}
+
+TEST_F(KBRMSTest, KBOfGivenArraysLeavesTheRecordAndItsResultsAlone) {
+  // The eigenfrequency responses are evaluated as if they were the record's traces.
+  SetRecord(3000, 1.0f, [](int c, int i) { return static_cast<float>(c * std::sin(0.05 * i)); });
+  const TSingleDynArray loud = RandomRecord(static_cast<int>(XTrace.TraceDataSingle.size()) - 1, 3);
+  KBRecord record = CurrentKBRecord();
+  record.velocities[1] = &loud;
+  KBFMaxima = {0, 9, 9, 9, 0};
+  const std::array<double, 3> given = ComputeKBValues(record, KBOptions{});
+  EXPECT_EQ(KBFMaxima, (FourSlotValues{0, 9, 9, 9, 0}));
+
+  const TSingleDynArray y = YTrace.TraceDataSingle;
+  YTrace.TraceDataSingle = loud;
+  ComputeCurrentKBValues(KBOptions{});
+  EXPECT_EQ(given, (std::array<double, 3>{KBFMaxima[1], KBFMaxima[2], KBFMaxima[3]}));
+  YTrace.TraceDataSingle = y;
+  ComputeCurrentKBValues(KBOptions{});
+  EXPECT_NE(KBFMaxima[2], given[1]);
 }
 
 TEST_F(KBRMSTest, TotalRangeRMSOfOneSampleIsItsMagnitude) {
@@ -155,7 +174,7 @@ TEST_F(KBRMSTest, TotalRMSIgnoresTheSelection) {
 TEST_F(KBRMSTest, SilentRecordGivesZeroMaxima) {
   SetRecord(4096, 1.0f, [](int, int) { return 0.0f; });
   KBFMaxima = {0, 9, 9, 9, 0};
-  ComputeKBValues(KBOptions{});
+  ComputeCurrentKBValues(KBOptions{});
   ComputeRunningRMS(RMSTimeRange::kFast125ms);
   EXPECT_EQ(KBFMaxima, (FourSlotValues{}));
   EXPECT_EQ(RMSMaxima, (FourSlotValues{}));

@@ -90,6 +90,10 @@ std::string ClickControl(QObject& control, const std::string& item) {
     button->UserClick();
   } else if (auto* box = As<TCheckBox>(control)) {
     box->UserClick();
+  } else if (auto* chart = As<TRChart>(control)) {
+    // In the middle of the plot area, with the button ITEM names ("right" or the left one).
+    chart->UserMouseDown(item == "right" ? TMouseButton::mbRight : TMouseButton::mbLeft,
+                         chart->PlotRect().center());
   } else {
     return control.objectName().toStdString() + " cannot be clicked";
   }

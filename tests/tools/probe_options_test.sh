@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs tembrix-probe with each of its options on a real recording and checks what it prints.
-# usage: probe_options_test.sh PROBE SHARED_DATA_DIR
+# usage: probe_options_test.sh PROBE RECORDINGS_DIR
 set -uo pipefail
 probe=$1
 data=$2
@@ -54,18 +54,22 @@ expect click "dialog=font:Tahoma" "$work/click.out"
 expect click "dialog.answer=Tahoma,12" "$work/click.out"
 expect click "clipboard=" "$work/click.out"
 
-# The automatic report prints a record that arrives while the program waits; --close ends the run
-# and its job.
+# The automatic report prints a record that arrives while it runs, once the record has stayed the
+# same over one scan; --close ends the run and its job. The scans run in the option order, not on
+# the clock, so a busy machine changes nothing.
 mkdir "$work/watched"
-# The record arrives well after the run began, also on a busy machine.
-(sleep 3 && cp "$data/seg2/monitor-3c.seg2" "$work/watched/arrived.seg2") &
-"$probe" --pdf "$work/auto.pdf" --folder "$work/watched" \
-  --set vibration_reportoptions_form.AutoReportDelay=1 --click AutoReport --wait 7 --close \
+"$probe" --pdf "$work/auto.pdf" --folder "$work/watched" --click AutoReport \
+  --copy "$data/seg2/monitor-3c.seg2=$work/watched/arrived.seg2" --scan --print AutoReport \
+  >"$work/auto-arriving.out" 2>"$work/auto-arriving.err" || fail "auto-report: exit code $?"
+[[ -e "$work/auto.pdf" ]] && fail "auto-report: a record was printed before it settled"
+"$probe" --pdf "$work/auto.pdf" --folder "$work/watched" --click AutoReport \
+  --copy "$data/seg2/monitor-3c.seg2=$work/watched/second.seg2" --scan --scan --close \
   --print AutoReport >"$work/auto.out" 2>"$work/auto.err" || fail "auto-report: exit code $?"
-wait
 expect auto-report "AutoReport.Down=0" "$work/auto.out"
-pdftotext "$work/auto.pdf" - 2>/dev/null | grep -q "arrived.seg2" ||
+pdftotext "$work/auto.pdf" - 2>/dev/null | grep -q "second.seg2" ||
   fail "auto-report: the arrived record is not printed"
+"$probe" --folder "$work/watched" --scan >/dev/null 2>"$work/auto-off.err" &&
+  fail "auto-report: a scan without a run was taken"
 
 # The about box opens by its button and shows the machine's memory.
 "$probe" --click AboutButton --print Vibration_about_form.PhysMem \

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -39,7 +40,8 @@ constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...   (--help: th
   --set [Window.]Control=VALUE sets a control as code does (its handler runs when it changes)
   --select NAME                selects NAME in the file list
   --click [Window.]Control[=ITEM]
-                               a user's click (on item ITEM of a radio group or list)
+                               a user's click (on item ITEM of a radio group or list; on a
+                               chart with the right button when ITEM is "right")
   --dblclick [Window.]Control[=ROW]
                                a user's double click on a list's or table's row (default: the
                                chosen one), or on a folder tree (ROW: the folder to choose)
@@ -49,6 +51,9 @@ constexpr const char* kUsage = R"(usage: tembrix-probe [OPTION]...   (--help: th
   --pdf FILE                   every print job of the run goes to FILE, with no print dialog
   --wait SECONDS               lets the program run on its own for SECONDS (timers such as the
                                automatic report's scans fire)
+  --copy FROM=TO               copies the file FROM to TO at this point of the run, as a monitor
+                               writing into a watched folder does
+  --scan                       runs one scan of the automatic report now, as its timer does
   --close                      closes the main window as a user does (the settings are written)
   --print [Window.]Control     prints the control's state at the end
   --clipboard                  prints the clipboard's text at the end
@@ -66,12 +71,15 @@ struct OptionSpec {
   const char* name;
   bool hasValue;
 };
-constexpr OptionSpec kOptions[] = {
-    {"--home", true},       {"--folder", true},          {"--set", true},
-    {"--select", true},     {"--click", true},           {"--dblclick", true},
-    {"--load", false},      {"--answer", true},          {"--pdf", true},
-    {"--wait", true},       {"--close", false},          {"--print", true},
-    {"--clipboard", false}, {"--clipboard-image", true}, {"--screenshot", true}};
+constexpr OptionSpec kOptions[] = {{"--home", true},       {"--folder", true},
+                                   {"--set", true},        {"--select", true},
+                                   {"--click", true},      {"--dblclick", true},
+                                   {"--load", false},      {"--answer", true},
+                                   {"--pdf", true},        {"--wait", true},
+                                   {"--copy", true},       {"--scan", false},
+                                   {"--close", false},     {"--print", true},
+                                   {"--clipboard", false}, {"--clipboard-image", true},
+                                   {"--screenshot", true}};
 
 struct Option {
   std::string name;
@@ -159,6 +167,14 @@ std::string Apply(const Option& option, TVibration_Monitoring_Form& form, ProbeA
     QEventLoop loop;
     QTimer::singleShot(*milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+  } else if (option.name == "--copy") {
+    const auto [from, to] = SplitAssignment(option.value);
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) return "cannot copy " + from + " to " + to + ": " + error.message();
+  } else if (option.name == "--scan") {
+    if (!form.AutoReportRunning()) return "the automatic report is not running";
+    RunUserEvent([&] { form.AutoReportScan(); });
   } else if (option.name == "--close") {
     form.UserClose();
   }

@@ -369,6 +369,79 @@ TEST_F(RChartTest, DateTimeTickLabelsNeverCollide) {
   }
 }
 
+// The ticks a scale shows now, with their labels.
+struct ScaleTicks {
+  QVector<double> ticks;
+  QVector<QString> labels;
+};
+ScaleTicks TicksOf(QCPAxis& axis) {
+  ScaleTicks shown;
+  axis.ticker()->generate(axis.range(), QLocale::c(), 'g', 6, shown.ticks, nullptr, &shown.labels);
+  return shown;
+}
+
+// Numeric labels at every chart size, from a chart squeezed by the file overview to a full
+// screen: neighbouring labels never touch (fewer ticks where the scale is short), and a scale with
+// room for them shows at least three.
+TEST_F(RChartTest, NumberTickLabelsNeverCollide) {
+  const std::pair<double, double> ranges[] = {{0, 1},   {0, 1.9995}, {-0.00104341, 0.00104341},
+                                              {0, 250}, {0, 4095.5}, {-3.5e5, 3.5e5}};
+  const QSize sizes[] = {{90, 60}, {150, 80}, {220, 100}, {300, 137}, {435, 137}, {900, 400}};
+  for (const QSize& size : sizes) {
+    chart_->SetBounds(0, 0, size.width(), size.height());
+    const QRect plot = chart_->PlotRect();
+    for (const auto& [low, high] : ranges) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
+                   std::to_string(low) + ".." + std::to_string(high));
+      chart_->Scale1X().SetRange(low, high);
+      chart_->Scale1Y().SetRange(low, high);
+      for (QCPAxis* axis : {chart_->xAxis, chart_->yAxis}) {
+        const bool horizontal = axis == chart_->xAxis;
+        const int length = horizontal ? plot.width() : plot.height();
+        const ScaleTicks shown = TicksOf(*axis);
+        const QFontMetrics metrics(axis->tickLabelFont());
+        for (qsizetype i = 1; i < shown.ticks.size(); ++i) {
+          const double apart = (shown.ticks[i] - shown.ticks[i - 1]) / (high - low) * length;
+          const double needed = horizontal ? (metrics.horizontalAdvance(shown.labels[i - 1]) +
+                                              metrics.horizontalAdvance(shown.labels[i])) /
+                                                 2.0
+                                           : metrics.height();
+          EXPECT_GT(apart, needed)
+              << shown.labels[i - 1].toStdString() << " | " << shown.labels[i].toStdString();
+        }
+        if (length >= 200) {
+          EXPECT_GE(shown.ticks.size(), 3);
+        }
+      }
+    }
+  }
+}
+
+// A chart squeezed while the file overview is shown and grown again when it is hidden shows the
+// ticks of its new size.
+TEST_F(RChartTest, AScaleThatGrowsGetsItsTicksBack) {
+  chart_->Scale1Y().SetRange(-0.00077333, 0.00077333);
+  chart_->SetBounds(0, 0, 400, 60);
+  const qsizetype squeezed = TicksOf(*chart_->yAxis).ticks.size();
+  chart_->SetBounds(0, 0, 400, 300);
+  EXPECT_GE(TicksOf(*chart_->yAxis).ticks.size(), 3);
+  EXPECT_GT(TicksOf(*chart_->yAxis).ticks.size(), squeezed);
+}
+
+// A caption too long for its chart ends in "..." inside the chart, and the whole caption with all
+// its values is the chart's tooltip; a caption that fits has none.
+TEST_F(RChartTest, AShortenedCaptionKeepsItsValuesInTheTooltip) {
+  const std::string caption =
+      "x-component vmax: 0.00104 mm/s - ZC: 55.6 Hz - KBFMax: 0.0012 - RMSmax: 0.0004";
+  chart_->SetCaption(caption);
+  chart_->SetBounds(0, 0, 300, 150);
+  chart_->grab();
+  EXPECT_EQ(chart_->toolTip().toStdString(), caption);
+  chart_->SetBounds(0, 0, 1200, 150);
+  chart_->grab();
+  EXPECT_TRUE(chart_->toolTip().isEmpty());
+}
+
 TEST(FittedCaption, ShortensAtTheEndAndKeepsTheStart) {
   const QFont font("Tahoma", 8);
   const QFontMetrics metrics(font);
