@@ -180,7 +180,7 @@ TEST_F(HeaderFields, SideFileLinesReplaceTheirTextsCompletely) {
 class HeaderSideFileOfTheRecord : public testing::Seg2ProjectTest {
  protected:
   void WriteRecord(const std::string& name, const std::string& client) {
-    WriteSeg2(name, {{1, 2, 3, 4}}, 0.001,
+    WriteSeg2(name, {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}}, 0.001,
               {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "CLIENT " + client});
   }
 };
