@@ -79,14 +79,16 @@ TEST(Jpeg, BrokenInputIsReportedNotThrown) {
 
 TEST(Jpeg, AFrameHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
   std::vector<uint8_t> forged = EncodeJpeg(16, 16, 10, 20, 30);
-  // The baseline frame header: marker, length, precision, then height and width.
-  const std::vector<uint8_t> frameMarker = {0xFF, 0xC0};
-  const auto frame =
-      std::search(forged.begin(), forged.end(), frameMarker.begin(), frameMarker.end());
-  ASSERT_NE(frame, forged.end());
-  for (int i = 5; i <= 8; i += 2) {
-    frame[i] = 0x40;  // 16384
-    frame[i + 1] = 0x00;
+  // The baseline frame header, found by walking the segments: marker, length, precision, then
+  // height and width.
+  size_t frame = 2;
+  while (frame + 4 < forged.size() && forged[frame + 1] != 0xC0) {
+    frame += 2 + (forged[frame + 2] << 8 | forged[frame + 3]);
+  }
+  ASSERT_LT(frame + 8, forged.size());
+  for (size_t i = 5; i <= 7; i += 2) {
+    forged[frame + i] = 0x40;  // 16384
+    forged[frame + i + 1] = 0x00;
   }
   QImage image;
   std::string error;
