@@ -28,7 +28,14 @@ ComplianceMeasurement CurrentMeasurement() {
 }  // namespace
 
 void DrawChartLine(TRChart& chart, bool Dashed, double x1, double y1, double x2, double y2) {
-  for (const ChartSegment& piece : ChartLineSegments(Dashed, {x1, y1, x2, y2})) {
+  const QRect plot = chart.PlotRect();
+  const ChartView view{chart.Scale1X().RangeLow(),
+                       chart.Scale1X().RangeHigh(),
+                       chart.Scale1Y().RangeLow(),
+                       chart.Scale1Y().RangeHigh(),
+                       plot.width(),
+                       plot.height()};
+  for (const ChartSegment& piece : ChartLineSegments(Dashed, {x1, y1, x2, y2}, view)) {
     chart.Line(piece.x1, piece.y1, piece.x2, piece.y2);
   }
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr double kLogoReferenceDpi = 600.0;
 // The page's pixel sizes are meant at this resolution on screen (times the screen scale).
 constexpr double kScreenPixelsPerInch = 96.0;
+// A logo drawn larger than 8192 x 8192 pixels is refused.
+constexpr double kMostLogoPixels = 8192.0 * 8192.0;
 
 // A canvas as a report surface: text is measured and drawn in the canvas's own font.
 class CanvasSurface : public ReportSurface {
@@ -131,18 +133,24 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
 PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run) {
   const ReportChoices& options = request.options;
   if (!options.logo) return {};
-  PageLogo logo;
-  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo.picture)) {
+  const auto refuse = [&run] {
     if (!run.logoErrorShown) {
       run.logoErrorShown = true;
       Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
-    return {};
-  }
+    return PageLogo();
+  };
+  PageLogo logo;
+  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo.picture)) return refuse();
   double factor = options.logoSize / 100.0 * request.chartScale;
   if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
-  const int w = static_cast<int>(Round(logo.picture.width() * factor));
-  const int h = static_cast<int>(Round(logo.picture.height() * factor));
+  const double width = Round(logo.picture.width() * factor);
+  const double height = Round(logo.picture.height() * factor);
+  // A picture stretched beyond this is no logo any more, and its drawing would take the page with
+  // it.
+  if (width * height > kMostLogoPixels) return refuse();
+  const int w = static_cast<int>(width);
+  const int h = static_cast<int>(height);
   const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
   logo.place = QRect(left, 0, w, h);
   return logo;

@@ -88,6 +88,9 @@ TVibration_Hodogram_form::TVibration_Hodogram_form() {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   SetClientWidth(524);
   SetClientHeight(387);
+  // Beside the main window's charts rather than over its folder tree, until the user moves it.
+  SetLeft(349);
+  SetTop(230);
   CreateControls();
   BindHandlers();
 }

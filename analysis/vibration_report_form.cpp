@@ -178,6 +178,7 @@ void Tvibration_report_form::CloseSummaryFile() {
 void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
   if (ListBox1->Visible()) ListBox1DblClick(Sender);
   if (!SomethingToPrint(true)) return;
+  SaveTextFileDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
   if (GenerateSummaryTextReport->Checked() && SaveTextFileDialog1.Execute()) {
     OpenSummaryFile(SaveTextFileDialog1.FileName);
   }

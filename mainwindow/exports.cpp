@@ -47,12 +47,17 @@ void TVibration_Monitoring_Form::BindExportHandlers() {
 void TVibration_Monitoring_Form::EnableExports() {
   const bool loaded = NumberOfSamples > 0;
   SaveDataAsTextFile->SetEnabled(loaded);
-  SaveFrequencyAsTextFile->SetEnabled(loaded);
+  // Peak data have no spectra: their export would be a table of captions without a row.
+  SaveFrequencyAsTextFile->SetEnabled(loaded && !PeakDataChosen());
 }
 
 std::string TVibration_Monitoring_Form::SelectedListItem() const {
   const int index = ListBox1->ItemIndex();
   return index < 0 ? std::string() : ListBox1->Items()[index];
+}
+
+std::string TVibration_Monitoring_Form::RecordListItem() const {
+  return loadedRecord_.name.empty() ? SelectedListItem() : loadedRecord_.name;
 }
 
 void TVibration_Monitoring_Form::ChooseShownSpectrumWindow() {
@@ -67,25 +72,31 @@ void TVibration_Monitoring_Form::ChooseShownSpectrumWindow(const DisplayChoices&
   }
 }
 
+bool TVibration_Monitoring_Form::ExecuteExportDialog() {
+  // Where the open dialogs start too: the data are exported beside the files they came from.
+  SaveTextFileDialog1.InitialDir = ProjectFolder();
+  return SaveTextFileDialog1.Execute();
+}
+
 void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
-  if (!SaveTextFileDialog1.Execute()) return;
+  if (!ExecuteExportDialog()) return;
   const std::string chosen = SaveTextFileDialog1.FileName;
   const std::string fileName =
       EndsWithWavExtension(chosen) ? chosen : chosen + std::string(kTimeSeriesExtension);
   if (!MayWrite(chosen, fileName)) return;
-  WriteTimeSeriesFile(fileName, {.originalFileName = SelectedListItem(),
+  WriteTimeSeriesFile(fileName, {.originalFileName = RecordListItem(),
                                  .channelGroupShown = SecondChannels->Down(),
                                  .peakData = PeakDataChosen()});
 }
 
 void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
-  if (!SaveTextFileDialog1.Execute()) return;
+  if (!ExecuteExportDialog()) return;
   // The rows are the values the spectrum charts show, even when those charts are hidden now.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
   ChooseShownSpectrumWindow(display);
   const FrequencySpectrumArt art = display.spectrum.art;
   SpectrumFileView view;
-  view.originalFileName = SelectedListItem();
+  view.originalFileName = RecordListItem();
   view.channelGroupShown = SecondChannels->Down();
   if (!IsOctaveArt(art) && !IsThirdOctaveArt(art)) view.frequencyIncrement = FrequencyIncrement;
   for (const ChartDescription& description : kCharts) {

@@ -85,6 +85,10 @@ std::string TVibration_Monitoring_Form::SelectedDataFile() const {
   return index < 0 ? std::string() : JoinPath(FolderTree1->Directory(), ListBox1->Items()[index]);
 }
 
+std::string TVibration_Monitoring_Form::RecordDataFile() const {
+  return loadedRecord_.path.empty() ? SelectedDataFile() : loadedRecord_.path;
+}
+
 void TVibration_Monitoring_Form::FillFileList(const std::string& Directory,
                                               const std::string& Extension) {
   ListBox1->Items().Clear();
@@ -123,6 +127,7 @@ void TVibration_Monitoring_Form::DataFormatClick(QObject* Sender) {
   Vibration_Display_Filtering_Form->ShowOptionGroups(waveData);
   FillFileList(FolderTree1->Directory(), FileListExtension(SelectedFormatCaption()));
   FitOptionColumnHeight();
+  EnableExports();
 }
 
 void TVibration_Monitoring_Form::FolderTree1DblClick(QObject*) {

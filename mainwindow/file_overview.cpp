@@ -17,6 +17,7 @@
 #include "processing/run_results.h"
 #include "processing/shown_values.h"
 #include "vcl/application.h"
+#include "vcl/user_event.h"
 
 namespace tembrix {
 namespace {
@@ -140,11 +141,13 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {
     ListBox1->SetItemIndex(i);
     std::optional<FileOverviewValues> values;
-    if (ReadChosenData(FilesOverView, true, display)) {
+    // A file that raises (text where a number belongs) is reported and ends its own row only.
+    RunUserEvent([&] {
+      if (!ReadChosenData(FilesOverView, true, display)) return;
       ProcessMeasurement(FilesOverView, display);
       ChooseShownSpectrumWindow(display);
       values = LoadedRecordValues(peakData, mode.rmsMaxima);
-    }
+    });
     const int row = FilesOverviewList->AddRow();
     const std::vector<std::string> cells =
         FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values);
@@ -156,7 +159,9 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   SetColumnWidths(*FilesOverviewList, mode);
 
   ListBox1->SetItemIndex(remembered);
-  ReadAndShowAllData(TimeSeries, true);
+  // The chosen file may be the broken one: its box is shown, and the list and "multiselect" are
+  // still put back as they were.
+  RunUserEvent([&] { ReadAndShowAllData(TimeSeries, true); });
   FilesOverviewList->DeselectAll();
   if (remembered >= 0 && remembered < FilesOverviewList->RowCount()) {
     FilesOverviewList->SelectRow(remembered, true);

@@ -76,8 +76,9 @@ void TVibration_Monitoring_Form::SaveHeaderValuesClick(QObject*) {
 
 void TVibration_Monitoring_Form::SaveHeaderValuesFile() {
   // Without a chosen file (test signal, transfer function) there is no file to name.
-  const std::string dataFile = SelectedDataFile();
-  if (dataFile.empty()) return;
+  if (SelectedDataFile().empty()) return;
+  // The fields hold the shown record's header, which belongs beside that record's file.
+  const std::string dataFile = RecordDataFile();
   const std::string sideFile = HeaderSideFilePath(dataFile);
   if (sideFile == dataFile) {
     ShowErrorBox("header values not saved - the header file would replace the data file " +

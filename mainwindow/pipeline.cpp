@@ -119,6 +119,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
         ShowNoMeasurement(Sender, display);
         return false;
       }
+      loadedRecord_.path = SelectedDataFile();
       LoadHeaderValuesFile();
     }
   } catch (...) {
@@ -127,8 +128,8 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
     ShowNoMeasurement(Sender, display);
     throw;
   }
-  loadedRecord_ = {SelectedListItem(),
-                   multiSelect ? SelectedListItems() : std::vector<std::string>{}};
+  loadedRecord_.name = SelectedListItem();
+  loadedRecord_.joined = multiSelect ? SelectedListItems() : std::vector<std::string>{};
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
   if (PeakDataChosen() && display.peakCalibration) ApplyPeakCalibration(display);

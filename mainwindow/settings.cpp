@@ -125,21 +125,30 @@ void WriteKey(TIniFile& settings, const SettingsKey& key) {
   settings.WriteString(key.section, KeyName(key, *control), CurrentValue(key, *control));
 }
 
+std::string StoredComplianceCurve(const TIniFile& settings,
+                                  const Tvibration_reportoptions_form& options) {
+  for (const SettingsKey& key : SettingsKeys()) {
+    if (FindControl(key.control) == options.ComplianceCurves) {
+      return settings.ReadString(key.section, key.key, "");
+    }
+  }
+  return "";
+}
+
 // The stored compliance curve is an index into the list that holds the curve file's names after
 // the built-in curve, so the names are listed before the index is read.
 void ListStoredComplianceCurves(const TIniFile& settings, Tvibration_reportoptions_form& options) {
-  for (const SettingsKey& key : SettingsKeys()) {
-    if (FindControl(key.control) != options.ComplianceCurves) continue;
-    if (!settings.ReadString(key.section, key.key, "").empty()) {
-      options.ReadComplianceCurves(true, "");
-    }
-  }
+  if (!StoredComplianceCurve(settings, options).empty()) options.ReadComplianceCurves(true, "");
 }
 
-// The curve the list shows is the one the reports draw; an index beyond the list keeps the
-// built-in curve.
-void LoadChosenComplianceCurve(Tvibration_reportoptions_form& options) {
-  if (options.ComplianceCurves->ItemIndex() < 0) options.ComplianceCurves->SetItemIndex(0);
+// The curve the list shows is the one the reports draw. A stored -1 (the user had typed a name
+// that matched no curve) selects nothing again; an index beyond the list, left by a curve file
+// that has since lost curves, keeps the built-in curve rather than drawing none.
+void LoadChosenComplianceCurve(const TIniFile& settings, Tvibration_reportoptions_form& options) {
+  const bool storedNothing = StrToIntDef(StoredComplianceCurve(settings, options), 0) < 0;
+  if (options.ComplianceCurves->ItemIndex() < 0 && !storedNothing) {
+    options.ComplianceCurves->SetItemIndex(0);
+  }
   options.ComplianceCurvesChange(&options);
 }
 
@@ -184,7 +193,7 @@ void LoadSettings() {
   const TIniFile settings(path);
   ListStoredComplianceCurves(settings, *vibration_reportoptions_form);
   for (const SettingsKey& key : SettingsKeys()) ReadKey(settings, key);
-  LoadChosenComplianceCurve(*vibration_reportoptions_form);
+  LoadChosenComplianceCurve(settings, *vibration_reportoptions_form);
   for (const SharedFontKeys& shared : kSharedFontKeys) {
     ReadFontSettings(settings, *shared.font, shared.prefix);
   }

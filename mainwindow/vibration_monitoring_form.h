@@ -142,6 +142,8 @@ class TVibration_Monitoring_Form : public TForm {
   std::string SelectedFormatCaption() const;
   // The text of the item chosen in ListBox1; empty when none is chosen.
   std::string SelectedListItem() const;
+  // The name of the file whose record is shown, as the list shows it (RecordDataFile).
+  std::string RecordListItem() const;
   // Transfer-function mode while Transferfunction is down; the eigenfrequency window while
   // EigenFrequencyAnalysis is down. A Sender that is the tool's own window has closed already.
   void TransferfunctionClick(QObject* Sender);
@@ -336,6 +338,8 @@ class TVibration_Monitoring_Form : public TForm {
   void BindChartButtonHandlers();
   void BindToolButtonHandlers();
   void BindExportHandlers();
+  // The export's save dialog, started in the project folder; false when cancelled.
+  bool ExecuteExportDialog();
   void BindChartMouseHandlers();
   void BindFileOverviewHandlers();
   // " c2" to " c6" while the second to sixth channel group is shown, else empty.
@@ -350,6 +354,10 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
+  // The data file whose record is shown, with its folder: what the header fields, their side file
+  // and the exports belong to, even after the list's selection moved on without a load. The chosen
+  // file while no single file's record is shown.
+  std::string RecordDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   // What the result values of a trace are computed with under `choices`.
@@ -379,9 +387,11 @@ class TVibration_Monitoring_Form : public TForm {
   // Reads, shows and prints the report page of the watched folder's file `name`.
   void ReportNewFile(const std::string& name);
 
+  // The record the last run loaded, under its list name; empty after a failed load.
   struct LoadedRecord {
     std::string name;
     std::vector<std::string> joined;  // the selected names of a multi-file load
+    std::string path;                 // the file of a single-file load; empty for a join
   };
   LoadedRecord loadedRecord_;
   // The options the running values of the record were computed with; none while not computed.

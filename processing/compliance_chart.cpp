@@ -15,6 +15,10 @@ namespace {
 constexpr double kFallbackFrequencyHigh = 100.0;
 constexpr double kFallbackVelocityHigh = 50.0;
 constexpr double kDashPeriod = 4.0;  // data units per dash and gap
+// Dashes closer than this (a dash and a gap of a pixel each) look like a solid line.
+constexpr double kSmallestDashPeriodPixels = 2.0;
+// More dashes than a plot of any size can tell apart, for a view whose size is not known.
+constexpr double kMostDashes = 100000;
 
 constexpr std::array<char, 3> kComponentLetters{'x', 'y', 'z'};
 constexpr char kCircle = 'o';
@@ -224,21 +228,75 @@ void MarkPeakValues(const ComplianceChartOptions& options, const ComplianceMeasu
   }
 }
 
+// Narrows the parameter range [t0, t1] of the segment to the part inside the view (the
+// Liang-Barsky clip); false when no part is inside.
+bool ClipToView(const ChartSegment& segment, const ChartView& view, double& t0, double& t1) {
+  const double dx = segment.x2 - segment.x1;
+  const double dy = segment.y2 - segment.y1;
+  const std::array<std::pair<double, double>, 4> edges = {{{-dx, segment.x1 - view.xLow},
+                                                           {dx, view.xHigh - segment.x1},
+                                                           {-dy, segment.y1 - view.yLow},
+                                                           {dy, view.yHigh - segment.y1}}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0.0) {
+      if (q < 0.0) return false;
+      continue;
+    }
+    const double r = q / p;
+    if (p < 0.0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+  }
+  return t0 <= t1;
+}
+
+// The pixels that a run of dx by dy in data units covers in the view; infinite when the view
+// has no size yet.
+double PixelLength(double dx, double dy, const ChartView& view) {
+  const double xSpan = view.xHigh - view.xLow;
+  const double ySpan = view.yHigh - view.yLow;
+  if (view.width <= 0 || view.height <= 0 || !(xSpan > 0) || !(ySpan > 0)) {
+    return std::numeric_limits<double>::infinity();
+  }
+  return std::hypot(dx * view.width / xSpan, dy * view.height / ySpan);
+}
+
 }  // namespace
 
-std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment) {
+std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment,
+                                            const ChartView& view) {
   if (!dashed) return {segment};
   const double dx = segment.x2 - segment.x1;
   const double dy = segment.y2 - segment.y1;
-  const int64_t n = Round(std::sqrt(dx * dx + dy * dy) / kDashPeriod);
+  // Round's halves to even, in double: a length of any size gives a count without overflow.
+  const double n = std::nearbyint(std::sqrt(dx * dx + dy * dy) / kDashPeriod);
   std::vector<ChartSegment> dashes;
-  if (n < 1) return dashes;
-  dashes.reserve(static_cast<size_t>(n));
-  const double stepX = dx / static_cast<double>(n);
-  const double stepY = dy / static_cast<double>(n);
-  for (int64_t k = 0; k < n; ++k) {
-    const double x = segment.x1 + static_cast<double>(k) * stepX;
-    const double y = segment.y1 + static_cast<double>(k) * stepY;
+  if (!(n >= 1)) return dashes;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  if (!ClipToView(segment, view, t0, t1)) return dashes;
+  auto at = [&](double t) { return std::pair{segment.x1 + t * dx, segment.y1 + t * dy}; };
+  // Dash k covers the parameters k / n to (k + 0.5) / n of the segment.
+  // A dash that only touches the edge, within rounding, is outside.
+  constexpr double kTouch = 1e-9;
+  const double first = std::max(0.0, std::floor(t0 * n - 0.5 + kTouch) + 1);
+  const double last = std::min(n - 1, std::ceil(t1 * n - kTouch) - 1);
+  if (last < first) return dashes;
+  const double count = last - first + 1;
+  if (count > kMostDashes ||
+      count * kSmallestDashPeriodPixels > PixelLength(dx * (t1 - t0), dy * (t1 - t0), view)) {
+    const auto [xa, ya] = at(t0);
+    const auto [xb, yb] = at(t1);
+    return {{xa, ya, xb, yb}};
+  }
+  dashes.reserve(static_cast<size_t>(last - first + 1));
+  const double stepX = dx / n;
+  const double stepY = dy / n;
+  for (double k = first; k <= last; ++k) {
+    const double x = segment.x1 + k * stepX;
+    const double y = segment.y1 + k * stepY;
     dashes.push_back({x, y, x + 0.5 * stepX, y + 0.5 * stepY});
   }
   return dashes;

@@ -72,6 +72,12 @@ struct ChartSegment {
   bool operator==(const ChartSegment&) const = default;
 };
 
+// The axis ranges of a chart and the size of its plot in pixels.
+struct ChartView {
+  double xLow, xHigh, yLow, yHigh;
+  int width, height;
+};
+
 struct ComplianceLineItem {
   ChartSegment segment;
   ChartPen pen;
@@ -92,8 +98,12 @@ struct ComplianceChartPlan {
 
 // The piece of a line the chart draws: the whole segment, or for a dashed one the first half of
 // each of Round(length / 4) equal parts, the length taken in data units. A dashed segment of
-// length 2 or less draws nothing.
-std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment);
+// length 2 or less draws nothing. Only the dashes that reach into the view are laid out, so a
+// segment far longer than the plot costs no more than the part the plot shows; where dashes would
+// come closer than a dash and a gap of one pixel each, the part inside the view is one solid
+// piece, which is what such dashes look like.
+std::vector<ChartSegment> ChartLineSegments(bool dashed, const ChartSegment& segment,
+                                            const ChartView& view);
 
 // The plan of the chart. Of the markers that the plot area of plotWidth x plotHeight pixels would
 // show on the same pixel with the same look only the first is made (no limit for a size of 0).

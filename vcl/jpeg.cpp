@@ -15,8 +15,9 @@
 namespace tembrix {
 
 namespace {
-// Pictures larger than this are refused rather than allocated.
-constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+// Pictures larger than this are refused rather than allocated: a logo has no use for more than
+// 8192 x 4096 pixels, and a forged header of a few bytes may claim a gigabyte of them.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 25;
 
 struct DecodeState {
   jpeg_decompress_struct info{};
@@ -89,6 +90,11 @@ bool DecodeJpeg(const uint8_t* data, size_t size, QImage& image, std::string* er
   }
   image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
                  gray ? QImage::Format_Grayscale8 : QImage::Format_RGBX8888);
+  if (image.isNull()) {
+    jpeg_destroy_decompress(info);
+    SetError(error, "picture too large");
+    return false;
+  }
   JSAMPARRAY cmykRow = cmyk ? (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info),
                                                          JPOOL_IMAGE, info->output_width * 4, 1)
                             : nullptr;

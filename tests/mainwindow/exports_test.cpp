@@ -1,7 +1,9 @@
 // The top bar's "data" and "frequ." exports of a loaded record, through the buttons and the save
 // dialog as the user works them.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/vcl/core/file_size_limit.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
 #include "vcl/scripted_dialogs.h"
@@ -230,6 +233,49 @@ TEST_F(Exports, FailedWriteIsAnErrorBoxNamingTheFile) {
   const std::string file = SaveSpectra("missing/spectra.txt");
   ASSERT_EQ(messages.Entries().size(), 1u);
   EXPECT_EQ(messages.Entries()[0].text, "error during writing file " + file);
+}
+
+TEST_F(Exports, AWriteThatFailsHalfWayLeavesTheOldFileOrNoneAndNoPartialFile) {
+  LoadThreeChannels();
+  std::ofstream(Path("event7.wav")) << "kept";
+  {
+    const testutil::FileSizeLimit fullDisk(4096);
+    SaveAs(*form->SaveDataAsTextFile, "event7.wav");
+    SaveSpectra("spectra.txt");
+  }
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"error during writing file " + Path("event7.wav"),
+                                      "error during writing file " + Path("spectra.txt")}));
+  EXPECT_EQ(Read(Path("event7.wav")), "kept");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(project.path().toStdString())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"event7.wav", "rec.seg2"}));
+}
+
+TEST_F(Exports, BelongToTheShownRecordAndStartInTheProjectFolder) {
+  WriteSeg2("other.seg2", {Tone(5, 1.0), Tone(5, 1.0), Tone(5, 1.0)}, kInterval);
+  LoadThreeChannels();
+  // Chosen in the list, not loaded: the charts still show rec.seg2.
+  form->ListBox1->UserClickItem(ListIndex("other.seg2"));
+  const std::string file = SaveAs(*form->SaveDataAsTextFile, "event7") + ".wav";
+  EXPECT_EQ(Line(Lines(file), 1), Right("original filename: ", 20) + "rec.seg2");
+  const std::string spectra = SaveSpectra("spectra.txt");
+  EXPECT_EQ(Line(Lines(spectra), 1), Right("original filename: ", 20) + "rec.seg2");
+  ASSERT_EQ(dialogs.ShownDialogs().size(), 2u);
+  for (const ScriptedDialogs::Shown& shown : dialogs.ShownDialogs()) {
+    EXPECT_EQ(shown.initialDir, form->ProjectFolder());
+  }
+}
+
+TEST_F(Exports, PeakDataHaveNoSpectraToExport) {
+  LoadThreeChannels();
+  form->FileType->UserClickItem(kPeakDataItem);
+  EXPECT_FALSE(form->SaveFrequencyAsTextFile->Enabled());
+  form->FileType->UserClickItem(0);
+  EXPECT_TRUE(form->SaveFrequencyAsTextFile->Enabled());
 }
 
 }  // namespace

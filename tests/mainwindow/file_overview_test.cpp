@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/data_formats.h"
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
+#include "tests/fixtures/text_format_builders.h"
 #include "tests/mainwindow/recording.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "vcl/application.h"
@@ -137,6 +139,39 @@ TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {
   EXPECT_EQ(XTrace.TraceDataSingle, bSamples);
   ASSERT_FALSE(form->XComponentChart->Items().empty());
   EXPECT_EQ(form->XComponentChart->Items().front().PointCount(), 2048u);
+}
+
+TEST_F(FileOverview, GoesOnPastAFileThatRaisesAndPutsTheChoiceBack) {
+  auto dmt = [](const std::vector<std::string>& dates) {
+    DmtExport file;
+    for (const std::string& date : dates) {
+      file.rows.push_back("\"" + date + "\",\"1.5\",\"0.5\",\"2\",\"x\",\"0\",\"0\",\"0\",\"y\"");
+    }
+    return file.Text();
+  };
+  std::ofstream(Path("a_good.csv")) << dmt({"2019-05-03 10:20:30", "2019-05-03 10:21:30"});
+  std::ofstream(Path("m_bad.csv")) << dmt({"2019-05-03 10:20:30", "2019-05-0x 10:21:30"});
+  std::ofstream(Path("z_good.csv")) << dmt({"2019-05-04 08:00:00"});
+  form->FileType->UserClickItem(kPeakDataItem);
+  form->DataFormat->UserClickItem(kDmtItem);
+  ASSERT_EQ(form->ListBox1->Items().ToVector(),
+            (std::vector<std::string>{"a_good.csv", "m_bad.csv", "z_good.csv"}));
+  form->MultiSelectData->UserClick();
+  messages.Clear();
+
+  form->FilesOverView->UserClick();
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_NE(messages.Entries()[0].text.find("is not a valid integer value"), std::string::npos);
+  ASSERT_EQ(form->FilesOverviewList->RowCount(), 3);
+  EXPECT_EQ(RowOf("a_good.csv").at(5), "2");
+  EXPECT_EQ(RowOf("z_good.csv").at(5), "1");
+  EXPECT_EQ(RowOf("z_good.csv").at(6), Value(1.5));
+  const std::vector<std::string> bad = RowOf("m_bad.csv");
+  EXPECT_TRUE(
+      std::all_of(bad.begin() + 1, bad.end(), [](const std::string& c) { return c.empty(); }));
+  EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
+  EXPECT_EQ(NumberOfSamples, 2);
+  EXPECT_TRUE(form->MultiSelectData->Checked());
 }
 
 // Boxes recorded with the cursor that stood while they were shown.

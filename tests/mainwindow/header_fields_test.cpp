@@ -6,6 +6,7 @@
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/seg2_project.h"
 
 namespace tembrix {
 namespace {
@@ -174,6 +175,35 @@ TEST_F(HeaderFields, SideFileLinesReplaceTheirTextsCompletely) {
   EXPECT_EQ(HeaderDeviceName, "") << "an empty line gives an empty text";
   EXPECT_EQ(HeaderClient, "line 8");
   EXPECT_EQ(HeaderNotes[5], "line 13");
+}
+
+class HeaderSideFileOfTheRecord : public testing::Seg2ProjectTest {
+ protected:
+  void WriteRecord(const std::string& name, const std::string& client) {
+    WriteSeg2(name, {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}}, 0.001,
+              {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "CLIENT " + client});
+  }
+};
+
+TEST_F(HeaderSideFileOfTheRecord, SavingAfterOnlySelectingAnotherFileWritesBesideTheShownRecord) {
+  WriteRecord("a-client.seg2", "CLIENT");
+  WriteRecord("b-other.seg2", "OTHERX");
+  form->DataFormat->UserClickItem(kSeg2Item);
+  OpenProject();
+  Load("a-client.seg2");
+  ASSERT_EQ(form->ClientLabel->Text(), "CLIENT");
+  form->ListBox1->UserClickItem(ListIndex("b-other.seg2"));
+  form->LocationLabel->UserType("yard");
+  form->SaveHeaderValues->UserClick();
+
+  EXPECT_FALSE(std::filesystem::exists(Path("b-other.par")));
+  const std::string side = Read(Path("a-client.par"));
+  EXPECT_NE(side.find("\r\nyard\r\n"), std::string::npos) << side;
+  EXPECT_NE(side.find("\r\nCLIENT\r\n"), std::string::npos) << side;
+  Load("b-other.seg2");
+  EXPECT_EQ(form->ClientLabel->Text(), "OTHERX");
+  EXPECT_EQ(form->LocationLabel->Text(), "");
+  EXPECT_TRUE(messages.Entries().empty());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "processing/compliance_curves.h"
 #include "processing/kb_rms.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/vcl/core/file_size_limit.h"
 #include "vcl/control_names.h"
 
 namespace tembrix {
@@ -192,8 +193,8 @@ list box width=95
 [hodogram menu]
 height=387
 width=524
-top=*
-left=*
+top=230
+left=349
 
 [fonts]
 main caption name=Tahoma
@@ -428,6 +429,55 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Unable to write to " + SettingsFile() + "."});
 }
 
+TEST_F(Settings, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
+  Start();
+  Restart();
+  const std::string before = ReadSettings();
+  messages.Clear();
+  vibration_reportoptions_form->ReportTitle->SetText(std::string(100000, 'x'));
+  {
+    const testutil::FileSizeLimit fullDisk(before.size() + 1000);
+    Close();
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Unable to write to " + SettingsFile() + "."});
+  EXPECT_EQ(ReadSettings(), before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Home())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{kSettingsFileName});
+}
+
+TEST_F(Settings, OneWindows1252LineCostsNoOtherValue) {
+  const std::string folder = Home() + "Messung \xC3\xA4/";
+  std::filesystem::create_directory(folder);
+  WriteSettings("[global settings]\r\nproject directory=" + folder +
+                "\r\n[report options menu]\r\nreport title=Bericht S\xFC"
+                "d\r\n");
+  Start();
+  EXPECT_EQ(form->FolderTree1->Directory(), folder);
+  EXPECT_EQ(vibration_reportoptions_form->ReportTitle->Text(),
+            "Bericht S\xC3\xBC"
+            "d");
+  Close();
+  const std::vector<std::string> lines = SettingsLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "project directory=" + folder), lines.end());
+}
+
+TEST_F(Settings, AUtf16FileWithItsByteOrderMarkIsRead) {
+  const std::string text = "[data menu]\r\ntaper width=250\r\nXCalibration=1.25 \xC2\xB5m\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const QChar c : QString::fromStdString(text)) {
+    utf16 += static_cast<char>(c.unicode() & 0xFF);
+    utf16 += static_cast<char>(c.unicode() >> 8);
+  }
+  WriteSettings(utf16);
+  Start();
+  EXPECT_EQ(dialog->TaperEdit->Value(), 250);
+  EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25 \xC2\xB5m");
+  EXPECT_TRUE(messages.Entries().empty());
+}
+
 TEST_F(Settings, DifferingDimensionsAreNoticedOnce) {
   WriteSettings("[main menu]\r\noriginal dimension=2\r\n[data menu]\r\nworking dimension=1\r\n");
   Start();
@@ -456,7 +506,17 @@ TEST_F(Settings, StoredComplianceCurveIsListedSelectedAndLoaded) {
   EXPECT_EQ(NumberOfComplianceLines, 5);
   EXPECT_EQ(ComplianceTable[0].Frequency[1], 9.0f);
 
-  // Without the curve file the stored index lies beyond the list.
+  // A name typed into the list selects nothing, and so does the next start.
+  vibration_reportoptions_form->ComplianceCurves->SetItemIndex(-1);
+  Restart();
+  EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->ItemIndex(), -1);
+  EXPECT_EQ(ComplianceTable[0].Count, 0);
+  Close();
+  const std::vector<std::string> lines = SettingsLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "compliance curves=-1"), lines.end());
+
+  // Without the curve file a stored index lies beyond the list.
+  WriteSettings("[report options menu]\r\ncompliance curves=2\r\n");
   std::filesystem::remove(Home() + kComplianceCurveFileName);
   Restart();
   EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->ItemIndex(), 0);

@@ -169,7 +169,7 @@ TEST_F(TransferFunctionWindow, AFileThatDoesNotLoadGetsOneBox) {
   EnterMode();
   const auto own = std::find_if(
       kWaveDataFormats.begin(), kWaveDataFormats.end(),
-      [](const DataFormatEntry& format) { return format.reader == FormatReader::kOwnTimeSeries; });
+      [](const DataFormatEntry& format) { return format.read == &ReadOwnTimeSeriesRecord; });
   std::ofstream(Path("junk.wav"), std::ios::binary) << "\x01\x02 no header\r\n\xff\xfe";
   for (int format : {0, static_cast<int>(own - kWaveDataFormats.begin())}) {
     form->DataFormat->SetItemIndex(format);

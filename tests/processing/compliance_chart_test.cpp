@@ -73,13 +73,32 @@ TEST(ComplianceChart, PeakValuesOnTheBuiltInCurveWithLevelLines) {
 }
 
 TEST(ComplianceChart, DashedLinesAreCutInDataUnits) {
-  const std::vector<ChartSegment> dashes = ChartLineSegments(true, {10, 20, 50, 40});
+  const ChartView view{0, 100, 0, 50, 400, 300};
+  const std::vector<ChartSegment> dashes = ChartLineSegments(true, {10, 20, 50, 40}, view);
   ASSERT_EQ(dashes.size(), 11u);  // length 44.72
   EXPECT_EQ(dashes[0], (ChartSegment{10, 20, 10 + 0.5 * 40 / 11, 20 + 0.5 * 20 / 11}));
   EXPECT_DOUBLE_EQ(dashes[10].x1, 10 + 10 * 40.0 / 11);
-  EXPECT_TRUE(ChartLineSegments(true, {0, 3, 1, 3}).empty());
-  EXPECT_TRUE(ChartLineSegments(true, {5, 5, 5, 5}).empty());
-  EXPECT_EQ(ChartLineSegments(false, {0, 3, 1, 3}).size(), 1u);
+  EXPECT_TRUE(ChartLineSegments(true, {0, 3, 1, 3}, view).empty());
+  EXPECT_TRUE(ChartLineSegments(true, {5, 5, 5, 5}, view).empty());
+  EXPECT_EQ(ChartLineSegments(false, {0, 3, 1, 3}, view).size(), 1u);
+}
+
+TEST(ComplianceChart, DashesAreLaidOutOnlyWhereThePlotShowsThem) {
+  const ChartView view{0, 100, 0, 50, 400, 300};
+  // A level line far beyond the axis: the dashes of its first 100 Hz, in their places.
+  const std::vector<ChartSegment> level = ChartLineSegments(true, {0, 40, 1e7, 40}, view);
+  ASSERT_EQ(level.size(), 25u);
+  EXPECT_EQ(level[0], (ChartSegment{0, 40, 2, 40}));
+  EXPECT_EQ(level[24], (ChartSegment{96, 40, 98, 40}));
+  // Starting outside, the first dash is the one that reaches in.
+  EXPECT_EQ(ChartLineSegments(true, {-5, 10, 95, 10}, view).front().x1, -1.0);
+  EXPECT_TRUE(ChartLineSegments(true, {0, 60, 100, 80}, view).empty());
+  // On an axis of 1e6 Hz a 4 Hz dash is a fraction of a pixel: the line is drawn whole.
+  const ChartView wide{0, 1e6, 0, 50, 400, 300};
+  EXPECT_EQ(ChartLineSegments(true, {100, 10, 1e6, 20}, wide),
+            (std::vector<ChartSegment>{{100, 10, 1e6, 20}}));
+  const ChartView sizeless{0, 1e38, 0, 50, 0, 0};
+  EXPECT_EQ(ChartLineSegments(true, {0, 10, 1e38, 10}, sizeless).size(), 1u);
 }
 
 TEST(ComplianceChart, EveryHalfWaveIsMarkedAtItsPeak) {

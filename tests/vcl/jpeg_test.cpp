@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -74,6 +75,26 @@ TEST(Jpeg, BrokenInputIsReportedNotThrown) {
   QImage image;
   EXPECT_FALSE(DecodeJpeg(nullptr, 0, image));
   EXPECT_FALSE(LoadJpegFile("/nonexistent/logo.jpg", image));
+}
+
+TEST(Jpeg, AFrameHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+  std::vector<uint8_t> forged = EncodeJpeg(16, 16, 10, 20, 30);
+  // The baseline frame header, found by walking the segments: marker, length, precision, then
+  // height and width.
+  size_t frame = 2;
+  while (frame + 4 < forged.size() && forged[frame + 1] != 0xC0) {
+    frame += 2 + (forged[frame + 2] << 8 | forged[frame + 3]);
+  }
+  ASSERT_LT(frame + 8, forged.size());
+  for (size_t i = 5; i <= 7; i += 2) {
+    forged[frame + i] = 0x40;  // 16384
+    forged[frame + i + 1] = 0x00;
+  }
+  QImage image;
+  std::string error;
+  EXPECT_FALSE(DecodeJpeg(forged.data(), forged.size(), image, &error));
+  EXPECT_TRUE(image.isNull());
+  EXPECT_EQ(error, "picture too large");
 }
 
 }  // namespace
