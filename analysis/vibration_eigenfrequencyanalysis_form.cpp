@@ -99,8 +99,10 @@ void Tvibration_EigenFrequencyAnalysis_form::LoadEigenFrequencyTransferFunction(
   EigenTransferFunctionCount = reading.table.count;
   // The box names the file and the line to mend, not only the text that did not convert.
   if (!reading.error.empty()) {
-    throw EConvertError(reading.error + ".\n" + OpenDialog1.FileName + ", line " +
-                        std::to_string(reading.errorLine));
+    EConvertError error(reading.error);
+    error.SetFile(OpenDialog1.FileName);
+    error.SetLine(static_cast<int64_t>(reading.errorLine));
+    throw error;
   }
   PlotTransferFunction();
   ReadFrequencyEdits();

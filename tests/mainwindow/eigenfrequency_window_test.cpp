@@ -78,7 +78,7 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
   tool->LoadTransferFunction->UserClick();
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"'f/f0' is not a valid floating point value.\n" +
-                                     Path("header.txt") + ", line 2."});
+                                     Path("header.txt") + "\nline 2"});
   EXPECT_EQ(EigenTransferFunctionCount, 1);
   EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);  // the old plot stays
 
