@@ -1,6 +1,8 @@
-// Loading a 1,000,000-row Menhir wave CSV and a 1,000,000-row Instantel event export against
-// plain std::from_chars over the same three million sample values in memory, in the same run.
-// Target: each load takes at most four times as long as the baseline.
+// Loading a 1,000,000-row wave export of every text format against plain std::from_chars over
+// the same count of sample values in memory, in the same run. Target: each load takes at most
+// three times as long as the baseline over as many numbers as its rows hold (three per row; two,
+// seconds and value, for Sigicom's one-component files). The own file's load is
+// BM_ReadTimeSeriesWave, beside its writing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,35 +11,50 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "data/readers/instantel_reader.h"
 #include "data/readers/menhir_omnidots_reader.h"
+#include "data/readers/sigicom_reader.h"
+#include "data/readers/syscom_reader.h"
+#include "data/readers/vibrascope_reader.h"
 #include "data/vibration_funct.h"
+#include "tests/fixtures/text_format_builders.h"
 
+namespace tembrix {
 namespace {
 
 constexpr int kRows = 1000000;
 
-// Row i's X, Y and Z: varied digits, signs and magnitudes as a geophone gives them.
-float Sample(int row, int component) {
-  const int64_t n = int64_t{row} * 7919 + component * 104729;
+// Row i's value of column `column`: varied digits, signs and magnitudes as a geophone gives them.
+float Sample(int row, int column) {
+  const int64_t n = int64_t{row} * 7919 + column * 104729;
   return static_cast<float>(n % 200001 - 100000) / 37589.0f;
 }
 
-// The sample values as "x y z" lines: the numbers every reader here has to convert.
-std::string SampleLines(char decimal, char separator) {
-  std::string text;
-  text.reserve(static_cast<size_t>(kRows) * 32);
+// "%.6f" of `value` with `decimal` as its decimal separator.
+void AppendNumber(std::string& text, float value, char decimal) {
   char number[32];
+  const int length = std::snprintf(number, sizeof number, "%.6f", value);
+  for (int i = 0; i < length; ++i) text += number[i] == '.' ? decimal : number[i];
+}
+
+// kRows lines, each `before(row)`, then `columns` sample values separated by `separator`, each
+// line ended with CR LF as the devices write it.
+std::string SampleLines(int columns, char decimal, char separator,
+                        const std::function<void(std::string&, int)>& before = {}) {
+  std::string text;
+  text.reserve(static_cast<size_t>(kRows) * (columns * 11 + 32));
   for (int row = 0; row < kRows; ++row) {
-    for (int component = 0; component < 3; ++component) {
-      const int length = std::snprintf(number, sizeof number, "%.6f", Sample(row, component));
-      for (int i = 0; i < length; ++i) text += number[i] == '.' ? decimal : number[i];
-      text += component < 2 ? separator : '\n';
+    if (before) before(text, row);
+    for (int column = 0; column < columns; ++column) {
+      if (column > 0) text += separator;
+      AppendNumber(text, Sample(row, column), decimal);
     }
+    text += "\r\n";
   }
   return text;
 }
@@ -45,11 +62,15 @@ std::string SampleLines(char decimal, char separator) {
 // A file written once for the whole run, outside the timed loops, and removed when it ends.
 class RunFile {
  public:
-  RunFile(const std::string& name, const std::string& text)
+  RunFile(const std::string& name, const std::function<void(const std::string&)>& write)
       : path_((std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name))
                   .string()) {
-    std::ofstream(path_, std::ios::binary) << text;
+    write(path_);
   }
+  RunFile(const std::string& name, const std::string& text)
+      : RunFile(name, [&text](const std::string& path) {
+          std::ofstream(path, std::ios::binary) << text;
+        }) {}
   ~RunFile() {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
@@ -62,75 +83,130 @@ class RunFile {
   std::string path_;
 };
 
-// One sample every 0.5 ms from 10:00:00 on 4 May 2023, with the Menhir decimal comma.
-std::string MenhirWaveText() {
-  std::string text = "Datum;Zeit;X;Y;Z\r\n";
-  const std::string samples = SampleLines(',', ';');
-  text.reserve(samples.size() + static_cast<size_t>(kRows) * 28);
-  size_t lineStart = 0;
-  char stamp[48];
-  for (int row = 0; row < kRows; ++row) {
-    const int tenthsOfMs = row * 5;
-    const int seconds = tenthsOfMs / 10000;
-    std::snprintf(stamp, sizeof stamp, "04.05.2023;%02d:%02d:%02d,%04d;", 10 + seconds / 3600,
-                  seconds / 60 % 60, seconds % 60, tenthsOfMs % 10000);
-    const size_t lineEnd = samples.find('\n', lineStart);
-    text.append(stamp).append(samples, lineStart, lineEnd - lineStart).append("\r\n");
-    lineStart = lineEnd + 1;
-  }
-  return text;
+// One sample every 0.5 ms from 10:00:00 on 4 May 2023 as "hh:mm:ss<decimal>ffff".
+void AppendClockTime(std::string& text, int row, char decimal) {
+  const int tenthsOfMs = row * 5;
+  const int seconds = tenthsOfMs / 10000;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d%c%04d", 10 + seconds / 3600, seconds / 60 % 60,
+                seconds % 60, decimal, tenthsOfMs % 10000);
+  text += stamp;
 }
 
 const std::string& MenhirWaveFile() {
-  static const RunFile file("tembrix_bench_menhir_wave.csv", MenhirWaveText());
+  static const RunFile file(
+      "tembrix_bench_menhir_wave.csv",
+      CsvExport::MenhirWave().Text() + SampleLines(3, ',', ';', [](std::string& text, int row) {
+        text += "04.05.2023;";
+        AppendClockTime(text, row, ',');
+        text += ';';
+      }));
+  return file.Path();
+}
+
+const std::string& OmnidotsWaveFile() {
+  static const RunFile file(
+      "tembrix_bench_omnidots_wave.csv",
+      CsvExport::OmnidotsWave().Text() + SampleLines(3, '.', ',', [](std::string& text, int row) {
+        text += "\"2023-05-04T";
+        AppendClockTime(text, row, '.');
+        text += "Z\",";
+      }));
   return file.Path();
 }
 
 const std::string& InstantelWaveFile() {
   static const RunFile file("tembrix_bench_instantel_wave.txt",
-                            "\"Serial Number\",\"BE12345\"\r\n\"Event Date\",\"June 15, 2009\"\r\n"
-                            "\"Event Time\",\"10:15:30\"\r\n\"Sample Rate\",\"2048 sps\"\r\n"
-                            "\"Pre-trigger Length\",\"-0.25 sec\"\r\n\r\nTran Vert Long\r\n" +
-                                SampleLines('.', ' '));
+                            InstantelExport::Event().Text() + SampleLines(3, '.', ' '));
   return file.Path();
 }
 
-// A load that failed or lost rows would make the time meaningless.
-void CheckLoad(benchmark::State& state, bool loaded) {
-  if (!loaded || tembrix::NumberOfSamples != kRows) state.SkipWithError("the file did not load");
-  state.SetItemsProcessed(state.iterations() * kRows);
+const std::string& SyscomWaveFile() {
+  static const RunFile file("tembrix_bench_syscom_wave.txt",
+                            SyscomExport().Text() + SampleLines(3, '.', '\t'));
+  return file.Path();
 }
 
-void BM_ReadMenhirWave(benchmark::State& state) {
-  const std::string& path = MenhirWaveFile();
-  // A load follows earlier ones, whose arrays and kept text buffer it reuses; a cold first load
-  // inside the timing would be most of the figure when the benchmark runs few iterations.
-  bool loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir).loaded;
-  for (auto _ : state) loaded = tembrix::ReadCsvWaveFile(path, tembrix::CsvDialect::kMenhir).loaded;
-  CheckLoad(state, loaded);
+// Seconds from the trigger, then the value, with the decimal commas of the Swedish exports.
+const std::string& SigicomWaveFile() {
+  static const RunFile file(
+      "tembrix_bench_sigicom_wave.txt",
+      SigicomExport().Text() + SampleLines(1, ',', ' ', [](std::string& text, int row) {
+        AppendNumber(text, static_cast<float>(row * 0.0005), ',');
+        text += ' ';
+      }));
+  return file.Path();
+}
+
+const std::string& VibraScopeWaveFile() {
+  static const RunFile file(
+      "tembrix_bench_vibrascope_wave.csv",
+      VibraScopeExport().Text() + SampleLines(3, '.', ',', [](std::string& text, int row) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.3f,%d,", row * 0.002, row + 1);
+        text += stamp;
+      }));
+  return file.Path();
+}
+
+// Times `load` after one untimed load: a load follows earlier ones, whose arrays and kept text
+// buffer it reuses, and a cold first load inside the timing would be most of the figure when the
+// benchmark runs few iterations. A load that failed or lost rows would make the time meaningless.
+void TimeLoads(benchmark::State& state, const std::function<bool()>& load) {
+  bool loaded = load();
+  for (auto _ : state) loaded = load();
+  if (!loaded || NumberOfSamples != kRows) state.SkipWithError("the file did not load");
+  state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 void BM_ReadInstantelWave(benchmark::State& state) {
   const std::string& path = InstantelWaveFile();
-  const auto load = [&path] {
-    tembrix::NumberOfChannels = 3;  // as the load dispatcher sets it before every reader
-    return tembrix::ReadInstantelFile(path, tembrix::DataKind::kWave, /*firstFile=*/true).loaded;
-  };
-  bool loaded = load();  // warm, as the Menhir load
-  for (auto _ : state) loaded = load();
-  CheckLoad(state, loaded);
+  TimeLoads(state, [&path] {
+    NumberOfChannels = 3;  // as the load dispatcher sets it before every reader
+    return ReadInstantelFile(path, DataKind::kWave, /*firstFile=*/true).loaded;
+  });
 }
 
-// The yardstick: the same three million values converted by std::from_chars straight from a
-// buffer in memory, into preallocated arrays.
+void BM_ReadSyscomWave(benchmark::State& state) {
+  const std::string& path = SyscomWaveFile();
+  TimeLoads(state, [&path] { return ReadSyscomFile(path, DataKind::kWave, true).loaded; });
+}
+
+void BM_ReadSigicomWave(benchmark::State& state) {
+  const std::string& path = SigicomWaveFile();
+  TimeLoads(state, [&path] { return ReadSigicomFile(path, DataKind::kWave, true).loaded; });
+}
+
+void BM_ReadVibraScopeWave(benchmark::State& state) {
+  const std::string& path = VibraScopeWaveFile();
+  TimeLoads(state, [&path] { return ReadVibraScopeFile(path, DataKind::kWave).loaded; });
+}
+
+void BM_ReadMenhirWave(benchmark::State& state) {
+  const std::string& path = MenhirWaveFile();
+  TimeLoads(state, [&path] { return ReadCsvWaveFile(path, CsvDialect::kMenhir).loaded; });
+}
+
+void BM_ReadOmnidotsWave(benchmark::State& state) {
+  const std::string& path = OmnidotsWaveFile();
+  TimeLoads(state, [&path] { return ReadCsvWaveFile(path, CsvDialect::kOmnidots).loaded; });
+}
+
+// The yardstick: kRows rows of state.range(0) values converted by std::from_chars straight from
+// a buffer in memory, into preallocated arrays.
 void BM_FromCharsBaseline(benchmark::State& state) {
-  const std::string text = SampleLines('.', ' ');
-  std::vector<float> values(static_cast<size_t>(kRows) * 3);
+  const int columns = static_cast<int>(state.range(0));
+  const std::string text = SampleLines(columns, '.', ' ');
+  std::vector<float> values(static_cast<size_t>(kRows) * columns);
   for (auto _ : state) {
     const char* pos = text.data();
     const char* end = pos + text.size();
-    for (float& value : values) {
-      pos = std::from_chars(pos, end, value).ptr + 1;  // one separator after each number
+    for (size_t row = 0; row < kRows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        // one separator after each number, two after a row's last (CR LF)
+        pos = std::from_chars(pos, end, values[row * columns + column]).ptr + 1;
+      }
+      ++pos;
     }
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
@@ -138,8 +214,13 @@ void BM_FromCharsBaseline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(BM_ReadMenhirWave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadInstantelWave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FromCharsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSyscomWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSigicomWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadVibraScopeWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMenhirWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOmnidotsWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromCharsBaseline)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace tembrix

@@ -1,5 +1,6 @@
 // Writing and reading the own time-series file of a long record; the rate in bytes per second
-// is the figure to watch (targets: writing at least 200 MB/s, reading at least 100 MB/s).
+// is the figure to watch (targets: writing at least 200 MB/s, reading at least 100 MB/s). Its
+// million rows of three numbers also set the reading beside BM_FromCharsBaseline/3 (at most 3x).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -61,7 +62,7 @@ void BM_WriteTimeSeriesFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTimeSeriesFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-void BM_ReadTimeSeriesFile(benchmark::State& state) {
+void BM_ReadTimeSeriesWave(benchmark::State& state) {
   const RecordFile file;
   ReadTimeSeriesFile(file.Path(), false);  // a load follows earlier ones and reuses their arrays
   for (auto _ : state) {
@@ -71,7 +72,7 @@ void BM_ReadTimeSeriesFile(benchmark::State& state) {
   if (NumberOfSamples != kSamples) state.SkipWithError("the record did not read back whole");
   file.SetRate(state);
 }
-BENCHMARK(BM_ReadTimeSeriesFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ReadTimeSeriesWave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Yardstick: only the whole-file read that the reader starts with, into the buffer that loads
 // keep for each other as the reader does, to tell the parsing apart from the file system.

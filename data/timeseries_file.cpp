@@ -13,6 +13,7 @@
 #include "data/load_finishing.h"
 #include "data/readers/input_text.h"
 #include "data/readers/text_load.h"
+#include "data/readers/text_scanning.h"
 #include "data/text_helpers.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
@@ -85,10 +86,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsBlankLine(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
 // Splits "a.b.c" or "a:b:c" into three decimal numbers.
 bool ParseThreeFields(std::string_view text, char separator, std::array<int, 3>& fields) {
   const char* p = text.data();
@@ -133,31 +130,20 @@ void SetStartFromHeader() {
   SetStartStamp(year, month, day, hour, minute, second);
 }
 
-// Reads the blank-separated fields of one data row.
-class RowScanner {
- public:
-  explicit RowScanner(std::string_view line) : line_(line) {}
+constexpr FieldSyntax kRowFields(" \t\r");
 
-  std::string_view NextField() {
-    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
-    const size_t start = pos_;
-    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
-    return line_.substr(start, pos_ - start);
+// The next field of a row as a number; false for a field that is none. Nearly all are plain
+// numbers, converted as they are found.
+bool NextNumber(FieldTokenizer& fields, float& value) {
+  if (fields.NextPlainNumber(PlainNotation{.commaIsPoint = false, .exponent = true}, value)) {
+    return true;
   }
-
-  bool NextNumber(float& value) {
-    std::string_view field = NextField();
-    if (field.size() > 1 && field.front() == '+') field.remove_prefix(1);
-    const char* const end = field.data() + field.size();
-    const auto [next, error] = std::from_chars(field.data(), end, value);
-    return error == std::errc() && next == end && !field.empty() && std::isfinite(value);
-  }
-
- private:
-  static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-  std::string_view line_;
-  size_t pos_ = 0;
-};
+  std::string_view field = fields.Next();
+  if (field.size() > 1 && field.front() == '+') field.remove_prefix(1);
+  const char* const end = field.data() + field.size();
+  const auto [next, error] = std::from_chars(field.data(), end, value);
+  return error == std::errc() && next == end && !field.empty() && std::isfinite(value);
+}
 
 struct RowTargets {
   bool peakData;
@@ -165,17 +151,17 @@ struct RowTargets {
 };
 
 bool ParseRow(std::string_view line, int i, const RowTargets& targets) {
-  RowScanner scanner(line);
+  FieldTokenizer fields(line, kRowFields);
   for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
-    if (!scanner.NextNumber(trace->TraceDataSingle[i])) return false;
+    if (!NextNumber(fields, trace->TraceDataSingle[i])) return false;
   }
   if (targets.peakData) {
-    const std::string_view date = scanner.NextField();
-    const std::optional<TDateTime> rowTime = ParseDateAndTime(date, scanner.NextField());
+    const std::string_view date = fields.Next();
+    const std::optional<TDateTime> rowTime = ParseDateAndTime(date, fields.Next());
     if (!rowTime) return false;
     SampleTimes[i] = *rowTime;
   }
-  return !targets.aux || scanner.NextNumber(AuxTrace.TraceDataSingle[i]);
+  return !targets.aux || NextNumber(fields, AuxTrace.TraceDataSingle[i]);
 }
 
 void ClearRow(int i, const RowTargets& targets) {
@@ -189,9 +175,9 @@ void ClearRow(int i, const RowTargets& targets) {
 bool AuxColumnFromLabels(std::string_view channelLabel, std::string_view captions) {
   if (channelLabel.starts_with("channels 1-4")) return true;
   if (!channelLabel.starts_with("channels 4-8")) return false;
-  RowScanner scanner(captions);
+  FieldTokenizer fields(captions, kRowFields);
   int count = 0;
-  while (!scanner.NextField().empty()) ++count;
+  while (!fields.Next().empty()) ++count;
   return count >= 4;
 }
 

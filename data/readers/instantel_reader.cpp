@@ -218,7 +218,7 @@ void ApplyHeaderLine(std::string_view line, DataKind kind, HeaderState& state) {
 }
 
 int CountTokens(std::string_view line) {
-  BlankTokenizer tokens(line);
+  FieldTokenizer tokens(line);
   int count = 0;
   while (!tokens.Next().empty()) ++count;
   return count;
@@ -288,7 +288,7 @@ void ClearGroupTwoRows() {
 }
 
 void ReadWaveRow(std::string_view line, int channels, RowArrays& rows) {
-  BlankTokenizer tokens(line);
+  FieldTokenizer tokens(line);
   std::array<float, 8> values{};
   for (int i = 0; i < channels; ++i) values[i] = tokens.NextFloat(kPlainNumberOrZero);
   rows.Append(std::span(values).first(channels));
@@ -304,7 +304,7 @@ struct RowDate {
 // hh:mm:ss, then peak and frequency of Y, Z and X; with six channels a column to pass over and
 // the same for group 2.
 void ReadPeakRow(std::string_view line, int channels, const RowDate& date, RowArrays& rows) {
-  BlankTokenizer tokens(line);
+  FieldTokenizer tokens(line);
   int32_t hour = 0, minute = 0, second = 0;
   ParseTimeHMS(tokens.Next(), hour, minute, second);
   std::array<float, 12> values{};

@@ -63,9 +63,10 @@ NumberFilter InDialect(NumberFilter filter, CsvDialect dialect) {
   return dialect == CsvDialect::kMenhir ? DecimalComma(filter) : filter;
 }
 
-BlankTokenizer Fields(std::string_view preparedLine, CsvDialect dialect) {
-  return BlankTokenizer(preparedLine, dialect == CsvDialect::kMenhir ? ';' : ' ');
-}
+// Menhir separates fields by semicolons. In Omnidots wave rows commas separate, as do the T and Z
+// of the ISO time stamp, whose double quotes go.
+constexpr FieldSyntax kMenhirFields(" \t;");
+constexpr FieldSyntax kOmnidotsWaveFields(" \t,TZ", "\"");
 
 void ParseDate(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   if (dialect == CsvDialect::kMenhir) {
@@ -89,24 +90,21 @@ RowTimeStamp WholeSecondStamp(const RowStamp& stamp) {
   return {stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.WholeSecond()};
 }
 
-// Menhir lines are split as they stand. Omnidots: the double quotes go, and commas separate, as
-// do the T and Z of an ISO time stamp in a wave row. An empty Omnidots peak field becomes 0 so
-// that the columns after it keep their place.
-std::string_view PrepareLine(std::string_view line, CsvDialect dialect, DataKind kind,
-                             std::string& buffer) {
-  if (dialect == CsvDialect::kMenhir) return line;
+// An Omnidots peak line with its double quotes gone and its commas as blanks; an empty field
+// becomes 0 so that the columns after it keep their place.
+std::string_view PrepareOmnidotsPeakLine(std::string_view line, std::string& buffer) {
   buffer.clear();
   bool afterComma = false;
   for (const char c : line) {
     if (c == '"') continue;
     if (c == ',') {
-      if (afterComma && kind == DataKind::kPeak) buffer += '0';
+      if (afterComma) buffer += '0';
       buffer += ' ';
       afterComma = true;
       continue;
     }
     afterComma = false;
-    buffer += kind == DataKind::kWave && (c == 'T' || c == 'Z') ? ' ' : c;
+    buffer += c;
   }
   return buffer;
 }
@@ -145,14 +143,13 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
     rows.Begin(input.LineEnds());
     const NumberFilter valueFilter = InDialect(kFloatChars, dialect);
     RowStamp stamp;
-    std::string prepared;
     // Rows share their date for hours on end: a date text met before is known to exist.
     std::string checkedDate;
     bool dateChecked = false;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
-      BlankTokenizer tokens =
-          Fields(PrepareLine(line, dialect, DataKind::kWave, prepared), dialect);
+      FieldTokenizer tokens(line,
+                            dialect == CsvDialect::kMenhir ? kMenhirFields : kOmnidotsWaveFields);
       const std::string_view date = tokens.Next();
       if (!dateChecked || date != checkedDate) {
         ParseDate(date, dialect, stamp);
@@ -208,8 +205,9 @@ ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect di
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
-      BlankTokenizer tokens =
-          Fields(PrepareLine(line, dialect, DataKind::kPeak, prepared), dialect);
+      FieldTokenizer tokens = dialect == CsvDialect::kMenhir
+                                  ? FieldTokenizer(line, kMenhirFields)
+                                  : FieldTokenizer(PrepareOmnidotsPeakLine(line, prepared));
       ParseDate(tokens.Next(), dialect, stamp);
       ParseTime(tokens.Next(), dialect, stamp);
       std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies

@@ -115,7 +115,7 @@ ReadResult ReadSigicomText(const InputText& input, DataKind kind, bool firstFile
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
-      BlankTokenizer tokens(line);
+      FieldTokenizer tokens(line);
       const double seconds = tokens.NextDouble(kSigicomNumber);
       const float value = tokens.NextFloat(kSigicomNumber);
       if (++span.rows == 1) {

@@ -60,7 +60,7 @@ SyscomHeader ReadHeader(LineReader& lines, DataKind kind) {
 }
 
 void ReadWaveRow(std::string_view line, RowArrays& rows) {
-  BlankTokenizer tokens(line);
+  FieldTokenizer tokens(line);
   std::array<float, 3> xyz{};
   for (float& value : xyz) value = tokens.NextFloat(kSyscomNumber);
   rows.Append(xyz);
@@ -70,7 +70,7 @@ void ReadWaveRow(std::string_view line, RowArrays& rows) {
 // time; a date token has more separators than a frequency can. A row without a date keeps the
 // Row date and time of the row before.
 void ReadPeakRow(std::string_view line, RowArrays& rows, RowTimeStamp& row) {
-  BlankTokenizer tokens(line);
+  FieldTokenizer tokens(line);
   std::array<float, 6> values{};  // X, Y, Z peaks, then their frequencies
   for (int i = 0; i < 3; ++i) values[i] = tokens.NextFloat(kSyscomNumber);
   std::string_view date = tokens.Next();

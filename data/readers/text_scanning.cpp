@@ -1,12 +1,8 @@
 #include "data/readers/text_scanning.h"
 
-#include <fast_float/fast_float.h>
-
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
-#include <system_error>
 
 #include "data/text_helpers.h"
 #include "vcl/core/ascii.h"
@@ -45,17 +41,6 @@ const CharMap& CharMapOf(NumberFilter filter) {
   return kMaps[static_cast<size_t>(filter.kept)][filter.commaIsPoint ? 1 : 0];
 }
 
-// The whole of `text` as a number with `decimalPoint`. fast_float reads the syntax of
-// std::from_chars, measurably faster, and takes a decimal comma.
-template <typename T>
-bool TryParseWhole(std::string_view text, char decimalPoint, T& value) {
-  const char* last = text.data() + text.size();
-  const auto [end, error] = fast_float::from_chars_advanced(
-      text.data(), last, value,
-      fast_float::parse_options(fast_float::chars_format::general, decimalPoint));
-  return error == std::errc() && end == last && std::isfinite(value);
-}
-
 template <typename T>
 bool TryParseDecimal(std::string_view text, T& value) {
   const char* first = text.data();
@@ -69,36 +54,19 @@ bool TryParseDecimal(std::string_view text, T& value) {
     value = body.size() == 1 ? T(0) : -T(0);
     return true;
   }
-  return TryParseWhole(body, '.', value);
+  return number_scan_detail::ConvertInFull(first, last, '.', value);
 }
 
-// The number at the start of `text` in the format's notation, when the filter keeps all of it
-// (the numeric filter drops the exponent's letter and plus sign); `end` is where it stops.
-template <typename T>
-bool TryParseLeading(std::string_view text, NumberFilter filter, T& value, const char*& end) {
-  const char* last = text.data() + text.size();
-  const auto result =
-      fast_float::from_chars_advanced(text.data(), last, value,
-                                      fast_float::parse_options(fast_float::chars_format::general,
-                                                                filter.commaIsPoint ? ',' : '.'));
-  end = result.ptr;
-  if (result.ec != std::errc() || !std::isfinite(value)) return false;
-  return filter.kept != NumberFilter::Kept::kNumeric ||
-         std::string_view(text.data(), static_cast<size_t>(end - text.data()))
-                 .find_first_of("eE+") == std::string_view::npos;
-}
-
-// A token that already is a number in the format's notation is one the filter keeps whole, so it
-// is read where it stands.
-template <typename T>
-bool TryParseAsItStands(std::string_view token, NumberFilter filter, T& value) {
-  const char* end = nullptr;
-  return TryParseLeading(token, filter, value, end) && end == token.data() + token.size();
+// The plain numbers a filter keeps whole: its exponent unless only the numeric characters count,
+// and its decimal comma.
+PlainNotation NotationOf(NumberFilter filter) {
+  return {.commaIsPoint = filter.commaIsPoint,
+          .exponent = filter.kept != NumberFilter::Kept::kNumeric};
 }
 
 // The token with the filter applied character by character: the way of tokens that are not
-// already a number as they stand. Kept out of line so that the common way needs no room for the
-// copy on the stack.
+// plain numbers as they stand. Kept out of line so that the common way needs no room for the copy
+// on the stack.
 template <typename T>
 [[gnu::noinline]] T ParseFiltered(std::string_view token, NumberFilter filter) {
   // Tokens are short; a filtered copy goes to the stack and only an absurdly long token to the
@@ -131,7 +99,9 @@ template <typename T>
 template <typename T>
 T ParseNumber(std::string_view token, NumberFilter filter) {
   T value{};
-  return TryParseAsItStands(token, filter, value) ? value : ParseFiltered<T>(token, filter);
+  const char* const last = token.data() + token.size();
+  const char* const end = ScanPlainNumber(token.data(), last, NotationOf(filter), value);
+  return end != nullptr && end == last ? value : ParseFiltered<T>(token, filter);
 }
 
 }  // namespace
@@ -172,23 +142,23 @@ std::string_view CsvTokenizer::Next() {
   return line_.substr(start, pos_ - start);
 }
 
-template <typename T>
-T BlankTokenizer::NextNumber(NumberFilter filter) {
-  while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
-  T value{};
-  const char* end = nullptr;
-  if (TryParseLeading(line_.substr(pos_), filter, value, end)) {
-    const auto stop = static_cast<size_t>(end - line_.data());
-    if (stop == line_.size() || IsSeparator(line_[stop])) {
-      pos_ = stop;
-      return value;
-    }
+std::string_view FieldTokenizer::JoinAcrossDropped(size_t start) {
+  joined_.clear();
+  for (pos_ = start; pos_ < line_.size() && !syntax_->Separates(line_[pos_]); ++pos_) {
+    if (!syntax_->Drops(line_[pos_])) joined_ += line_[pos_];
   }
-  return ParseNumber<T>(Next(), filter);
+  return joined_;
 }
 
-float BlankTokenizer::NextFloat(NumberFilter filter) { return NextNumber<float>(filter); }
-double BlankTokenizer::NextDouble(NumberFilter filter) { return NextNumber<double>(filter); }
+float FieldTokenizer::NextFloat(NumberFilter filter) {
+  float value = 0.0f;
+  return NextPlainNumber(NotationOf(filter), value) ? value : ParseFloat(Next(), filter);
+}
+
+double FieldTokenizer::NextDouble(NumberFilter filter) {
+  double value = 0.0;
+  return NextPlainNumber(NotationOf(filter), value) ? value : ParseDouble(Next(), filter);
+}
 
 float ParseFloat(std::string_view token, NumberFilter filter) {
   return ParseNumber<float>(token, filter);

@@ -3,8 +3,12 @@
 // is split and converted without allocating.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "data/readers/number_scan.h"
 
 namespace tembrix {
 
@@ -53,33 +57,73 @@ constexpr NumberFilter DecimalComma(NumberFilter filter) {
 float ParseFloat(std::string_view token, NumberFilter filter = kPlainNumber);
 double ParseDouble(std::string_view token, NumberFilter filter = kPlainNumber);
 
-// Tokens separated by runs of blanks and tabs, and of `alsoSeparates` where a format has its own
-// field separator (the semicolon of Menhir exports).
-class BlankTokenizer {
+// Which characters separate the fields of a format's rows (a run of them counts as one), and
+// which are dropped wherever they stand, as the double quotes around Omnidots time stamps.
+class FieldSyntax {
  public:
-  explicit BlankTokenizer(std::string_view line, char alsoSeparates = ' ')
-      : line_(line), alsoSeparates_(alsoSeparates) {}
-  // The next token; empty when the line has no more. Inline: it runs for every field of a
-  // million-row file.
-  std::string_view Next() {
-    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
-    const size_t start = pos_;
-    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
-    return line_.substr(start, pos_ - start);
+  constexpr explicit FieldSyntax(std::string_view separators, std::string_view dropped = {}) {
+    for (const char c : separators) kinds_[static_cast<unsigned char>(c)] = Kind::kSeparator;
+    for (const char c : dropped) kinds_[static_cast<unsigned char>(c)] = Kind::kDropped;
   }
-  // The next token as ParseFloat and ParseDouble read it. A token that is a number as it stands
-  // is converted as it is found, without a pass of its own to find its end.
+  bool Separates(char c) const { return KindOf(c) == Kind::kSeparator; }
+  bool Drops(char c) const { return KindOf(c) == Kind::kDropped; }
+  bool IsPartOfToken(char c) const { return KindOf(c) == Kind::kPart; }
+
+ private:
+  enum class Kind : unsigned char { kPart, kSeparator, kDropped };
+  Kind KindOf(char c) const { return kinds_[static_cast<unsigned char>(c)]; }
+  std::array<Kind, 256> kinds_{};
+};
+
+inline constexpr FieldSyntax kBlankFields(" \t");
+
+// The tokens of a row, split as `syntax` says. Inline where it runs for every field of a
+// million-row file.
+class FieldTokenizer {
+ public:
+  // `syntax` is a constant that outlives the tokenizer.
+  explicit FieldTokenizer(std::string_view line, const FieldSyntax& syntax = kBlankFields)
+      : line_(line), syntax_(&syntax) {}
+
+  // The next token; empty when the line has no more. It views the line, or where a dropped
+  // character stands inside it, a copy that the next call may overwrite.
+  std::string_view Next() {
+    SkipSeparators();
+    const size_t start = pos_;
+    while (pos_ < line_.size() && syntax_->IsPartOfToken(line_[pos_])) ++pos_;
+    const size_t end = pos_;
+    while (pos_ < line_.size() && syntax_->Drops(line_[pos_])) ++pos_;
+    if (pos_ < line_.size() && syntax_->IsPartOfToken(line_[pos_])) return JoinAcrossDropped(start);
+    return line_.substr(start, end - start);
+  }
+
+  // The next token as ParseFloat and ParseDouble read it.
   float NextFloat(NumberFilter filter);
   double NextDouble(NumberFilter filter);
 
- private:
+  // The next token when it is a number in `notation` as it stands (see ScanPlainNumber): true
+  // with its value, the tokenizer past it. False for any other token, which Next still gives.
   template <typename T>
-  T NextNumber(NumberFilter filter);
-  bool IsSeparator(char c) const { return c == ' ' || c == '\t' || c == alsoSeparates_; }
+  bool NextPlainNumber(PlainNotation notation, T& value) {
+    SkipSeparators();
+    const char* const first = line_.data() + pos_;
+    const char* const last = line_.data() + line_.size();
+    const char* const end = ScanPlainNumber(first, last, notation, value);
+    if (end == nullptr || (end != last && !syntax_->Separates(*end))) return false;
+    pos_ = static_cast<size_t>(end - line_.data());
+    return true;
+  }
+
+ private:
+  void SkipSeparators() {
+    while (pos_ < line_.size() && !syntax_->IsPartOfToken(line_[pos_])) ++pos_;
+  }
+  std::string_view JoinAcrossDropped(size_t start);
 
   std::string_view line_;
+  const FieldSyntax* syntax_;
   size_t pos_ = 0;
-  char alsoSeparates_;
+  std::string joined_;
 };
 
 // Tokens of the comma-separated exports: double quotes, commas and tabs separate, and a run of

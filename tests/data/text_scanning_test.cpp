@@ -23,10 +23,22 @@ std::vector<std::string> AllTokens(Tokenizer tokens) {
 }
 
 TEST(TextScanning, BlankTokensSplitAtRunsOfBlanksTabsAndTheFormatsSeparator) {
-  EXPECT_THAT(AllTokens(BlankTokenizer("  1.5\t 2.  x ")), ElementsAre("1.5", "2.", "x"));
-  EXPECT_THAT(AllTokens(BlankTokenizer("04.05.2023;10:20:30,5;;1,5", ';')),
+  EXPECT_THAT(AllTokens(FieldTokenizer("  1.5\t 2.  x ")), ElementsAre("1.5", "2.", "x"));
+  constexpr FieldSyntax kSemicolons(" \t;");
+  EXPECT_THAT(AllTokens(FieldTokenizer("04.05.2023;10:20:30,5;;1,5", kSemicolons)),
               ElementsAre("04.05.2023", "10:20:30,5", "1,5"));
-  EXPECT_THAT(AllTokens(BlankTokenizer(" \t ")), ElementsAre());
+  EXPECT_THAT(AllTokens(FieldTokenizer(" \t ")), ElementsAre());
+}
+
+TEST(TextScanning, DroppedCharactersJoinTheTokenAroundThem) {
+  constexpr FieldSyntax kIsoStampRow(" \t,TZ", "\"");
+  EXPECT_THAT(AllTokens(FieldTokenizer(R"("2023-05-04T10:59:59.999Z",1.0,"2"3,"")", kIsoStampRow)),
+              ElementsAre("2023-05-04", "10:59:59.999", "1.0", "23"));
+  FieldTokenizer numbers(R"("1.5",-2"5",3)", kIsoStampRow);
+  EXPECT_EQ(numbers.NextFloat(kPlainNumber), 1.5f);
+  EXPECT_EQ(numbers.NextFloat(kPlainNumber), -25.0f);
+  EXPECT_EQ(numbers.NextFloat(kPlainNumber), 3.0f);
+  EXPECT_EQ(numbers.Next(), "");
 }
 
 TEST(TextScanning, CsvTokensSkipEmptyFieldsUnlessEmptyQuotesCountAsZero) {
