@@ -135,7 +135,7 @@ constexpr FieldSyntax kRowFields(" \t\r");
 // The next field of a row as a number; false for a field that is none. Nearly all are plain
 // numbers, converted as they are found.
 bool NextNumber(FieldTokenizer& fields, float& value) {
-  if (fields.NextPlainNumber(PlainNotation{.commaIsPoint = false, .exponent = true}, value)) {
+  if (fields.NextPlainNumber(NotationOf(kPlainNumber), value)) {
     return true;
   }
   std::string_view field = fields.Next();

@@ -64,7 +64,7 @@ ReadResult ReadDmtText(const InputText& input, bool firstFile, RowReader readFie
     while (lines.ReadLine(line)) {
       if (!line.starts_with('"')) continue;
       // An empty quoted field is a value of 0, so the fields after it keep their place.
-      CsvTokenizer fields(line, CsvTokenizer::EmptyQuotedField::kIsZero);
+      CsvTokenizer fields(line);
       const RowStamp stamp(fields.Next());
       const TDateTime time =
           RowDateTime(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second);

@@ -50,7 +50,8 @@ struct PlainNotation {
 // starts with no such number or its value is no finite T; the caller then takes its general way,
 // which gives the same value for every text this one takes.
 template <typename T>
-const char* ScanPlainNumber(const char* first, const char* last, PlainNotation notation, T& value) {
+[[gnu::always_inline]] inline const char* ScanPlainNumber(const char* first, const char* last,
+                                                          PlainNotation notation, T& value) {
   using namespace number_scan_detail;
   const char* p = first;
   const bool negative = p != last && *p == '-';

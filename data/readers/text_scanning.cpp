@@ -57,13 +57,6 @@ bool TryParseDecimal(std::string_view text, T& value) {
   return number_scan_detail::ConvertInFull(first, last, '.', value);
 }
 
-// The plain numbers a filter keeps whole: its exponent unless only the numeric characters count,
-// and its decimal comma.
-PlainNotation NotationOf(NumberFilter filter) {
-  return {.commaIsPoint = filter.commaIsPoint,
-          .exponent = filter.kept != NumberFilter::Kept::kNumeric};
-}
-
 // The token with the filter applied character by character: the way of tokens that are not
 // plain numbers as they stand. Kept out of line so that the common way needs no room for the copy
 // on the stack.
@@ -130,10 +123,7 @@ std::string_view Mid(std::string_view text, size_t from, size_t count) {
 std::string_view CsvTokenizer::Next() {
   bool stepped = false;
   while (pos_ < line_.size() && IsCsvSeparator(line_[pos_])) {
-    if (stepped && emptyQuoted_ == EmptyQuotedField::kIsZero && line_[pos_] == '"' &&
-        line_[pos_ - 1] == '"') {
-      return "0";
-    }
+    if (stepped && line_[pos_] == '"' && line_[pos_ - 1] == '"') return "0";
     ++pos_;
     stepped = true;
   }
@@ -148,16 +138,6 @@ std::string_view FieldTokenizer::JoinAcrossDropped(size_t start) {
     if (!syntax_->Drops(line_[pos_])) joined_ += line_[pos_];
   }
   return joined_;
-}
-
-float FieldTokenizer::NextFloat(NumberFilter filter) {
-  float value = 0.0f;
-  return NextPlainNumber(NotationOf(filter), value) ? value : ParseFloat(Next(), filter);
-}
-
-double FieldTokenizer::NextDouble(NumberFilter filter) {
-  double value = 0.0;
-  return NextPlainNumber(NotationOf(filter), value) ? value : ParseDouble(Next(), filter);
 }
 
 float ParseFloat(std::string_view token, NumberFilter filter) {

@@ -50,6 +50,13 @@ constexpr NumberFilter DecimalComma(NumberFilter filter) {
   return filter;
 }
 
+// The plain numbers (see ScanPlainNumber) that `filter` keeps whole: with an exponent unless only
+// the numeric characters count, and with its decimal comma.
+constexpr PlainNotation NotationOf(NumberFilter filter) {
+  return {.commaIsPoint = filter.commaIsPoint,
+          .exponent = filter.kept != NumberFilter::Kept::kNumeric};
+}
+
 // The token, after `filter`, as a decimal number with '.' as decimal separator and an optional
 // sign and exponent. A trailing point counts as point zero ("12." is 12, "." is 0), as the
 // tokenizers of these formats append a 0 to such tokens. A text that is no finite number raises
@@ -76,6 +83,8 @@ class FieldSyntax {
 };
 
 inline constexpr FieldSyntax kBlankFields(" \t");
+// Comma-separated rows: double quotes, commas and tabs separate, so empty fields are no tokens.
+inline constexpr FieldSyntax kCsvFields("\",\t");
 
 // The tokens of a row, split as `syntax` says. Inline where it runs for every field of a
 // million-row file.
@@ -98,8 +107,14 @@ class FieldTokenizer {
   }
 
   // The next token as ParseFloat and ParseDouble read it.
-  float NextFloat(NumberFilter filter);
-  double NextDouble(NumberFilter filter);
+  float NextFloat(NumberFilter filter) {
+    float value = 0.0f;
+    return NextPlainNumber(NotationOf(filter), value) ? value : ParseFloat(Next(), filter);
+  }
+  double NextDouble(NumberFilter filter) {
+    double value = 0.0;
+    return NextPlainNumber(NotationOf(filter), value) ? value : ParseDouble(Next(), filter);
+  }
 
   // The next token when it is a number in `notation` as it stands (see ScanPlainNumber): true
   // with its value, the tokenizer past it. False for any other token, which Next still gives.
@@ -126,24 +141,18 @@ class FieldTokenizer {
   std::string joined_;
 };
 
-// Tokens of the comma-separated exports: double quotes, commas and tabs separate, and a run of
-// them counts as one separator, so empty fields are not tokens.
+// Tokens of the comma-separated peak exports that keep their columns: double quotes, commas and
+// tabs separate, and a run of them counts as one separator, except that two double quotes in a
+// row are a field reading "0" (two commas still are no field).
 class CsvTokenizer {
  public:
-  enum class EmptyQuotedField {
-    kSkipped,
-    kIsZero,  // two double quotes in a row are a field reading "0"; two commas still are not
-  };
-  explicit CsvTokenizer(std::string_view line,
-                        EmptyQuotedField emptyQuoted = EmptyQuotedField::kSkipped)
-      : line_(line), emptyQuoted_(emptyQuoted) {}
+  explicit CsvTokenizer(std::string_view line) : line_(line) {}
   // The next token; empty when the line has no more.
   std::string_view Next();
 
  private:
   std::string_view line_;
   size_t pos_ = 0;
-  EmptyQuotedField emptyQuoted_;
 };
 
 }  // namespace tembrix

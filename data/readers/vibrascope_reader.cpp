@@ -73,12 +73,12 @@ bool ApplyHeaderKey(std::string_view line) {
 
 // X, Y, Z and Aux of a row; time and sample number are not needed. Y, Z and Aux may be missing.
 std::array<float, 4> ReadRow(std::string_view line, bool& auxGiven) {
-  CsvTokenizer tokens(line);
+  FieldTokenizer tokens(line, kCsvFields);
   tokens.Next();
   tokens.Next();
   std::array<float, 4> values{};
-  values[0] = ParseFloat(tokens.Next());
-  for (int i = 1; i < 3; ++i) values[i] = ParseFloat(tokens.Next(), kPlainNumberOrZero);
+  values[0] = tokens.NextFloat(kPlainNumber);
+  for (int i = 1; i < 3; ++i) values[i] = tokens.NextFloat(kPlainNumberOrZero);
   const std::string_view aux = tokens.Next();
   values[3] = ParseFloat(aux, kPlainNumberOrZero);
   auxGiven = !aux.empty();

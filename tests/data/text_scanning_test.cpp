@@ -43,11 +43,9 @@ TEST(TextScanning, DroppedCharactersJoinTheTokenAroundThem) {
 
 TEST(TextScanning, CsvTokensSkipEmptyFieldsUnlessEmptyQuotesCountAsZero) {
   const std::string row = R"("a","",b,,"c"	d)";
-  EXPECT_THAT(AllTokens(CsvTokenizer(row)), ElementsAre("a", "b", "c", "d"));
-  EXPECT_THAT(AllTokens(CsvTokenizer(row, CsvTokenizer::EmptyQuotedField::kIsZero)),
-              ElementsAre("a", "0", "b", "c", "d"));
-  EXPECT_THAT(AllTokens(CsvTokenizer(R"("""")", CsvTokenizer::EmptyQuotedField::kIsZero)),
-              ElementsAre("0", "0", "0"));
+  EXPECT_THAT(AllTokens(FieldTokenizer(row, kCsvFields)), ElementsAre("a", "b", "c", "d"));
+  EXPECT_THAT(AllTokens(CsvTokenizer(row)), ElementsAre("a", "0", "b", "c", "d"));
+  EXPECT_THAT(AllTokens(CsvTokenizer(R"("""")")), ElementsAre("0", "0", "0"));
 }
 
 TEST(TextScanning, NumbersFollowTheirFormatsFilter) {
