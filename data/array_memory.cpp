@@ -56,20 +56,30 @@ bool ReleasePages(unsigned char* start, unsigned char* end) {
 void PrepareFreshStorage(void* start, size_t bytes, size_t filled) {
   const size_t page = PageBytes();
   if (start == nullptr || bytes < page || !IsPowerOfTwo(page)) return;
-  // Whole pages: the first one starts before the array (the allocator's own header, or its
-  // neighbour on the heap), for which either request is as harmless as for the array.
-  const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t{page - 1};
-  const auto endOf = [&](size_t length) {
-    return (reinterpret_cast<uintptr_t>(start) + length + page - 1) & ~uintptr_t{page - 1};
+  const auto address = reinterpret_cast<uintptr_t>(start);
+  const auto alignDown = [](uintptr_t value, size_t unit) { return value & ~uintptr_t{unit - 1}; };
+  const auto alignUp = [&](uintptr_t value, size_t unit) {
+    return alignDown(value + unit - 1, unit);
   };
 #ifdef MADV_HUGEPAGE
-  if (filled >= kHugePageBytes) {
-    madvise(reinterpret_cast<void*>(first), endOf(filled) - first, MADV_HUGEPAGE);
+  // Only a 2 MB range on a 2 MB boundary can be a huge page: advice beyond one only splits the
+  // mapping. The ones that hold data are asked for; one past the data would be handed back at
+  // once.
+  const uintptr_t hugeFirst = alignUp(address, kHugePageBytes);
+  const uintptr_t hugeEnd = std::min(alignDown(address + bytes, kHugePageBytes),
+                                     alignUp(address + filled, kHugePageBytes));
+  if (hugeEnd > hugeFirst) {
+    madvise(reinterpret_cast<void*>(hugeFirst), hugeEnd - hugeFirst, MADV_HUGEPAGE);
   }
 #endif
 #ifdef MADV_POPULATE_WRITE
-  // The tail too: resize() writes its zeros before they are handed back.
-  madvise(reinterpret_cast<void*>(first), endOf(bytes) - first, MADV_POPULATE_WRITE);
+  // The tail too: resize() writes its zeros before they are handed back, and a page mapped with
+  // all the others costs less than one faulted in alone. Whole pages: the first one starts before
+  // the array (the allocator's own header, or its neighbour on the heap), for which the request
+  // is as harmless as for the array.
+  const uintptr_t first = alignDown(address, page);
+  madvise(reinterpret_cast<void*>(first), alignUp(address + bytes, page) - first,
+          MADV_POPULATE_WRITE);
 #endif
 }
 

@@ -12,9 +12,9 @@
 namespace tembrix {
 
 // Readies fresh storage of `bytes` before anything is written into it, of which the first `filled`
-// bytes are to hold data: the kernel is asked to back those with huge pages, and to map all of it
-// at once, which costs one system call instead of a page fault per page. Where the system cannot
-// do either, nothing changes.
+// bytes are to hold data: the kernel is asked to back the 2 MB pages of the storage that hold data
+// with huge pages, and to map all of it at once, which costs one system call instead of a page
+// fault per page. Where the system cannot do either, nothing changes.
 void PrepareFreshStorage(void* start, size_t bytes, size_t filled);
 
 // Sets bytes [start, end) to zero. Where they span a megabyte or more, their whole pages are handed
