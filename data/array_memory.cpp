@@ -24,6 +24,10 @@ size_t PageBytes() {
 
 bool IsPowerOfTwo(size_t value) { return value != 0 && (value & (value - 1)) == 0; }
 
+// `unit` a power of two.
+uintptr_t AlignDown(uintptr_t value, size_t unit) { return value & ~uintptr_t{unit - 1}; }
+uintptr_t AlignUp(uintptr_t value, size_t unit) { return AlignDown(value + unit - 1, unit); }
+
 // A block that is zero already is only read, which costs far less than writing it.
 void ClearWhereNotZero(unsigned char* start, unsigned char* end) {
   while (start < end) {
@@ -53,34 +57,43 @@ bool ReleasePages(unsigned char* start, unsigned char* end) {
 
 }  // namespace
 
-void PrepareFreshStorage(void* start, size_t bytes, size_t filled) {
+size_t FreshStorageRoom(size_t bytes) { return bytes >= kHugePageBytes ? kHugePageBytes : 0; }
+
+void PrepareFreshStorage(void* start, size_t bytes, size_t reserved) {
   const size_t page = PageBytes();
   if (start == nullptr || bytes < page || !IsPowerOfTwo(page)) return;
   const auto address = reinterpret_cast<uintptr_t>(start);
-  const auto alignDown = [](uintptr_t value, size_t unit) { return value & ~uintptr_t{unit - 1}; };
-  const auto alignUp = [&](uintptr_t value, size_t unit) {
-    return alignDown(value + unit - 1, unit);
-  };
 #ifdef MADV_HUGEPAGE
   // Only a 2 MB range on a 2 MB boundary can be a huge page: advice beyond one only splits the
-  // mapping. The ones that hold data are asked for; one past the data would be handed back at
-  // once.
-  const uintptr_t hugeFirst = alignUp(address, kHugePageBytes);
-  const uintptr_t hugeEnd = std::min(alignDown(address + bytes, kHugePageBytes),
-                                     alignUp(address + filled, kHugePageBytes));
+  // mapping. A huge page past the data costs one fault where its small pages, which resize()
+  // writes before the tail is handed back, would cost one each.
+  const uintptr_t hugeFirst = AlignUp(address, kHugePageBytes);
+  const uintptr_t hugeEnd = AlignDown(address + reserved, kHugePageBytes);
   if (hugeEnd > hugeFirst) {
     madvise(reinterpret_cast<void*>(hugeFirst), hugeEnd - hugeFirst, MADV_HUGEPAGE);
   }
+#else
+  (void)reserved;
 #endif
 #ifdef MADV_POPULATE_WRITE
   // The tail too: resize() writes its zeros before they are handed back, and a page mapped with
   // all the others costs less than one faulted in alone. Whole pages: the first one starts before
   // the array (the allocator's own header, or its neighbour on the heap), for which the request
   // is as harmless as for the array.
-  const uintptr_t first = alignDown(address, page);
-  madvise(reinterpret_cast<void*>(first), alignUp(address + bytes, page) - first,
+  const uintptr_t first = AlignDown(address, page);
+  madvise(reinterpret_cast<void*>(first), AlignUp(address + bytes, page) - first,
           MADV_POPULATE_WRITE);
 #endif
+}
+
+void HandBackStorage(unsigned char* start, unsigned char* end) {
+  const size_t page = PageBytes();
+  if (!IsPowerOfTwo(page)) return;
+  const auto first =
+      reinterpret_cast<unsigned char*>(AlignUp(reinterpret_cast<uintptr_t>(start), page));
+  const auto last =
+      reinterpret_cast<unsigned char*>(AlignDown(reinterpret_cast<uintptr_t>(end), page));
+  if (first < last) ReleasePages(first, last);
 }
 
 void ZeroWithoutHolding(unsigned char* start, unsigned char* end) {
@@ -90,10 +103,10 @@ void ZeroWithoutHolding(unsigned char* start, unsigned char* end) {
     ClearWhereNotZero(start, end);
     return;
   }
-  const auto firstWhole = reinterpret_cast<unsigned char*>(
-      (reinterpret_cast<uintptr_t>(start) + page - 1) & ~uintptr_t{page - 1});
+  const auto firstWhole =
+      reinterpret_cast<unsigned char*>(AlignUp(reinterpret_cast<uintptr_t>(start), page));
   const auto endWhole =
-      reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(end) & ~uintptr_t{page - 1});
+      reinterpret_cast<unsigned char*>(AlignDown(reinterpret_cast<uintptr_t>(end), page));
   if (firstWhole >= endWhole || static_cast<size_t>(endWhole - firstWhole) < kReleaseMinBytes) {
     ClearWhereNotZero(start, end);
     return;

@@ -11,11 +11,18 @@
 
 namespace tembrix {
 
-// Readies fresh storage of `bytes` before anything is written into it, of which the first `filled`
-// bytes are to hold data: the kernel is asked to back the 2 MB pages of the storage that hold data
-// with huge pages, and to map all of it at once, which costs one system call instead of a page
-// fault per page. Where the system cannot do either, nothing changes.
-void PrepareFreshStorage(void* start, size_t bytes, size_t filled);
+// Bytes to reserve past `bytes` of fresh storage: room up to the end of the huge page that holds
+// its last bytes, so that those are not mapped page by page.
+size_t FreshStorageRoom(size_t bytes);
+
+// Readies fresh storage of `reserved` bytes before anything is written into it, of which the first
+// `bytes` are about to be written: the kernel is asked to back every 2 MB page of it on a 2 MB
+// boundary with a huge page, and to map the `bytes` at once, which costs one system call instead
+// of a page fault per page. Where the system cannot do either, nothing changes.
+void PrepareFreshStorage(void* start, size_t bytes, size_t reserved);
+
+// Hands the whole pages of [start, end), storage that holds no element, back to the kernel.
+void HandBackStorage(unsigned char* start, unsigned char* end);
 
 // Sets bytes [start, end) to zero. Where they span a megabyte or more, their whole pages are handed
 // back to the kernel, which reads them as zero without holding memory for them until they are
@@ -30,16 +37,21 @@ template <class Container>
 void ResizeWithZeroTail(Container& values, size_t count, size_t filled) {
   using Value = typename Container::value_type;
   filled = std::min(filled, count);
-  if (count > values.capacity()) {
+  const bool fresh = count > values.capacity();
+  if (fresh) {
     Container grown;
-    grown.reserve(count);
-    PrepareFreshStorage(grown.data(), count * sizeof(Value), filled * sizeof(Value));
+    grown.reserve(count + FreshStorageRoom(count * sizeof(Value)) / sizeof(Value));
+    PrepareFreshStorage(grown.data(), count * sizeof(Value), grown.capacity() * sizeof(Value));
     grown.assign(values.begin(), values.begin() + std::min(values.size(), filled));
     values.swap(grown);
   }
   values.resize(count);
   auto* const bytes = reinterpret_cast<unsigned char*>(values.data());
   ZeroWithoutHolding(bytes + filled * sizeof(Value), bytes + count * sizeof(Value));
+  // The room past the elements was mapped only where a huge page reached into it.
+  if (fresh) {
+    HandBackStorage(bytes + count * sizeof(Value), bytes + values.capacity() * sizeof(Value));
+  }
 }
 
 // Resizes `values` to `count` elements that are all about to be written, as a whole file read

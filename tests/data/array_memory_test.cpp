@@ -17,12 +17,11 @@ bool BitwiseZeroFrom(const std::vector<float>& values, size_t first) {
                      [](float v) { return std::bit_cast<uint32_t>(v) == 0; });
 }
 
-// How many whole pages of values[first ..] the process holds in memory.
-size_t ResidentPagesFrom(const std::vector<float>& values, size_t first) {
+// How many whole pages of [first, last) the process holds in memory.
+size_t ResidentPages(const float* first, const float* last) {
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const uintptr_t start =
-      (reinterpret_cast<uintptr_t>(values.data() + first) + page - 1) & ~(page - 1);
-  const uintptr_t end = reinterpret_cast<uintptr_t>(values.data() + values.size()) & ~(page - 1);
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(first) + page - 1) & ~(page - 1);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(last) & ~(page - 1);
   if (start >= end) return 0;
   std::vector<unsigned char> resident((end - start) / page);
   if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0) return SIZE_MAX;
@@ -71,12 +70,14 @@ TEST(ResizeWithZeroTail, HoldsNoMemoryForTheTail) {
   std::vector<float> values;
   ResizeWithZeroTail(values, kCount, kFilled);
   std::fill(values.begin(), values.begin() + kFilled, 1.0f);
-  EXPECT_EQ(ResidentPagesFrom(values, kFilled), 0u);
+  EXPECT_EQ(ResidentPages(values.data() + kFilled, values.data() + kCount), 0u);
+  // Nor for the room reserved past the elements.
+  EXPECT_EQ(ResidentPages(values.data() + kCount, values.data() + values.capacity()), 0u);
 
   // What the processing left in the tail is cleared by handing the pages back, not by writing.
   std::fill(values.begin() + kFilled, values.end(), 2.0f);
   ResizeWithZeroTail(values, kCount, kFilled);
-  EXPECT_EQ(ResidentPagesFrom(values, kFilled), 0u);
+  EXPECT_EQ(ResidentPages(values.data() + kFilled, values.data() + kCount), 0u);
   EXPECT_TRUE(BitwiseZeroFrom(values, kFilled));
   EXPECT_EQ(values[kFilled - 1], 1.0f);
 }
