@@ -34,13 +34,15 @@ MeasureSingle& TraceSlot(int trace) {
   return ZGroupTraces[group];
 }
 
-// The arrays of a group are sized from the sample count of its first trace. What the traces do
-// not fill is cleared once the record's length is known (ClearUnfilledSamples).
+// The arrays of a group are sized from the sample count of its first trace; what the traces do
+// not fill is cleared once the record's length is known (ClearUnfilledSamples, then the finish's
+// zero tail). The tail's pages are handed back only then, after the samples are in: handing them
+// back first breaks up the huge pages that also hold samples, whose small pages would then be
+// mapped again one by one as the samples are read.
 void SizeGroup(int group) {
   const int firstTrace = group == 1 ? 1 : 3 * group - 2;
   for (int trace = firstTrace; trace < firstTrace + 3; ++trace) {
-    ResizeWithZeroTail(TraceSlot(trace).TraceDataSingle, static_cast<size_t>(PaddedLength) + 1,
-                       static_cast<size_t>(NumberOfSamples) + 1);
+    ResizeInHugePages(TraceSlot(trace).TraceDataSingle, static_cast<size_t>(PaddedLength) + 1);
   }
 }
 
