@@ -34,11 +34,10 @@ MeasureSingle& TraceSlot(int trace) {
   return ZGroupTraces[group];
 }
 
-// The arrays of a group are sized from the sample count of its first trace; what the traces do
-// not fill is cleared once the record's length is known (ClearUnfilledSamples, then the finish's
-// zero tail). The tail's pages are handed back only then, after the samples are in: handing them
-// back first breaks up the huge pages that also hold samples, whose small pages would then be
-// mapped again one by one as the samples are read.
+// The arrays of a group are sized from the sample count of its first trace; what each trace does
+// not fill becomes zero once it is read. Its tail's pages are handed back only then, after the
+// samples are in: handing them back first breaks up the huge pages that also hold samples, whose
+// small pages would then be mapped again one by one as the samples are read.
 void SizeGroup(int group) {
   const int firstTrace = group == 1 ? 1 : 3 * group - 2;
   for (int trace = firstTrace; trace < firstTrace + 3; ++trace) {
@@ -147,6 +146,9 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
       return EmptyRecord(std::move(result));
     }
     stored[traces] = read.stored;
+    // Past its own samples the trace ends in zeros whatever the record's length turns out to be.
+    TSingleDynArray& samples = trace.TraceDataSingle;
+    ResizeWithZeroTail(samples, samples.size(), static_cast<size_t>(read.stored) + 1);
     if (traces >= 4) {
       groupButtonShown[group] = true;
       NumberOfChannels = traces;
