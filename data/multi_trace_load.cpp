@@ -45,17 +45,14 @@ void SizeGroup(int group) {
   }
 }
 
-// Clears, up to NumberOfSamples, what the traces read left of the arrays sized for them,
-// `stored[t]` being the samples trace t stored; traces of the last group that the file did not
-// have count as storing none.
-void ClearUnfilledSamples(int traces, const std::array<int32_t, kMaxTraces + 1>& stored) {
+// Clears what the arrays sized for the traces hold besides samples: element 0, and the arrays of
+// the last group's traces that the file did not have. Each trace read ends in zeros already.
+void ClearUnfilledSamples(int traces) {
   const int sizedTraces = 3 * GroupOfTrace(std::max(traces, 3));
   for (int t = 1; t <= sizedTraces; ++t) {
     TSingleDynArray& data = TraceSlot(t).TraceDataSingle;
-    const int64_t first = t <= traces ? int64_t{stored[t]} + 1 : 1;
-    const int64_t last = std::min<int64_t>(NumberOfSamples, static_cast<int64_t>(data.size()) - 1);
+    if (t > traces) ResizeWithZeroTail(data, data.size(), 1);
     if (!data.empty()) data[0] = 0.0f;
-    if (first <= last) std::fill(data.begin() + first, data.begin() + last + 1, 0.0f);
   }
 }
 
@@ -160,7 +157,7 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
   if (format == MultiTraceFormat::kSeg2) {
     NumberOfSamples = *std::max_element(stored.begin(), stored.end());
   }
-  ClearUnfilledSamples(traces, stored);
+  ClearUnfilledSamples(traces);
   if (traces >= 4) CopyRecordSamples(XGroupTraces[2], AuxTrace);
   FinishLoad({.aux = traces >= 4, .channel8 = traces == 8, .lastGroup = GroupOfTrace(traces)});
   if (traces == 8) {

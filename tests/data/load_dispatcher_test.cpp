@@ -97,6 +97,16 @@ TEST_F(LoadDispatcher, ClearsWhatAShorterRecordLeavesOfTheArraysItUses) {
   EXPECT_EQ(TraceNumberOf(XGroupTraces[3]), 7);
   EXPECT_EQ(SamplesOf(YGroupTraces[3], 2), (std::vector<float>{0, 0}));  // no trace 8 this time
   ExpectConsistentRecord({&XGroupTraces[3], &YGroupTraces[3], &ZGroupTraces[3], &AuxTrace});
+
+  // A trace shorter than the record's longest ends in zeros, not in an earlier load's samples.
+  LoadTraces(3);
+  Seg2FileSpec unequal;
+  unequal.traces = {Seg2IntegerTrace({201}), Seg2IntegerTrace({1, 2}), Seg2IntegerTrace({7})};
+  Load(Seg2Bytes(unequal), OptionsForFormat(kSeg2Item));
+  EXPECT_EQ(NumberOfSamples, 2);
+  EXPECT_EQ(SamplesOf(XTrace, 2), (std::vector<float>{201, 0}));
+  EXPECT_EQ(SamplesOf(ZTrace, 2), (std::vector<float>{7, 0}));
+  ExpectConsistentRecord();
 }
 
 TEST_F(LoadDispatcher, OneChannelStopsAfterTheThirdTrace) {
