@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "data/array_memory.h"
@@ -23,13 +24,20 @@ struct ByteCensus {
   size_t lineEnds;
 };
 
-// One pass, which the compiler vectorises: the text is too large to read twice for free.
+// One pass, which the compiler vectorises: the text is too large to read twice for free. The line
+// ends of a block are counted in a byte, whose sums run on whole vectors.
 ByteCensus TakeCensus(std::string_view bytes) {
+  constexpr size_t kBlockBytes = 128;  // a byte counts at most 255
   size_t lineEnds = 0;
   unsigned char allBits = 0;
-  for (const char c : bytes) {
-    lineEnds += c == '\n' ? 1 : 0;
-    allBits |= static_cast<unsigned char>(c);
+  for (size_t start = 0; start < bytes.size(); start += kBlockBytes) {
+    const size_t end = std::min(bytes.size(), start + kBlockBytes);
+    unsigned char blockLineEnds = 0;
+    for (size_t i = start; i < end; ++i) {
+      blockLineEnds += bytes[i] == '\n' ? 1 : 0;
+      allBits |= static_cast<unsigned char>(bytes[i]);
+    }
+    lineEnds += blockLineEnds;
   }
   return {allBits < 0x80, lineEnds};
 }
