@@ -33,7 +33,7 @@ constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
 // The caption of the X, Y or Z chart `chart` in the report's language; in transfer-function mode
 // the spectra are the ground's, the structure's and their quotient.
 std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& captions) {
-  const auto component = static_cast<size_t>(chart.resultSlot - 1);
+  const auto component = static_cast<size_t>(chart.component - 1);
   if (!chart.spectrum) return kComponentPrefixes[component] + captions.component;
   if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
     const std::array<const std::string*, 3> transferCaptions = {
@@ -44,15 +44,16 @@ std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& ca
 }
 
 void Draw(TRChart& chart, const ChartDescription& description, const ReportCaptions& captions) {
-  const int slot = description.resultSlot;
-  Vibration_Monitoring_Form->ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), chart,
+  const ChartComponent component = description.component;
+  Vibration_Monitoring_Form->ShowData(TraceOf(component), SpectrumOf(component), chart,
                                       description.spectrum, ChartCaption(description, captions),
-                                      slot);
+                                      component);
 }
 
 // The vector sum's peak is on the page, whether its chart is shown or not.
 void RecordVectorSum() {
-  Vibration_Monitoring_Form->RecordSlotResults(VectorSumTrace, ZFrequencyValues, 4);
+  Vibration_Monitoring_Form->RecordComponentResults(VectorSumTrace, ZFrequencyValues,
+                                                    kVectorSumComponent);
 }
 
 std::string TimeAxisCaption(const ReportCaptions& captions) {

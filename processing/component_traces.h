@@ -1,5 +1,5 @@
-// The three components that the processing steps and the result values work on, by slot, and
-// the zero-padded copies that the transforms take of them.
+// The three components that the processing steps and the result values work on, X, Y and Z at 1
+// to 3, and the zero-padded copies that the transforms take of them.
 #pragma once
 
 #include <algorithm>
@@ -8,29 +8,30 @@
 #include <vector>
 
 #include "data/vibration_funct.h"
+#include "processing/chart_list.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
 
 inline constexpr int kComponentCount = 3;
 
-// XTrace, YTrace and ZTrace at slots 1, 2 and 3; element 0 is null.
+// XTrace, YTrace and ZTrace at 1, 2 and 3; element 0 is null.
 inline std::array<MeasureSingle*, kComponentCount + 1> ComponentTraces() {
   return {nullptr, &XTrace, &YTrace, &ZTrace};
 }
 
-// The trace and the spectrum of result slot `slot`: 1 X, 2 Y, 3 Z, 4 vector sum (with Z's
-// spectrum, as it has none of its own), 5 auxiliary channel.
-inline const MeasureSingle& ResultSlotTrace(int slot) {
+// The trace and the spectrum a chart of `component` shows; the vector sum has no spectrum of its
+// own and goes with Z's.
+inline const MeasureSingle& TraceOf(ChartComponent component) {
   const MeasureSingle* const traces[] = {&XTrace, &XTrace,         &YTrace,
                                          &ZTrace, &VectorSumTrace, &AuxTrace};
-  return *traces[slot];
+  return *traces[component];
 }
-inline const TSingleDynArray& ResultSlotSpectrum(int slot) {
+inline const TSingleDynArray& SpectrumOf(ChartComponent component) {
   const TSingleDynArray* const spectra[] = {&XFrequencyValues, &XFrequencyValues,
                                             &YFrequencyValues, &ZFrequencyValues,
                                             &ZFrequencyValues, &AuxFrequencyValues};
-  return *spectra[slot];
+  return *spectra[component];
 }
 
 // How many of samples 1..count the array holds: a trace shorter than the record's count is read

@@ -114,7 +114,7 @@ void WeighVelocity(const TSingleDynArray& samples, int padded, const KBOptions& 
   if (options.highPass || options.highCut) FFTApplyWeights(weighted, weighted, padded, weights);
 }
 
-void ClearComponentSlots(FourSlotValues& maxima) {
+void ClearComponentValues(FourResultValues& maxima) {
   std::fill(maxima.begin() + 1, maxima.begin() + 1 + kComponentCount, 0.0);
 }
 
@@ -148,8 +148,8 @@ int64_t RMSWindowSamples(RMSTimeRange range, float dt) {
 KBRecord CurrentKBRecord() {
   KBRecord record;
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    record.velocities[slot - 1] = &traces[slot]->TraceDataSingle;
+  for (int component = 1; component <= kComponentCount; ++component) {
+    record.velocities[component - 1] = &traces[component]->TraceDataSingle;
   }
   record.numberOfSamples = NumberOfSamples;
   record.timeIncrement = TimeIncrement;
@@ -196,7 +196,7 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
 }
 
 void ComputeCurrentKBValues(const KBOptions& options) {
-  ClearComponentSlots(KBFMaxima);
+  ClearComponentValues(KBFMaxima);
   KBHighPassFrequency = options.highPassFrequency;
   KBHighCutFrequency = options.highCutFrequency;
   const std::array<double, 3> maxima = ComputeKBValues(CurrentKBRecord(), options);
@@ -204,43 +204,43 @@ void ComputeCurrentKBValues(const KBOptions& options) {
 }
 
 void ComputeRunningRMS(RMSTimeRange range) {
-  ClearComponentSlots(RMSMaxima);
+  ClearComponentValues(RMSMaxima);
   const SelectedSpan span = ClampedSelection();
   if (span.first > span.last) return;
   const auto traces = ComponentTraces();
   if (range == RMSTimeRange::kTotal) {
-    for (int slot = 1; slot <= kComponentCount; ++slot) {
-      const TSingleDynArray& x = traces[slot]->TraceDataSingle;
+    for (int component = 1; component <= kComponentCount; ++component) {
+      const TSingleDynArray& x = traces[component]->TraceDataSingle;
       const int last = HeldCount(x, span.last);
       double sum = 0.0;
       for (int j = span.first; j <= last; ++j) sum += double{x[j]} * x[j];
-      RMSMaxima[slot] = std::sqrt(sum / (span.last - span.first + 1));
+      RMSMaxima[component] = std::sqrt(sum / (span.last - span.first + 1));
     }
     return;
   }
   // Without a positive sample interval no window can be measured in samples.
   if (!(TimeIncrement > 0)) return;
   const int64_t window = RMSWindowSamples(range, TimeIncrement);
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
+  for (int component = 1; component <= kComponentCount; ++component) {
     // As for KB: the largest RMS is that of the largest mean square.
     double largest = 0.0;
-    ForEachDecayingSum(traces[slot]->TraceDataSingle, span.last, 1.0, window,
+    ForEachDecayingSum(traces[component]->TraceDataSingle, span.last, 1.0, window,
                        [&](int i, double sum, int64_t terms) {
                          if (i >= span.first) largest = std::max(largest, MeanSquare(sum, terms));
                        });
-    RMSMaxima[slot] = RMSValue(largest);
+    RMSMaxima[component] = RMSValue(largest);
   }
 }
 
 void ComputeTotalRMS() {
-  ClearComponentSlots(RMSMaxima);
+  ClearComponentValues(RMSMaxima);
   if (NumberOfSamples <= 0) return;
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    const TSingleDynArray& x = traces[slot]->TraceDataSingle;
+  for (int component = 1; component <= kComponentCount; ++component) {
+    const TSingleDynArray& x = traces[component]->TraceDataSingle;
     double sum = 0.0;
     for (int i = 1; i <= HeldCount(x, NumberOfSamples); ++i) sum += double{x[i]} * x[i];
-    RMSMaxima[slot] = std::sqrt(sum / NumberOfSamples);
+    RMSMaxima[component] = std::sqrt(sum / NumberOfSamples);
   }
 }
 

@@ -172,12 +172,12 @@ void ComputeBandMaxima() {
   TSingleDynArray& transform = StepScratch().input;
   TSingleDynArray& work = StepScratch().work;
   work.assign(static_cast<size_t>(padded) + 1, 0.0f);
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    CopyPadded(traces[slot]->TraceDataSingle, padded, transform);
+  for (int component = 1; component <= kComponentCount; ++component) {
+    CopyPadded(traces[component]->TraceDataSingle, padded, transform);
     RealFFT(transform, padded, 1);
     for (int line = 0; line < kDinLineCount; ++line) {
       FFTDeriveFromTransform(transform, work, padded, 0, 0.0f, weights[line]);
-      BandMaxima[(slot - 1) * kDinLineCount + line + 1] = std::fabs(SignedPeak(work, padded));
+      BandMaxima[(component - 1) * kDinLineCount + line + 1] = std::fabs(SignedPeak(work, padded));
     }
   }
 }

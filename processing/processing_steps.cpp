@@ -11,6 +11,7 @@
 #include "processing/component_traces.h"
 #include "processing/notch_weights.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 
@@ -109,18 +110,18 @@ CalibrationFactors CalibrationFactorsFromTexts(std::string_view x, std::string_v
                                                std::string_view z) {
   CalibrationFactors factors;
   const std::array<std::string_view, 4> texts = {std::string_view{}, x, y, z};
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    if (!texts[slot].empty()) factors[slot] = StrToFloat(texts[slot]);
+  for (int component = 1; component <= kComponentCount; ++component) {
+    if (!texts[component].empty()) factors[component] = StrToFloat(texts[component]);
   }
   return factors;
 }
 
 void ScaleByCalibrationFactors(DataKind kind, const CalibrationFactors& factors) {
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    if (!factors[slot]) continue;
-    TSingleDynArray& samples = traces[slot]->TraceDataSingle;
-    const double factor = *factors[slot];
+  for (int component = 1; component <= kComponentCount; ++component) {
+    if (!factors[component]) continue;
+    TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    const double factor = *factors[component];
     for (int i = 1; i <= HeldCount(samples, NumberOfSamples); ++i) {
       samples[i] = static_cast<float>(samples[i] * factor);
     }
@@ -237,10 +238,9 @@ void ComputeScaleMaxima(FrequencySpectrumArt art) {
                                          LargestMagnitude(trace->TraceDataSingle, NumberOfSamples));
   }
   SpectrumMaximum = 0.0;
-  const bool thirdOctave = IsThirdOctaveArt(art);
-  if (thirdOctave || IsOctaveArt(art)) {
+  if (IsThirdOctaveArt(art) || IsOctaveArt(art)) {
     for (const TSingleDynArray* spectrum : spectra) {
-      const BandSpectrum bands = ComputeBandSpectrum(thirdOctave, *spectrum, art);
+      const BandSpectrum bands = *RunSpectrumResults(*spectrum, art).bands;
       SpectrumMaximum = std::max(SpectrumMaximum, bands.values[bands.largestBand]);
     }
     return;

@@ -22,7 +22,7 @@ namespace tembrix {
 // TimeDelay), kept inside the record and at least one sample long.
 void ComputeDataRange(DataKind kind, bool partRange);
 
-// Factors for X, Y and Z at slots 1 to 3; an empty one leaves its component unscaled.
+// Factors for X, Y and Z at 1 to 3; an empty one leaves its component unscaled.
 using CalibrationFactors = std::array<std::optional<double>, 4>;
 // The factors as the three edits hold them: an empty text gives none, any other text must be a
 // number (EConvertError otherwise).

@@ -10,15 +10,20 @@
 
 namespace tembrix {
 
-int ResultSlot(int chartIndex) {
-  switch (chartIndex) {
-    case 4:
-      return 5;
-    case 5:
-      return 4;
-    default:
-      return chartIndex;
+ResultIndex ResultIndexOf(ChartComponent component) {
+  switch (component) {
+    case kXComponent:
+      return kXResult;
+    case kYComponent:
+      return kYResult;
+    case kZComponent:
+      return kZResult;
+    case kVectorSumComponent:
+      return kVectorSumResult;
+    case kAuxComponent:
+      return kAuxResult;
   }
+  return kXResult;
 }
 
 RangePeak FindRangePeak(const TSingleDynArray& trace, int first, int last) {
@@ -53,6 +58,10 @@ void SetShownSpectrumWindow(bool partRange, double lowerHz, double upperHz) {
   SpectrumBinCount = static_cast<int32_t>(std::max<int64_t>(last - first + 1, 0));
 }
 
+void SetShownSpectrumWindow(const SpectrumRange& range) {
+  SetShownSpectrumWindow(range.part, range.lowerHz, range.upperHz);
+}
+
 std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) {
   const int first = std::max(SpectrumFirstBin, 1);
   const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
@@ -62,6 +71,15 @@ std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) 
     if (spectrum[k] > spectrum[best]) best = k;
   }
   return DominantValue{static_cast<double>(best - 1) * FrequencyIncrement, spectrum[best]};
+}
+
+SpectrumResults ComputeSpectrumResults(const TSingleDynArray& spectrum, FrequencySpectrumArt art) {
+  SpectrumResults results;
+  results.dominant = FindDominantValue(spectrum).value_or(DominantValue{});
+  const bool thirdOctave = IsThirdOctaveArt(art);
+  if (thirdOctave || IsOctaveArt(art))
+    results.bands = ComputeBandSpectrum(thirdOctave, spectrum, art);
+  return results;
 }
 
 }  // namespace tembrix
