@@ -22,7 +22,6 @@
 #include "processing/result_values.h"
 #include "processing/run_results.h"
 #include "processing/shown_values.h"
-#include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {

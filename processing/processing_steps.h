@@ -71,8 +71,9 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
 // The spectra of X, Y, Z and, with 4 or 8 channels, of the auxiliary channel.
 void ComputeAllSpectra(const SpectrumOptions& options);
 
-// TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or their bands
-// for the band types of `art`). The caller then refreshes the dialog's scale fields.
+// TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or, for the band
+// types of `art`, over their bands in the shown window, as the run found them). The caller then
+// refreshes the dialog's scale fields.
 void ComputeScaleMaxima(FrequencySpectrumArt art);
 
 }  // namespace tembrix
