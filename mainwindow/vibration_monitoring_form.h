@@ -184,7 +184,8 @@ class TVibration_Monitoring_Form : public TForm {
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
   std::function<bool()> TestSignalGenerator;
 
-  // What the report and tool windows ask of the main window; they touch none of its controls.
+  // What the report and tool windows ask of the main window through their AnalysisHost; they touch
+  // none of its controls.
   // The names ListBox1 lists, in its order.
   std::vector<std::string> ListedFiles() const;
   // Chooses the listed file at `index` and runs the pipeline on it, as a new file; returns

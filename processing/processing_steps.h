@@ -49,8 +49,9 @@ void ConvertDimension(int mode, int taperWidth);
 // them.
 void ConvertBetweenDimensions(int recorded, int working, int taperWidth);
 
-// The items of BandpassTaper.
+// The items of BandpassTaper, beside their names in the enum's order.
 enum class BandpassTaper { kCosine = 0, kButterworth = 1 };
+inline constexpr std::array kBandpassTaperNames = {"cosine", "butterworth"};
 // Band pass from `low` to `high` Hz with flanks of a tenth of the band on either side.
 void ApplyBandpass(float low, float high, BandpassTaper taper);
 
