@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/fft_engine.h"
+#include "data/magnitude_peak.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
@@ -79,26 +80,7 @@ int NextPowerOfTwo(int64_t n) {
 float SignedPeak(const std::vector<float>& data, int n) {
   const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(data.size()) - 1);
   if (last < 1) return 0.0f;
-  // A first sample that is no number stays the peak: no magnitude compares above it.
-  if (std::isnan(data[1])) return data[1];
-  // The largest magnitude in one pass without branches, which vectorises, then the first sample
-  // that has it; samples that are no number are passed over, as the comparison passes them.
-  constexpr int kLanes = 8;
-  float lanes[kLanes] = {};
-  const auto keepLarger = [](float& kept, float value) {
-    const float magnitude = std::fabs(value);
-    kept = magnitude > kept ? magnitude : kept;
-  };
-  int64_t i = 1;
-  for (; i + kLanes - 1 <= last; i += kLanes) {
-    for (int j = 0; j < kLanes; ++j) keepLarger(lanes[j], data[i + j]);
-  }
-  for (; i <= last; ++i) keepLarger(lanes[0], data[i]);
-  float largest = 0.0f;
-  for (const float lane : lanes) largest = std::max(largest, lane);
-  int64_t first = 1;
-  while (std::fabs(data[first]) != largest) ++first;
-  return data[first];
+  return data[static_cast<size_t>(FirstLargestMagnitudeIndex(data, 1, last))];
 }
 
 void ComplexFFT(std::vector<float>& data, int nn, int isign) {
