@@ -1,6 +1,7 @@
 #include "processing/processing_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -124,14 +125,28 @@ void ScaleByCalibrationFactors(DataKind kind, const CalibrationFactors& factors)
 
 void RemoveOffset() {
   if (NumberOfSamples <= 0) return;
-  for (MeasureSingle* trace : ComponentTraces()) {
-    if (trace == nullptr) continue;
-    TSingleDynArray& samples = trace->TraceDataSingle;
-    const int count = HeldCount(samples, NumberOfSamples);
-    double sum = 0.0;
-    for (int i = 1; i <= count; ++i) sum += samples[i];
-    const double mean = sum / NumberOfSamples;
-    for (int i = 1; i <= count; ++i) {
+  const auto traces = ComponentTraces();
+  // Each sum waits on the one before it: the three components' sums are carried side by side,
+  // where the processor overlaps them; a component shorter than the others is summed alone.
+  std::array<double, kComponentCount + 1> sums{};
+  std::array<int, kComponentCount + 1> held{};
+  for (int slot = 1; slot <= kComponentCount; ++slot) {
+    held[slot] = HeldCount(traces[slot]->TraceDataSingle, NumberOfSamples);
+  }
+  const int common = std::min({held[1], held[2], held[3]});
+  const float* x = traces[1]->TraceDataSingle.data();
+  const float* y = traces[2]->TraceDataSingle.data();
+  const float* z = traces[3]->TraceDataSingle.data();
+  for (int i = 1; i <= common; ++i) {
+    sums[1] += x[i];
+    sums[2] += y[i];
+    sums[3] += z[i];
+  }
+  for (int slot = 1; slot <= kComponentCount; ++slot) {
+    TSingleDynArray& samples = traces[slot]->TraceDataSingle;
+    for (int i = common + 1; i <= held[slot]; ++i) sums[slot] += samples[i];
+    const double mean = sums[slot] / NumberOfSamples;
+    for (int i = 1; i <= held[slot]; ++i) {
       if (samples[i] != 0.0f) samples[i] = static_cast<float>(samples[i] - mean);
     }
   }
