@@ -25,7 +25,8 @@ constexpr float kHighCutRollOff = 1.2f;    // the high cut falls from its corner
 // i; the term leaving a bounded window is subtracted, and every window + 1 steps the sum is
 // formed afresh so that no cancellation error outlives one window. Each sum depends on the one
 // before it, so one array's sums wait on each other; the arrays' sums are carried side by side,
-// where the processor overlaps them. Arrays are read as far as they hold samples.
+// and so is the fresh sum of the next window, so that the processor overlaps them all. Arrays are
+// read as far as they hold samples.
 template <size_t Count, class Visit>
 void ForEachDecayingSums(const std::array<const TSingleDynArray*, Count>& arrays, int last,
                          double decay, int64_t window, Visit visit) {
@@ -48,27 +49,32 @@ void ForEachDecayingSums(const std::array<const TSingleDynArray*, Count>& arrays
   std::array<const float*, Count> samples;
   for (size_t c = 0; c < Count; ++c) samples[c] = arrays[c]->data();
   std::array<double, Count> sums{};
-  // The next multiple of span past the first window: counted, as a division per sample would
-  // cost more than the sum.
+  std::array<double, Count> freshSums{};
+  // The next multiple of span past the first window, counted, as a division per sample would
+  // cost more than the sum; its fresh sum gathers from the window's first sample on.
   int64_t nextFresh = 2 * span;
+  int64_t freshFrom = nextFresh - window;
   for (int i = 1; i <= last; ++i) {
-    if (bounded && i == nextFresh) {
-      nextFresh += span;
-      sums.fill(0.0);
-      for (int64_t j = i - window; j <= i; ++j) {
-        for (size_t c = 0; c < Count; ++c) {
-          sums[c] = decay * sums[c] + double{samples[c][j]} * samples[c][j];
-        }
-      }
-    } else {
-      for (size_t c = 0; c < Count; ++c) {
-        const float* x = samples[c];
-        sums[c] = decay * sums[c] + double{x[i]} * x[i];
+    const bool gathering = bounded && i >= freshFrom;
+    const bool fresh = bounded && i == nextFresh;
+    for (size_t c = 0; c < Count; ++c) {
+      const float* x = samples[c];
+      const double square = double{x[i]} * x[i];
+      if (gathering) freshSums[c] = decay * freshSums[c] + square;
+      if (fresh) {
+        sums[c] = freshSums[c];
+        freshSums[c] = 0.0;
+      } else {
+        sums[c] = decay * sums[c] + square;
         if (bounded && i > span) {
           const double old = x[i - span];
           sums[c] = std::max(sums[c] - leaving * old * old, 0.0);
         }
       }
+    }
+    if (fresh) {
+      nextFresh += span;
+      freshFrom = nextFresh - window;
     }
     for (size_t c = 0; c < Count; ++c)
       visit(c, i, sums[c], bounded ? std::min<int64_t>(i, span) : i);
