@@ -210,18 +210,22 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
   const std::vector<float>& weights = cache.For(key, [&](auto& tables) {
     KBWeights(padded, options, record.filterTimeScale, tables[0], StepScratch().weights);
   })[0];
-  TSingleDynArray& weighted = StepScratch().work;
-  for (size_t c = 0; c < maxima.size(); ++c) {
-    WeighVelocity(*record.velocities[c], padded, options, weights, weighted);
-    // KB_F rises with its sum: the largest value is that of the largest sum, one root instead
-    // of one per sample.
-    double largest = 0.0;
-    ForEachDecayingSums<1>({&weighted}, span.last, kb.decay, kb.window,
-                           [&](size_t, int i, double sum, int64_t) {
-                             if (i >= span.first) largest = std::max(largest, sum);
-                           });
-    maxima[c] = kb.Value(largest);
+  // The three weighted components side by side, so that their sums are carried together; the
+  // third array is kept for the next run like the step's own two.
+  thread_local TSingleDynArray third;
+  const std::array<TSingleDynArray*, 3> weighted = {&StepScratch().input, &StepScratch().work,
+                                                    &third};
+  for (size_t c = 0; c < weighted.size(); ++c) {
+    WeighVelocity(*record.velocities[c], padded, options, weights, *weighted[c]);
   }
+  // KB_F rises with its sum: the largest value is that of the largest sum, one root instead of
+  // one per sample.
+  std::array<double, 3> largest{};
+  ForEachDecayingSums<3>({weighted[0], weighted[1], weighted[2]}, span.last, kb.decay, kb.window,
+                         [&](size_t c, int i, double sum, int64_t) {
+                           if (i >= span.first) largest[c] = std::max(largest[c], sum);
+                         });
+  for (size_t c = 0; c < maxima.size(); ++c) maxima[c] = kb.Value(largest[c]);
   return maxima;
 }
 
