@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/fft.h"
+#include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -211,25 +212,13 @@ void InverseToSamples(std::vector<float>& data, int n, SampleTarget target = {})
 
 // The largest magnitude of the samples that InverseToSamples would store over n values, read
 // without storing them; no number when the first sample is none, as no magnitude compares above
-// it.
+// it. Scaling rounds a larger magnitude to no smaller one, so the largest scaled sample is the
+// largest sample scaled.
 float InversePeakMagnitude(std::vector<float>& data, int n) {
   RealFFT(data, n, -1);
   const double scale = 2.0 / n;
-  const auto sample = [&](int i) { return static_cast<float>(data[i] * scale); };
-  if (std::isnan(sample(1))) return sample(1);
-  // Independent lanes, so the comparisons run side by side; the largest is the same in any order.
-  constexpr int kLanes = 8;
-  float lanes[kLanes] = {};
-  const auto keepLarger = [](float& kept, float value) {
-    const float magnitude = std::fabs(value);
-    kept = magnitude > kept ? magnitude : kept;
-  };
-  int i = 1;
-  for (; i + kLanes - 1 <= n; i += kLanes) {
-    for (int j = 0; j < kLanes; ++j) keepLarger(lanes[j], sample(i + j));
-  }
-  for (; i <= n; ++i) keepLarger(lanes[0], sample(i));
-  return *std::max_element(lanes, lanes + kLanes);
+  if (std::isnan(data[1])) return data[1];
+  return static_cast<float>(LargestMagnitude(data, 1, n) * scale);
 }
 
 }  // namespace
