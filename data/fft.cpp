@@ -99,16 +99,22 @@ void RealFFT(std::vector<float>& data, int n, int isign) {
 
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper) {
+  const size_t held = data.empty() ? 0 : data.size() - 1;
+  AmplitudeSpectrum(std::span(data).subspan(std::min<size_t>(held, 1), held), spectrum, n, dt, df,
+                    cosineTaper);
+}
+
+void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
+                       float dt, float& df, bool cosineTaper) {
   const double duration = static_cast<double>(n) * dt;
   df = duration > 0 ? static_cast<float>(1000.0 / duration) : 0.0f;
   if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return;
   if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
 
-  // Samples the array does not hold count as the zero tail of the padded stretch.
-  const int held =
-      static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(data.size()) - 1, 0, n));
-  std::copy_n(data.begin() + 1, held, spectrum.begin() + 1);
-  std::fill(spectrum.begin() + 1 + held, spectrum.begin() + 1 + n, 0.0f);
+  // Samples the stretch does not hold count as the zero tail of the padded stretch.
+  const size_t held = std::min(samples.size(), static_cast<size_t>(n));
+  std::copy_n(samples.begin(), held, spectrum.begin() + 1);
+  std::fill(spectrum.begin() + 1 + static_cast<ptrdiff_t>(held), spectrum.begin() + 1 + n, 0.0f);
   if (cosineTaper) Taper(spectrum, n);
   RealFFT(spectrum, n, 1);
   spectrum[1] = 0.0f;

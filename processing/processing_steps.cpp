@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "data/array_memory.h"
@@ -231,21 +232,18 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
 
   const int64_t first = std::max(FirstSelectedSample, 1);
   const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
-  const auto selected = source.begin() + first;
-  const bool silent = std::all_of(selected, selected + held, [](float v) { return v == 0.0f; });
-  if (silent) {
+  const std::span<const float> selected =
+      held > 0 ? std::span(source).subspan(static_cast<size_t>(first), static_cast<size_t>(held))
+               : std::span<const float>{};
+  if (std::all_of(selected.begin(), selected.end(), [](float v) { return v == 0.0f; })) {
     spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
     return;
   }
   // The transform overwrites elements 1..padded; only the first needs its zero.
   spectrum.resize(static_cast<size_t>(padded) + 1);
   spectrum[0] = 0.0f;
-  TSingleDynArray& work = StepScratch().work;
-  work.resize(static_cast<size_t>(padded) + 1);
-  work[0] = 0.0f;
-  std::fill(std::copy_n(selected, held, work.begin() + 1), work.end(), 0.0f);
-
-  AmplitudeSpectrum(work, spectrum, padded, TimeIncrement, FrequencyIncrement, options.cosineTaper);
+  AmplitudeSpectrum(selected, spectrum, padded, TimeIncrement, FrequencyIncrement,
+                    options.cosineTaper);
   if (options.art == FrequencySpectrumArt::kPower) {
     for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
   }
