@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tembrix {
@@ -33,6 +34,10 @@ void RealFFT(std::vector<float>& data, int n, int isign);
 // `cosineTaper` (the display dialog's taper choice); df := 1000 / (n * dt) Hz. With dt <= 0, df
 // and every amplitude are 0.
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
+                       float dt, float& df, bool cosineTaper);
+// The same of the stretch `samples` (its values as samples 1, 2, ..., zero past its end), which
+// spares a caller with a stretch inside a longer record a copy of it.
+void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper);
 
 }  // namespace tembrix

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/magnitude_peak.h"
 #include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
@@ -27,16 +28,11 @@ ResultIndex ResultIndexOf(ChartComponent component) {
 }
 
 RangePeak FindRangePeak(const TSingleDynArray& trace, int first, int last) {
-  RangePeak peak;
   first = std::max(first, 1);
   last = HeldCount(trace, last);
-  for (int i = first; i <= last; ++i) {
-    if (peak.position == 0 || std::fabs(trace[i]) > std::fabs(peak.value)) {
-      peak.position = i - first + 1;
-      peak.value = trace[i];
-    }
-  }
-  return peak;
+  if (first > last) return {};
+  const int64_t index = FirstLargestMagnitudeIndex(trace, first, last);
+  return {static_cast<int>(index - first + 1), trace[static_cast<size_t>(index)]};
 }
 
 double WavePeakTime(int first, int position) {
