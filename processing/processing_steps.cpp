@@ -118,9 +118,9 @@ void ScaleByCalibrationFactors(DataKind kind, const CalibrationFactors& factors)
     if (!factors[component]) continue;
     TSingleDynArray& samples = traces[component]->TraceDataSingle;
     const double factor = *factors[component];
-    for (int i = 1; i <= HeldCount(samples, NumberOfSamples); ++i) {
-      samples[i] = static_cast<float>(samples[i] * factor);
-    }
+    float* const values = samples.data();
+    const int count = HeldCount(samples, NumberOfSamples);
+    for (int i = 1; i <= count; ++i) values[i] = static_cast<float>(values[i] * factor);
   }
   if (kind == DataKind::kPeak) PeakCalibrationChanged = false;
 }
@@ -148,8 +148,10 @@ void RemoveOffset() {
     TSingleDynArray& samples = traces[component]->TraceDataSingle;
     for (int i = common + 1; i <= held[component]; ++i) sums[component] += samples[i];
     const double mean = sums[component] / NumberOfSamples;
+    // Every sample is written, a zero as it was, so that the loop runs without a branch.
+    float* const values = samples.data();
     for (int i = 1; i <= held[component]; ++i) {
-      if (samples[i] != 0.0f) samples[i] = static_cast<float>(samples[i] - mean);
+      values[i] = values[i] != 0.0f ? static_cast<float>(values[i] - mean) : values[i];
     }
   }
 }
