@@ -97,6 +97,15 @@ void RealFFT(std::vector<float>& data, int n, int isign) {
   }
 }
 
+void RealForwardFFT(std::span<const float> samples, std::vector<float>& out, int n) {
+  if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n)) ||
+      samples.size() < static_cast<size_t>(n)) {
+    return;
+  }
+  if (static_cast<int64_t>(out.size()) <= n) out.resize(static_cast<size_t>(n) + 1);
+  fft_engine::RealForward(samples.data(), out.data() + 1, static_cast<size_t>(n));
+}
+
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper) {
   const size_t held = data.empty() ? 0 : data.size() - 1;
@@ -111,12 +120,16 @@ void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spect
   if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return;
   if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
 
-  // Samples the stretch does not hold count as the zero tail of the padded stretch.
-  const size_t held = std::min(samples.size(), static_cast<size_t>(n));
-  std::copy_n(samples.begin(), held, spectrum.begin() + 1);
-  std::fill(spectrum.begin() + 1 + static_cast<ptrdiff_t>(held), spectrum.begin() + 1 + n, 0.0f);
-  if (cosineTaper) Taper(spectrum, n);
-  RealFFT(spectrum, n, 1);
+  if (!cosineTaper && samples.size() >= static_cast<size_t>(n)) {
+    RealForwardFFT(samples, spectrum, n);
+  } else {
+    // Samples the stretch does not hold count as the zero tail of the padded stretch.
+    const size_t held = std::min(samples.size(), static_cast<size_t>(n));
+    std::copy_n(samples.begin(), held, spectrum.begin() + 1);
+    std::fill(spectrum.begin() + 1 + static_cast<ptrdiff_t>(held), spectrum.begin() + 1 + n, 0.0f);
+    if (cosineTaper) Taper(spectrum, n);
+    RealFFT(spectrum, n, 1);
+  }
   spectrum[1] = 0.0f;
   spectrum[2] = 0.0f;
   // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "data/fft.h"
@@ -281,8 +282,11 @@ void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int 
     return;
   }
   if (!Holds(out, n)) out.resize(static_cast<size_t>(n) + 1);
-  if (&in != &out) std::copy(in.begin() + 1, in.begin() + n + 1, out.begin() + 1);
-  RealFFT(out, n, 1);
+  if (&in != &out) {
+    RealForwardFFT(std::span(in).subspan(1, static_cast<size_t>(n)), out, n);
+  } else {
+    RealFFT(out, n, 1);
+  }
   out[1] = 0;
   out[2] = 0;
   WeighPairs(out, n, weights);

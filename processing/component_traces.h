@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "processing/chart_list.h"
 #include "processing/result_values.h"
@@ -52,6 +54,26 @@ inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArr
   std::copy_n(samples.begin() + 1, held, work.begin() + 1);
   std::fill(work.begin() + 1 + held, work.end(), 0.0f);
   work[0] = 0.0f;
+}
+
+// The samples a transform over `padded` values reads: the trace itself where it holds them all
+// (its zero tail included), so that the transform reads them where they lie; else `work`, filled
+// as CopyPadded fills it.
+inline const TSingleDynArray& PaddedSamples(const TSingleDynArray& samples, int padded,
+                                            TSingleDynArray& work) {
+  if (HeldCount(samples, padded) == padded) return samples;
+  CopyPadded(samples, padded, work);
+  return work;
+}
+
+// out[1..padded] := the forward transform of samples[1..padded], zero where the array ends.
+inline void PaddedForwardTransform(const TSingleDynArray& samples, int padded,
+                                   TSingleDynArray& out) {
+  if (&PaddedSamples(samples, padded, out) == &out) {
+    RealFFT(out, padded, 1);
+  } else {
+    RealForwardFFT(std::span(samples).subspan(1, static_cast<size_t>(padded)), out, padded);
+  }
 }
 
 // Work arrays and weight tables for the transforms of the processing steps. The steps transform

@@ -138,8 +138,11 @@ void KBWeights(int padded, const KBOptions& options, float timeScale, std::vecto
 // evaluation.
 void WeighVelocity(const TSingleDynArray& samples, int padded, const KBOptions& options,
                    const std::vector<float>& weights, TSingleDynArray& weighted) {
-  CopyPadded(samples, padded, weighted);
-  if (options.highPass || options.highCut) FFTApplyWeights(weighted, weighted, padded, weights);
+  if (options.highPass || options.highCut) {
+    FFTApplyWeights(PaddedSamples(samples, padded, weighted), weighted, padded, weights);
+  } else {
+    CopyPadded(samples, padded, weighted);
+  }
 }
 
 void ClearComponentValues(FourResultValues& maxima) {

@@ -179,8 +179,7 @@ void ComputeBandMaxima() {
   TSingleDynArray& work = StepScratch().work;
   work.assign(static_cast<size_t>(padded) + 1, 0.0f);
   for (int component = 1; component <= kComponentCount; ++component) {
-    CopyPadded(traces[component]->TraceDataSingle, padded, transform);
-    RealFFT(transform, padded, 1);
+    PaddedForwardTransform(traces[component]->TraceDataSingle, padded, transform);
     for (int line = 0; line < kDinLineCount; ++line) {
       BandMaxima[(component - 1) * kDinLineCount + line + 1] =
           FFTDerivedPeakMagnitude(transform, work, padded, 0, 0.0f, weights[line]);

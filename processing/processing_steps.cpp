@@ -70,9 +70,23 @@ void FilterComponents(const std::vector<float>& weights) {
   for (MeasureSingle* trace : ComponentTraces()) {
     if (trace == nullptr) continue;
     TSingleDynArray& samples = trace->TraceDataSingle;
-    CopyPadded(samples, PaddedLength, work);
-    FFTApplyWeights(work, work, PaddedLength, weights, RecordSamples(samples));
+    FFTApplyWeights(PaddedSamples(samples, PaddedLength, work), work, PaddedLength, weights,
+                    RecordSamples(samples));
   }
+}
+
+// `selected` (from element `first` of `source`) stretched to `padded` values when the trace goes
+// on with zeros that far, as it does behind the record's last sample: the transform then reads the
+// padded stretch where it lies instead of a copy.
+std::span<const float> WithZeroTail(const TSingleDynArray& source, int64_t first,
+                                    std::span<const float> selected, int padded) {
+  const size_t start = static_cast<size_t>(first);
+  const size_t end = start + static_cast<size_t>(padded);
+  if (end > source.size()) return selected;
+  const auto tail = source.begin() + static_cast<ptrdiff_t>(start + selected.size());
+  const bool zeros = std::all_of(tail, source.begin() + static_cast<ptrdiff_t>(end),
+                                 [](float v) { return v == 0.0f; });
+  return zeros ? std::span(source).subspan(start, static_cast<size_t>(padded)) : selected;
 }
 
 }  // namespace
@@ -245,8 +259,8 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
   // The transform overwrites elements 1..padded; only the first needs its zero.
   spectrum.resize(static_cast<size_t>(padded) + 1);
   spectrum[0] = 0.0f;
-  AmplitudeSpectrum(selected, spectrum, padded, TimeIncrement, FrequencyIncrement,
-                    options.cosineTaper);
+  AmplitudeSpectrum(WithZeroTail(source, first, selected, padded), spectrum, padded, TimeIncrement,
+                    FrequencyIncrement, options.cosineTaper);
   if (options.art == FrequencySpectrumArt::kPower) {
     for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
   }
