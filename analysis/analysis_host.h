@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/vibration_funct.h"
+#include "processing/chart_list.h"
 #include "processing/kb_rms.h"
 
 class QObject;
@@ -73,9 +74,9 @@ class AnalysisHost {
 
   // The main window's chart drawing, which the report's charts share.
   virtual void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                        bool AsSpectrum, const std::string& Caption, int Index) = 0;
-  virtual bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                                 int Index) = 0;
+                        bool AsSpectrum, const std::string& Caption, ChartComponent Index) = 0;
+  virtual bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
+                                      ChartComponent Index) = 0;
   virtual void DrawTransferFunctionSpectra() = 0;
   // The cursor read-out's first line, which holds the cursor time.
   virtual std::string CursorTimeReadout() const = 0;

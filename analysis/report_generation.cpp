@@ -32,7 +32,7 @@ constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
 // The caption of the X, Y or Z chart `chart` in the report's language; in transfer-function mode
 // the spectra are the ground's, the structure's and their quotient.
 std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& captions) {
-  const auto component = static_cast<size_t>(chart.resultSlot - 1);
+  const auto component = static_cast<size_t>(chart.component - 1);
   if (!chart.spectrum) return kComponentPrefixes[component] + captions.component;
   if (MainWindow().TransferFunctionModeOn()) {
     const std::array<const std::string*, 3> transferCaptions = {
@@ -43,13 +43,15 @@ std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& ca
 }
 
 void Draw(TRChart& chart, const ChartDescription& description, const ReportCaptions& captions) {
-  const int slot = description.resultSlot;
-  MainWindow().ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), chart,
-                        description.spectrum, ChartCaption(description, captions), slot);
+  const ChartComponent component = description.component;
+  MainWindow().ShowData(TraceOf(component), SpectrumOf(component), chart, description.spectrum,
+                        ChartCaption(description, captions), component);
 }
 
 // The vector sum's peak is on the page, whether its chart is shown or not.
-void RecordVectorSum() { MainWindow().RecordSlotResults(VectorSumTrace, ZFrequencyValues, 4); }
+void RecordVectorSum() {
+  MainWindow().RecordComponentResults(VectorSumTrace, ZFrequencyValues, kVectorSumComponent);
+}
 
 std::string TimeAxisCaption(const ReportCaptions& captions) {
   return MainWindow().PeakDataChosen() ? "" : captions.timeaxis;

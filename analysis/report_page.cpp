@@ -51,8 +51,8 @@ ReportResults CurrentResults() {
     results.rmsMaxima[c] = RMSMaxima[c + 1];
   }
   std::copy(BandMaxima.begin() + 1, BandMaxima.end(), results.bandMaxima.begin());
-  results.vectorSumPeak = PeakValues[5];
-  results.vectorSumPeakTime = PeakTimes[5];
+  results.vectorSumPeak = PeakValues[kVectorSumResult];
+  results.vectorSumPeakTime = PeakTimes[kVectorSumResult];
   return results;
 }
 

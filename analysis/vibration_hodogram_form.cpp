@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_host.h"
+#include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
 #include "processing/result_values.h"

@@ -42,12 +42,12 @@ class MainWindowHost final : public AnalysisHost {
   void ComputeMissingRunningValues() override { main_.ComputeMissingRunningValues(); }
 
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, int Index) override {
+                bool AsSpectrum, const std::string& Caption, ChartComponent Index) override {
     main_.ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index);
   }
-  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                         int Index) override {
-    return main_.RecordSlotResults(Trace, Spectrum, Index);
+  bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
+                              ChartComponent Index) override {
+    return main_.RecordComponentResults(Trace, Spectrum, Index).has_value();
   }
   void DrawTransferFunctionSpectra() override { main_.DrawTransferFunctionSpectra(); }
   std::string CursorTimeReadout() const override { return main_.CursorTimeReadout(); }

@@ -57,8 +57,8 @@ std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data,
                                                     const PeakWaveOptions& options);
 
 // The value of one band (1..10 octaves or 1..30 third-octaves) of `spectrum` for the band types
-// of `art`, over the values the last spectrum drawing showed (SpectrumFirstBin and
-// SpectrumBinCount; the spectrum itself is not shifted): the band's sum times the frequency
+// of `art`, over the shown window in force (SpectrumFirstBin and SpectrumBinCount; the spectrum
+// itself is not shifted): the band's sum times the frequency
 // increment, or for the RMS types the square root of the sum of squares times it. 0 for the
 // other spectrum types, for a band outside the shown values and without a frequency increment.
 double ComputeOctaveBandValue(bool thirdOctave, int band, const TSingleDynArray& spectrum,
