@@ -97,6 +97,15 @@ void RealFFT(std::vector<float>& data, int n, int isign) {
   }
 }
 
+void InverseRealFFTUnordered(std::vector<float>& data, int n) {
+  if (FitsTransform(data, n))
+    fft_engine::RealInverseUnordered(data.data() + 1, static_cast<size_t>(n));
+}
+
+void ReorderInverseRealFFT(std::vector<float>& data, int n) {
+  if (FitsTransform(data, n)) fft_engine::ReorderInverse(data.data() + 1, static_cast<size_t>(n));
+}
+
 void RealForwardFFT(std::span<const float> samples, std::vector<float>& out, int n) {
   if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n)) ||
       samples.size() < static_cast<size_t>(n)) {

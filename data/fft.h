@@ -29,6 +29,12 @@ void ComplexFFT(std::vector<float>& data, int nn, int isign);
 // inverse, giving n/2 times the input. Data stay unchanged for isign 0, for n < 2 or not a power
 // of two, and when the array does not hold n values.
 void RealFFT(std::vector<float>& data, int n, int isign);
+// The inverse RealFFT (isign -1) in two parts: the samples with their pairs (2j - 1, 2j) in the
+// bit-reversed order of j - 1, the first pair in place, then that order undone. Where only the
+// samples' magnitudes matter, such as their largest, the first part alone serves and a pass over
+// the whole array is spared. Data stay unchanged where RealFFT would leave them.
+void InverseRealFFTUnordered(std::vector<float>& data, int n);
+void ReorderInverseRealFFT(std::vector<float>& data, int n);
 // out[1..n] := the forward RealFFT of `samples` (taken as data[1..n]), read where they lie instead
 // of being copied first; out grows to n + 1 elements when shorter. Out stays unchanged for n < 2
 // or not a power of two, and when `samples` holds fewer than n values; it must not overlap them.

@@ -265,13 +265,13 @@ void BitReverse(float* z, size_t count) {
 }
 
 template <size_t W>
-void Transform(float* z, const float* from, size_t count, int sign) {
+void Transform(float* z, const float* from, size_t count, int sign, bool ordered) {
   if (sign > 0) {
     DecimateInFrequency<W, 1>(z, from, count);
   } else {
     DecimateInFrequency<W, -1>(z, from, count);
   }
-  BitReverse(z, count);
+  if (ordered) BitReverse(z, count);
 }
 
 // Converts between the transform of the n samples as n/2 complex values (even samples real,
@@ -312,25 +312,31 @@ void ConvertHalves(float* x, size_t n) {
 // The engine compiled for one lane width; every helper is inlined into these entries so that
 // it is compiled for their target.
 struct Kernels {
-  void (*transform)(float* z, const float* from, size_t count, int sign);
+  void (*transform)(float* z, const float* from, size_t count, int sign, bool ordered);
+  void (*reorder)(float* z, size_t count);
   void (*join)(float* x, size_t n);
   void (*split)(float* x, size_t n);
 };
 
 // Four lanes fit the 128-bit registers that every x86-64 processor has (and most others).
-[[gnu::flatten]] void TransformNarrow(float* z, const float* from, size_t count, int sign) {
-  Transform<4>(z, from, count, sign);
+[[gnu::flatten]] void TransformNarrow(float* z, const float* from, size_t count, int sign,
+                                      bool ordered) {
+  Transform<4>(z, from, count, sign, ordered);
 }
+[[gnu::flatten]] void ReorderNarrow(float* z, size_t count) { BitReverse(z, count); }
 [[gnu::flatten]] void JoinNarrow(float* x, size_t n) { ConvertHalves<true, 2>(x, n); }
 [[gnu::flatten]] void SplitNarrow(float* x, size_t n) { ConvertHalves<false, 2>(x, n); }
 
-const Kernels kNarrow{TransformNarrow, JoinNarrow, SplitNarrow};
+const Kernels kNarrow{TransformNarrow, ReorderNarrow, JoinNarrow, SplitNarrow};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Eight lanes in the 256-bit registers of processors with AVX2 and FMA.
 [[gnu::target("avx2,fma"), gnu::flatten]] void TransformWide(float* z, const float* from,
-                                                             size_t count, int sign) {
-  Transform<8>(z, from, count, sign);
+                                                             size_t count, int sign, bool ordered) {
+  Transform<8>(z, from, count, sign, ordered);
+}
+[[gnu::target("avx2,fma"), gnu::flatten]] void ReorderWide(float* z, size_t count) {
+  BitReverse(z, count);
 }
 [[gnu::target("avx2,fma"), gnu::flatten]] void JoinWide(float* x, size_t n) {
   ConvertHalves<true, 4>(x, n);
@@ -341,7 +347,7 @@ const Kernels kNarrow{TransformNarrow, JoinNarrow, SplitNarrow};
 
 // The four-lane kernels, or nullptr where the processor lacks AVX2 or FMA.
 const Kernels* WideKernels() {
-  static const Kernels wide{TransformWide, JoinWide, SplitWide};
+  static const Kernels wide{TransformWide, ReorderWide, JoinWide, SplitWide};
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? &wide : nullptr;
 }
@@ -359,22 +365,29 @@ const Kernels& ChosenKernels() { return *Chosen().load(std::memory_order_relaxed
 }  // namespace
 
 void ComplexTransform(float* z, size_t count, int sign) {
-  ChosenKernels().transform(z, z, count, sign);
+  ChosenKernels().transform(z, z, count, sign, true);
 }
 
 void RealForward(float* x, size_t n) { RealForward(x, x, n); }
 
 void RealForward(const float* in, float* out, size_t n) {
   const Kernels& kernels = ChosenKernels();
-  kernels.transform(out, in, n / 2, 1);
+  kernels.transform(out, in, n / 2, 1, true);
   kernels.join(out, n);
 }
 
 void RealInverse(float* x, size_t n) {
+  RealInverseUnordered(x, n);
+  ReorderInverse(x, n);
+}
+
+void RealInverseUnordered(float* x, size_t n) {
   const Kernels& kernels = ChosenKernels();
   kernels.split(x, n);
-  kernels.transform(x, x, n / 2, -1);
+  kernels.transform(x, x, n / 2, -1, false);
 }
+
+void ReorderInverse(float* x, size_t n) { ChosenKernels().reorder(x, n / 2); }
 
 bool UseLaneWidth(size_t lanes) {
   const Kernels* const kernels = lanes == 4 ? &kNarrow : lanes == 8 ? WideKernels() : nullptr;

@@ -21,6 +21,11 @@ void RealForward(const float* in, float* out, size_t n);
 
 // The inverse of RealForward's packing, giving n/2 times the samples.
 void RealInverse(float* x, size_t n);
+// RealInverse in two parts: the samples with their pairs (2j, 2j + 1) in the bit-reversed order of
+// j, then that order undone. Where only the samples' magnitudes matter, such as their largest,
+// the first part alone serves and the reordering pass over the whole array is spared.
+void RealInverseUnordered(float* x, size_t n);
+void ReorderInverse(float* x, size_t n);
 
 // The engine is built for two lane widths: four floats, which every processor runs, and eight,
 // for x86-64 processors with AVX2 and FMA. The widest the processor has is used; tests switch

@@ -216,7 +216,8 @@ void InverseToSamples(std::vector<float>& data, int n, SampleTarget target = {})
 // it. Scaling rounds a larger magnitude to no smaller one, so the largest scaled sample is the
 // largest sample scaled.
 float InversePeakMagnitude(std::vector<float>& data, int n) {
-  RealFFT(data, n, -1);
+  // The largest magnitude does not depend on the samples' order, and the first stays first.
+  InverseRealFFTUnordered(data, n);
   const double scale = 2.0 / n;
   if (std::isnan(data[1])) return data[1];
   return static_cast<float>(LargestMagnitude(data, 1, n) * scale);

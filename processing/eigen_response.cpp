@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/fft.h"
+#include "data/magnitude_peak.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
@@ -58,12 +59,10 @@ void EigenResponse::Step(const EigenTransferTable& table, double f0) {
   const int bins = paddedLength_ / 2;
   EigenTransferLookup lookup(table, f0);
   lookup.FillBins(df_, bins, {factors_[0].data(), factors_[1].data(), factors_[2].data()});
-  // The inverse transform gives n/2 times the response. Scaling the factors by 2/n instead of the
-  // samples after is exact, as n is a power of two, and spares a pass over the samples.
+  // The inverse transform gives n/2 times the response. Scaling the factors by 2/n as they weight
+  // the spectrum instead of the samples after is exact, as n is a power of two, and spares a pass
+  // over the samples.
   const float scale = 2.0f / static_cast<float>(paddedLength_);
-  for (std::vector<float>& column : factors_) {
-    for (float& h : column) h *= scale;
-  }
   for (int c = 0; c < kEigenComponents; ++c) {
     peaks_[c] = 0.0;
     currentIsBest_[c] = false;
@@ -72,14 +71,17 @@ void EigenResponse::Step(const EigenTransferTable& table, double f0) {
     const TSingleDynArray& spectrum = spectra_[c];
     const std::vector<float>& h = factors_[kFactorColumn[c]];
     for (int k = 1; k <= bins; ++k) {
-      w[2 * k - 1] = spectrum[2 * k - 1] * h[k - 1];
-      w[2 * k] = spectrum[2 * k] * h[k - 1];
+      const float factor = h[k - 1] * scale;
+      w[2 * k - 1] = spectrum[2 * k - 1] * factor;
+      w[2 * k] = spectrum[2 * k] * factor;
     }
-    RealFFT(w, paddedLength_, -1);
-    float peak = 0.0f;
-    for (int j = 1; j <= paddedLength_; ++j) peak = std::max(peak, std::abs(w[j]));
-    peaks_[c] = peak;
+    // The largest magnitude does not depend on the samples' order: they are put in order only
+    // for a response that is kept or read.
+    InverseRealFFTUnordered(w, paddedLength_);
+    ordered_[c] = false;
+    peaks_[c] = LargestMagnitude(w, paddedLength_);
     if (peaks_[c] > best_[c].peak) {
+      ReorderInverseRealFFT(w, paddedLength_);
       best_[c].peak = peaks_[c];
       best_[c].frequency = f0;
       // The best response takes this array over; the next step writes into the one it held.
@@ -87,6 +89,15 @@ void EigenResponse::Step(const EigenTransferTable& table, double f0) {
       currentIsBest_[c] = true;
     }
   }
+}
+
+const TSingleDynArray& EigenResponse::Response(int c) const {
+  if (currentIsBest_[c]) return best_[c].response;
+  if (!ordered_[c]) {
+    ReorderInverseRealFFT(responses_[c], paddedLength_);
+    ordered_[c] = true;
+  }
+  return responses_[c];
 }
 
 }  // namespace tembrix

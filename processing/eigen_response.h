@@ -47,9 +47,7 @@ class EigenResponse {
   void Step(const EigenTransferTable& table, double f0);
 
   bool Analysed(int c) const { return spectra_[c].size() > 1; }
-  const TSingleDynArray& Response(int c) const {
-    return currentIsBest_[c] ? best_[c].response : responses_[c];
-  }
+  const TSingleDynArray& Response(int c) const;
   const std::array<double, kEigenComponents>& Peaks() const { return peaks_; }
   const EigenBest& Best(int c) const { return best_[c]; }
 
@@ -57,7 +55,9 @@ class EigenResponse {
   int paddedLength_;
   float df_;
   std::array<TSingleDynArray, kEigenComponents> spectra_;
-  std::array<TSingleDynArray, kEigenComponents> responses_;  // the step's, unless it is the best
+  // The step's, unless it is the best; the samples are put in order only when they are read.
+  mutable std::array<TSingleDynArray, kEigenComponents> responses_;
+  mutable std::array<bool, kEigenComponents> ordered_{};
   std::array<bool, kEigenComponents> currentIsBest_{};
   std::array<double, kEigenComponents> peaks_{};
   std::array<EigenBest, kEigenComponents> best_;

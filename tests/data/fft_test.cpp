@@ -169,6 +169,26 @@ TEST_P(EveryLaneWidth, RealForwardFFTOfSamplesInPlaceEqualsTheInPlaceTransform) 
   EXPECT_EQ(out, (std::vector<float>{0, 9}));
 }
 
+// The inverse in two parts gives the inverse to the bit; between them the samples are the same
+// values in another order, the first pair in place.
+TEST_P(EveryLaneWidth, InverseInTwoPartsIsTheInverseReordered) {
+  for (int n : kSizes) {
+    std::vector<float> whole = RandomSamples(n, static_cast<unsigned>(n) + 3);
+    std::vector<float> parts = whole;
+    RealFFT(whole, n, -1);
+    InverseRealFFTUnordered(parts, n);
+    EXPECT_EQ(parts[1], whole[1]) << "n " << n;
+    EXPECT_EQ(parts[2], whole[2]) << "n " << n;
+    std::vector<float> sortedParts(parts.begin() + 1, parts.end());
+    std::vector<float> sortedWhole(whole.begin() + 1, whole.end());
+    std::sort(sortedParts.begin(), sortedParts.end());
+    std::sort(sortedWhole.begin(), sortedWhole.end());
+    EXPECT_EQ(sortedParts, sortedWhole) << "n " << n;
+    ReorderInverseRealFFT(parts, n);
+    EXPECT_EQ(parts, whole) << "n " << n;
+  }
+}
+
 TEST_P(EveryLaneWidth, ComplexFFTMatchesTheDirectSumsInBothDirections) {
   for (int nn : {2, 4, 8, 16, 256, 8192, 32768}) {
     for (int isign : {1, -1}) {
