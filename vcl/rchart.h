@@ -148,6 +148,9 @@ class TRChart : public QCustomPlot, public TControl {
 
   // A scale's look or range changed: draw again soon.
   void ScaleChanged();
+  // Draws again once the event loop runs, unless a replot has run by then: a resize replots at
+  // once, and the first window would otherwise draw every chart twice before it shows.
+  void QueueReplot();
   // Returns whether the chart's caption had to be shortened to fit.
   bool DrawCaptions(QPainter& painter);
   void ApplyMargins();
@@ -176,6 +179,7 @@ class TRChart : public QCustomPlot, public TControl {
   bool redrawAll_ = false;
   QPointF pen_;
   bool polylineOpen_ = false;
+  bool replotQueued_ = false;
 
   QPoint zoomDragStart_;
   QCPRange zoomDragX_, zoomDragY_;

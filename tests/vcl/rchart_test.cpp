@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -484,6 +485,29 @@ TEST_F(RChartTest, AShortenedCaptionKeepsItsValuesInTheTooltip) {
   chart_->SetBounds(0, 0, 1200, 150);
   chart_->grab();
   EXPECT_TRUE(chart_->toolTip().isEmpty());
+}
+
+// Requests to draw again are gathered into one replot once the event loop runs, and a replot that
+// has run since (as a resize runs one) leaves nothing to do.
+TEST_F(RChartTest, QueuedRequestsReplotOnceAndNotAfterAReplot) {
+  struct Case {
+    const char* name;
+    bool replotBetween;
+    int replots;
+  };
+  for (const Case c : {Case{"two requests", false, 1}, Case{"a replot between", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    TRChart& chart = *new TRChart(&form_);
+    QCoreApplication::processEvents();
+    int replots = 0;
+    QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    chart.Line(0, 0, 1, 1);
+    chart.ShowGraf();
+    chart.ClearGraf();
+    if (c.replotBetween) chart.replot();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, c.replots);
+  }
 }
 
 TEST(FittedCaption, ShortensAtTheEndAndKeepsTheStart) {
