@@ -376,9 +376,16 @@ void TRChart::ScaleChanged() { QueueReplot(); }
 void TRChart::QueueReplot() {
   if (replotQueued_) return;
   replotQueued_ = true;
+  // A chart out of sight draws when it is shown: the windows create many that the user may
+  // never open.
   QTimer::singleShot(0, this, [this] {
-    if (replotQueued_) replot();
+    if (replotQueued_ && isVisible()) replot();
   });
+}
+
+void TRChart::showEvent(QShowEvent* event) {
+  QCustomPlot::showEvent(event);
+  if (replotQueued_) replot();
 }
 
 bool TRChart::DrawCaptions(QPainter& painter) {

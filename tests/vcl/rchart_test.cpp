@@ -487,17 +487,24 @@ TEST_F(RChartTest, AShortenedCaptionKeepsItsValuesInTheTooltip) {
   EXPECT_TRUE(chart_->toolTip().isEmpty());
 }
 
-// Requests to draw again are gathered into one replot once the event loop runs, and a replot that
-// has run since (as a resize runs one) leaves nothing to do.
-TEST_F(RChartTest, QueuedRequestsReplotOnceAndNotAfterAReplot) {
+// Requests to draw again are gathered into one replot once the event loop runs; a replot that has
+// run since (as a resize runs one) leaves nothing to do, and a chart out of sight draws when shown.
+TEST_F(RChartTest, QueuedRequestsReplotOnceWhenInSight) {
   struct Case {
     const char* name;
     bool replotBetween;
+    bool shown;
     int replots;
   };
-  for (const Case c : {Case{"two requests", false, 1}, Case{"a replot between", true, 1}}) {
+  for (const Case c :
+       {Case{"two requests", false, true, 1}, Case{"a replot between", true, true, 1},
+        Case{"out of sight", false, false, 0}}) {
     SCOPED_TRACE(c.name);
-    TRChart& chart = *new TRChart(&form_);
+    TForm window;
+    window.resize(300, 200);
+    TRChart& chart = *new TRChart(&window);
+    chart.SetBounds(0, 0, 300, 200);
+    if (c.shown) window.show();
     QCoreApplication::processEvents();
     int replots = 0;
     QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
@@ -507,6 +514,10 @@ TEST_F(RChartTest, QueuedRequestsReplotOnceAndNotAfterAReplot) {
     if (c.replotBetween) chart.replot();
     QCoreApplication::processEvents();
     EXPECT_EQ(replots, c.replots);
+    if (!c.shown) {
+      window.show();
+      EXPECT_EQ(replots, 1) << "drawn when shown";
+    }
   }
 }
 
