@@ -1,6 +1,6 @@
 #include "analysis/compliance_chart_drawing.h"
 
-#include "mainwindow/vibration_monitoring_form.h"
+#include "analysis/analysis_host.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
@@ -10,7 +10,7 @@ constexpr int kMarkerTextSize = 8;  // ComplianceMarkerTextSize
 
 ComplianceMeasurement CurrentMeasurement() {
   ComplianceMeasurement measurement;
-  measurement.peakData = Vibration_Monitoring_Form->PeakDataChosen();
+  measurement.peakData = MainWindow().PeakDataChosen();
   measurement.firstSelectedSample = FirstSelectedSample;
   measurement.lastSelectedSample = LastSelectedSample;
   measurement.traces = {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle};

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "analysis/analysis_host.h"
 #include "analysis/compliance_chart_drawing.h"
 #include "analysis/report_page.h"
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_transferfunction_form.h"
 #include "data/file_helpers.h"
-#include "mainwindow/shared_fonts.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/report_captions.h"
 #include "processing/report_layout.h"
@@ -33,9 +32,9 @@ constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
 // The caption of the X, Y or Z chart `chart` in the report's language; in transfer-function mode
 // the spectra are the ground's, the structure's and their quotient.
 std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& captions) {
-  const auto component = static_cast<size_t>(chart.resultSlot - 1);
+  const auto component = static_cast<size_t>(chart.component - 1);
   if (!chart.spectrum) return kComponentPrefixes[component] + captions.component;
-  if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
+  if (MainWindow().TransferFunctionModeOn()) {
     const std::array<const std::string*, 3> transferCaptions = {
         &captions.groundspectrum, &captions.structurespectrum, &captions.transferfunction};
     return *transferCaptions[component];
@@ -44,19 +43,18 @@ std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& ca
 }
 
 void Draw(TRChart& chart, const ChartDescription& description, const ReportCaptions& captions) {
-  const int slot = description.resultSlot;
-  Vibration_Monitoring_Form->ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), chart,
-                                      description.spectrum, ChartCaption(description, captions),
-                                      slot);
+  const ChartComponent component = description.component;
+  MainWindow().ShowData(TraceOf(component), SpectrumOf(component), chart, description.spectrum,
+                        ChartCaption(description, captions), component);
 }
 
 // The vector sum's peak is on the page, whether its chart is shown or not.
 void RecordVectorSum() {
-  Vibration_Monitoring_Form->RecordSlotResults(VectorSumTrace, ZFrequencyValues, 4);
+  MainWindow().RecordComponentResults(VectorSumTrace, ZFrequencyValues, kVectorSumComponent);
 }
 
 std::string TimeAxisCaption(const ReportCaptions& captions) {
-  return Vibration_Monitoring_Form->PeakDataChosen() ? "" : captions.timeaxis;
+  return MainWindow().PeakDataChosen() ? "" : captions.timeaxis;
 }
 
 void PlaceChart(TRChart& chart, const ChartPlace& place) {
@@ -168,7 +166,7 @@ class CaptionValuesDuringReport {
 // both sides.
 ReportPageRequest PageRequest(const Tvibration_report_form& report, const ReportChoices& options,
                               const ReportPageGeometry& geometry) {
-  const bool transferFunction = Vibration_Monitoring_Form->TransferFunctionModeOn();
+  const bool transferFunction = MainWindow().TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
   return {
       .options = options,
@@ -178,7 +176,7 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .withFFT = ReportWithFFT,
       .batch = report.GenerateBatchReport->Down(),
       .pageIndex = ReportPageIndex,
-      .fileName = Vibration_Monitoring_Form->LoadedRecordName(),
+      .fileName = MainWindow().LoadedRecordName(),
       .logo = {},
       .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
       .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
@@ -224,8 +222,7 @@ bool Tvibration_report_form::SomethingToPrint(bool All) const {
 }
 
 bool Tvibration_report_form::RecordOnPage() const {
-  return Vibration_Monitoring_Form->TransferFunctionModeOn() ||
-         !Vibration_Monitoring_Form->LoadedRecordName().empty();
+  return MainWindow().TransferFunctionModeOn() || !MainWindow().LoadedRecordName().empty();
 }
 
 void Tvibration_report_form::ShowPageCharts(const ReportChoices& options, bool record) {
@@ -239,27 +236,27 @@ void Tvibration_report_form::ShowPageCharts(const ReportChoices& options, bool r
 
 void Tvibration_report_form::DrawUnreadablePage(const ReportScreenLayout& layout) {
   TCanvas& canvas = ReportImage->Canvas();
-  canvas.Font().Assign(ReportHeaderFont);
+  canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
   canvas.Font().SetStyle({.Bold = true});
   const int lineHeight = RoundHalfEven(canvas.TextHeight("D") * 1.2);
   const int x = layout.leftMargin;
-  canvas.TextOut(x, layout.verticalUnit,
-                 captions_.filename + Vibration_Monitoring_Form->SelectedListItem());
+  canvas.TextOut(x, layout.verticalUnit, captions_.filename + MainWindow().SelectedListItem());
   canvas.TextOut(x, layout.verticalUnit + 2 * lineHeight, kUnreadableFile);
 }
 
 void Tvibration_report_form::StartReport(const ReportChoices& options) {
   // A value the page shows is computed for this record with these options, also when it was
   // asked for after the load.
-  Vibration_Monitoring_Form->ComputeMissingRunningValues();
+  MainWindow().ComputeMissingRunningValues();
+  const ReportFonts fonts = MainWindow().ChosenReportFonts();
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
     if (chart == nullptr) continue;
-    chart->Font().Assign(ReportCaptionFont);
-    chart->Scale1X().Font().Assign(ReportAxisFont);
-    chart->Scale1Y().Font().Assign(ReportAxisFont);
+    chart->Font().Assign(fonts.caption);
+    chart->Scale1X().Font().Assign(fonts.axis);
+    chart->Scale1Y().Font().Assign(fonts.axis);
   }
-  ComplianceChart->Font().Assign(ReportComplianceFont);
+  ComplianceChart->Font().Assign(fonts.compliance);
   if (ReportWithEvent) {
     CaptionWithValues = options.timeSeriesCaptionValues;
     for (const ChartDescription& description : XYZCharts(false)) {
@@ -323,7 +320,7 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
     }
   }
   TCanvas& canvas = ReportImage->Canvas();
-  canvas.Font().Assign(ReportHeaderFont);
+  canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
   DrawReportPage(canvas, request, captions_);
 }
 
@@ -332,7 +329,7 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const Report
   if (!SomethingToPrint(All)) return;
   if (AskPrinter && !PrintDialog1.Execute()) return;
   TPrinter& printer = Printer();
-  const bool autoRun = Vibration_Monitoring_Form->AutoReportButtonDown();
+  const bool autoRun = MainWindow().AutoReportButtonDown();
   // The job begins with its first page, so that a batch whose files all fail to load begins
   // none.
   bool begun = false;
@@ -353,7 +350,7 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const Report
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
         // A file that does not load was reported by the load; a page of it would show no record.
-        if (!Vibration_Monitoring_Form->ShowListedFile(PrintAllButton, pages[n - 1])) continue;
+        if (!MainWindow().ShowListedFile(PrintAllButton, pages[n - 1])) continue;
         startPage();
         ReportPageIndex = static_cast<int32_t>(n);
         PrintCurrentPage(options);
@@ -379,8 +376,8 @@ void Tvibration_report_form::BeginJob(const ReportChoices& options, bool autoRun
   // An automatic report has no dialog in which to choose a file instead of a printer: without
   // a printer its pages go where "print to file" would put them, beside the record.
   if (autoRun && PdfForEveryJob().empty() && !printer.Installed()) {
-    const std::string file = JoinPath(Vibration_Monitoring_Form->ProjectFolder(),
-                                      Vibration_Monitoring_Form->LoadedRecordName() + ".pdf");
+    const std::string file =
+        JoinPath(MainWindow().ProjectFolder(), MainWindow().LoadedRecordName() + ".pdf");
     printer.PrintNextJobToFile(file);
     ShowInformationBox("no printer available - the report pages are printed to " + file);
   }
@@ -439,7 +436,7 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
     }
   }
   TCanvas& canvas = Printer().Canvas();
-  canvas.Font().Assign(ReportHeaderFont);
+  canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
   DrawReportPage(canvas, request, captions_);
 }
 

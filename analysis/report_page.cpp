@@ -4,10 +4,9 @@
 #include <QImage>
 #include <QLocale>
 
+#include "analysis/analysis_host.h"
 #include "data/file_helpers.h"
 #include "forms/radio_items.h"
-#include "mainwindow/vibration_display_filtering_form.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
@@ -52,19 +51,19 @@ ReportResults CurrentResults() {
     results.rmsMaxima[c] = RMSMaxima[c + 1];
   }
   std::copy(BandMaxima.begin() + 1, BandMaxima.end(), results.bandMaxima.begin());
-  results.vectorSumPeak = PeakValues[5];
-  results.vectorSumPeakTime = PeakTimes[5];
+  results.vectorSumPeak = PeakValues[kVectorSumResult];
+  results.vectorSumPeakTime = PeakTimes[kVectorSumResult];
   return results;
 }
 
 int PageNumber(const ReportPageRequest& request) {
-  if (Vibration_Monitoring_Form->AutoReportButtonDown()) return AutoReportCounter;
+  if (MainWindow().AutoReportButtonDown()) return AutoReportCounter;
   return request.batch ? request.pageIndex : 1;
 }
 
 ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCaptions& captions) {
   const ReportChoices& options = request.options;
-  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  const AnalysisHost& form = MainWindow();
   ReportPageContent page;
   page.captions = captions;
   page.geometry = request.geometry;
@@ -82,10 +81,10 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.showDisplacement = options.showDisplacement;
   page.showAcceleration = options.showAcceleration;
   page.showDinBands = options.showDinBands;
-  const DisplayChoices choices = Vibration_Display_Filtering_Form->Choices();
+  const ToolDisplayChoices choices = form.DisplayOptions();
   page.kbValues = choices.kbValues;
   page.rmsValues = choices.rmsValues;
-  page.velocityDimension = choices.workingDimension == kVelocityItem;
+  page.velocityDimension = choices.velocityDimension;
   page.partRange = choices.partRange;
   page.fileName = request.fileName;
   page.peakData = form.PeakDataChosen();

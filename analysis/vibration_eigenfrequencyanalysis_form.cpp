@@ -4,15 +4,13 @@
 #include <limits>
 #include <utility>
 
+#include "analysis/analysis_host.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/fft.h"
 #include "data/file_helpers.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
-#include "mainwindow/display_options.h"
-#include "mainwindow/vibration_display_filtering_form.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/kb_rms.h"
 #include "processing/result_values.h"
 #include "vcl/core/conversions.h"
@@ -77,8 +75,8 @@ Tvibration_EigenFrequencyAnalysis_form::Tvibration_EigenFrequencyAnalysis_form()
 
 void Tvibration_EigenFrequencyAnalysis_form::LoadTransferFunctionClick(QObject*) {
   OpenDialog1.MultiSelect = false;
-  OpenDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
-  OpenDialog1.Filter = Vibration_Monitoring_Form->SelectedFormatCaption();
+  OpenDialog1.InitialDir = MainWindow().ProjectFolder();
+  OpenDialog1.Filter = MainWindow().SelectedFormatCaption();
   OpenDialog1.Title = "choose the file containing the eigen frequency transfer function";
   if (!OpenDialog1.Execute()) return;
   TransferFunctionName->SetCaption(ExtractFileNameUpper(OpenDialog1.FileName));
@@ -133,7 +131,7 @@ void Tvibration_EigenFrequencyAnalysis_form::ReadFrequencyEdits() {
 
 std::string Tvibration_EigenFrequencyAnalysis_form::Refusal() const {
   if (EigenTransferFunctionCount < 1) return "no eigen frequency transfer function loaded";
-  if (Vibration_Monitoring_Form->ListedFiles().empty()) return "no data file chosen";
+  if (MainWindow().ListedFiles().empty()) return "no data file chosen";
   return "";
 }
 
@@ -154,7 +152,7 @@ CsvSeparators Tvibration_EigenFrequencyAnalysis_form::ChosenSeparators() {
 
 void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyAnalysisClick(QObject* Sender) {
   std::string refusal = Refusal();
-  if (refusal.empty() && !Vibration_Monitoring_Form->FileChosen()) {
+  if (refusal.empty() && !MainWindow().FileChosen()) {
     refusal = "no data file chosen";
   }
   if (!refusal.empty()) {
@@ -165,12 +163,12 @@ void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyAnalysisClick(QO
   const RunEnd end([this] { EndRun(); });
   DoStartEigenFrequencyAnalysis(Sender, 1, 1);
   // The analysis replaced the traces by its predictions: the file is read again.
-  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, true);
+  MainWindow().ReadAndShowAllData(Sender, true);
 }
 
 void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyBatchAnalysisClick(
     QObject* Sender) {
-  TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
+  AnalysisHost& main = MainWindow();
   std::string refusal = Refusal();
   // The same sweep for every file: refused once, not once per file.
   if (refusal.empty()) {
@@ -196,8 +194,7 @@ void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyBatchAnalysisCli
 
 void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObject*, int fileNumber,
                                                                            int fileCount) {
-  TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
-  const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  const AnalysisHost& main = MainWindow();
   const int decimals = ResultDecimals();
   const std::string dataFile = main.SelectedListItem();
   TStrings& list = EigenFrequenciesAnalysisListBox->Items();
@@ -214,7 +211,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   NumberOfChannels = static_cast<int32_t>(
       std::count_if(analysed.begin(), analysed.end(), [](const auto* t) { return t != nullptr; }));
   // The RMS values of the info files are those of the record itself, not of a prediction.
-  ComputeRunningRMS(display.rmsTimeRange);
+  ComputeRunningRMS(main.DisplayOptions().rmsTimeRange);
 
   std::string transferFunction = TransferFunctionName->Caption();
   transferFunctionFileName_ = transferFunction;
@@ -275,7 +272,7 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
   HeaderNotes[5] = transferFunction;
   WriteTimeSeriesFile(JoinPath(folder, predictionFile),
                       {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()});
-  ComputeCurrentKBValues(ChosenKBOptions(display));
+  ComputeCurrentKBValues(main.KBFilterOptions());
   WriteInfo(firstOfRun);
 }
 
@@ -288,8 +285,7 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteEigenFrequencyAllLine(
       record.velocities[c] = &response.Response(static_cast<int>(c));
     }
   }
-  const std::array<double, 3> kb =
-      ComputeKBValues(record, ChosenKBOptions(Vibration_Display_Filtering_Form->Choices()));
+  const std::array<double, 3> kb = ComputeKBValues(record, MainWindow().KBFilterOptions());
   const EigenFrequencyRow row{
       f0, {response.Peaks()[0], response.Peaks()[1], response.Peaks()[2]}, kb};
   files_.AllFrequencies().WriteLine(
@@ -302,7 +298,7 @@ void Tvibration_EigenFrequencyAnalysis_form::WriteInfo(bool firstOfRun) {
     result_.rmsMaxima[c - 1] = RMSMaxima[c];
   }
   const int decimals = ResultDecimals();
-  const std::string folder = Vibration_Monitoring_Form->ProjectFolder();
+  const std::string folder = MainWindow().ProjectFolder();
   if (!CsvChosen()) {
     if (firstOfRun) files_.OpenInfo(JoinPath(folder, kEigenTextInfoFileName));
     WriteLines(files_.Info(), EigenTextInfoBlock(result_, decimals));
@@ -323,8 +319,8 @@ void Tvibration_EigenFrequencyAnalysis_form::EndRun() {
 
 void Tvibration_EigenFrequencyAnalysis_form::FormClose(QObject*) {
   // Closed by its frame, the window releases its button as the other tool windows do.
-  if (Vibration_Monitoring_Form->EigenFrequencyAnalysisOn()) {
-    Vibration_Monitoring_Form->LeaveEigenFrequencyAnalysis(this);
+  if (MainWindow().EigenFrequencyAnalysisOn()) {
+    MainWindow().LeaveEigenFrequencyAnalysis(this);
   }
 }
 

@@ -6,9 +6,10 @@
 #include <span>
 #include <string>
 
+#include "analysis/analysis_host.h"
+#include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
@@ -163,9 +164,7 @@ void TVibration_Hodogram_form::SpeedButton5Click(QObject*) {
 
 void TVibration_Hodogram_form::exit1Click(QObject*) { Close(); }
 
-void TVibration_Hodogram_form::FormClose(QObject*) {
-  Vibration_Monitoring_Form->ReleaseHodogramButton();
-}
+void TVibration_Hodogram_form::FormClose(QObject*) { MainWindow().ReleaseHodogramButton(); }
 
 std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlot plot) const {
   HodogramRequest request;
@@ -175,7 +174,7 @@ std::optional<HodogramWindow> TVibration_Hodogram_form::ChosenWindow(HodogramPlo
   if (request.Part) {
     if (TimeRangeValue->Text().empty()) return std::nullopt;
     request.PartSeconds = StrToFloat(TimeRangeValue->Text());
-    const std::string firstLine = Vibration_Monitoring_Form->CursorTimeReadout();
+    const std::string firstLine = MainWindow().CursorTimeReadout();
     request.CursorSeconds = StrToFloat(firstLine.size() > kCursorTimeColumn
                                            ? std::string_view(firstLine).substr(kCursorTimeColumn)
                                            : std::string_view());

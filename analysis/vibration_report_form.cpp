@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_host.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
-#include "mainwindow/vibration_display_filtering_form.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/graphics.h"
@@ -56,7 +55,7 @@ TRChart* Tvibration_report_form::Chart(ChartSlot slot) const {
 
 std::vector<int> Tvibration_report_form::BatchPageFiles() const {
   // By name: the main window's list may have been refilled since the batch list was.
-  const std::vector<std::string> files = Vibration_Monitoring_Form->ListedFiles();
+  const std::vector<std::string> files = MainWindow().ListedFiles();
   std::vector<int> pages;
   for (int line = 0; line < ListBox1->Items().Count(); ++line) {
     if (!ListBox1->Selected(line)) continue;
@@ -67,7 +66,7 @@ std::vector<int> Tvibration_report_form::BatchPageFiles() const {
 }
 
 void Tvibration_report_form::FormShow(QObject* Sender) {
-  Vibration_Monitoring_Form->SetReportButtonDown(true);
+  MainWindow().SetReportButtonDown(true);
   if (GenerateBatchReport->Down() && Sender != GenerateBatchReport && Sender != PrintAllButton) {
     GenerateBatchReport->SetDown(false);
     GenerateBatchReportClick(Sender);
@@ -86,7 +85,7 @@ void Tvibration_report_form::FormClose(QObject*) {
        std::initializer_list<TControl*>{PageNumber, PreviousButton, NextButton, PrintAllButton}) {
     control->SetEnabled(false);
   }
-  Vibration_Monitoring_Form->SetReportButtonDown(false);
+  MainWindow().SetReportButtonDown(false);
 }
 
 void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
@@ -101,9 +100,9 @@ void Tvibration_report_form::GenerateBatchReportClick(QObject*) {
   if (!batch) return;
   ListBox1->SetSorted(true);
   ListBox1->SetMultiSelect(true);
-  Vibration_Monitoring_Form->LeaveMultiSelect();
-  Vibration_Display_Filtering_Form->ChooseFullRange();
-  for (const std::string& file : Vibration_Monitoring_Form->ListedFiles()) {
+  MainWindow().LeaveMultiSelect();
+  MainWindow().ChooseFullRange();
+  for (const std::string& file : MainWindow().ListedFiles()) {
     ListBox1->Items().Add(file);
   }
 }
@@ -118,10 +117,10 @@ void Tvibration_report_form::ListBox1DblClick(QObject* Sender) {
   const std::vector<int> pages = BatchPageFiles();
   ReportPageCount = static_cast<int32_t>(pages.size());
   if (!pages.empty()) {
-    const std::string first = Vibration_Monitoring_Form->ListedFiles()[pages.front()];
+    const std::string first = MainWindow().ListedFiles()[pages.front()];
     ListBox1->SetItemIndex(ListBox1->Items().IndexOf(first));
     ReportPageIndex = 1;
-    Vibration_Monitoring_Form->ShowListedFile(Sender, pages.front());
+    MainWindow().ShowListedFile(Sender, pages.front());
     GenerateReport(false, false, true);
   }
   ShowPageNumber();
@@ -131,7 +130,7 @@ void Tvibration_report_form::ShowBatchPage(QObject* Sender, int page) {
   const std::vector<int> pages = BatchPageFiles();
   if (!GenerateBatchReport->Down() || page < 1 || page > static_cast<int>(pages.size())) return;
   ReportPageIndex = page;
-  Vibration_Monitoring_Form->ShowListedFile(Sender, pages[page - 1]);
+  MainWindow().ShowListedFile(Sender, pages[page - 1]);
   PageNumber->SetText(std::to_string(ReportPageIndex));
   FormShow(GenerateBatchReport);
 }
@@ -178,7 +177,7 @@ void Tvibration_report_form::CloseSummaryFile() {
 void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
   if (ListBox1->Visible()) ListBox1DblClick(Sender);
   if (!SomethingToPrint(true)) return;
-  SaveTextFileDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
+  SaveTextFileDialog1.InitialDir = MainWindow().ProjectFolder();
   if (GenerateSummaryTextReport->Checked() && SaveTextFileDialog1.Execute()) {
     OpenSummaryFile(SaveTextFileDialog1.FileName);
   }
@@ -188,14 +187,14 @@ void Tvibration_report_form::PrintAllButtonClick(QObject* Sender) {
 void Tvibration_report_form::PrintButtonClick(QObject* Sender) {
   if (!SomethingToPrint(false)) return;
   if (GenerateSummaryTextReport->Checked()) {
-    SaveTextFileDialog1.InitialDir = Vibration_Monitoring_Form->ProjectFolder();
+    SaveTextFileDialog1.InitialDir = MainWindow().ProjectFolder();
     if (SaveTextFileDialog1.Execute()) OpenSummaryFile(SaveTextFileDialog1.FileName);
   }
   PrintThenShowAgain(Sender, false);
 }
 
 void Tvibration_report_form::PrintAutomaticPage() {
-  const TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
+  const AnalysisHost& form = MainWindow();
   if (GenerateSummaryTextReport->Checked()) {
     OpenSummaryFile(JoinPath(form.ProjectFolder(), form.LoadedRecordName() + ".txt"));
   }

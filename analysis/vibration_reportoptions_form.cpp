@@ -1,7 +1,7 @@
 #include "analysis/vibration_reportoptions_form.h"
 
+#include "analysis/analysis_host.h"
 #include "data/file_helpers.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/compliance_curves.h"
 #include "vcl/core/message_sink.h"
 
@@ -78,7 +78,7 @@ ReportChoices Tvibration_reportoptions_form::Choices() const {
 void Tvibration_reportoptions_form::FormCreate(QObject* Sender) { ComplianceCurvesChange(Sender); }
 
 void Tvibration_reportoptions_form::FormShow(QObject* Sender) {
-  ComplianceType->SetEnabled(!Vibration_Monitoring_Form->PeakDataChosen());
+  ComplianceType->SetEnabled(!MainWindow().PeakDataChosen());
   ComplianceCurvesChange(Sender);
 }
 
@@ -147,7 +147,7 @@ void Tvibration_reportoptions_form::DIN4150_3_ColorClick(QObject*) {
 // The report is composed again with the options as they now stand; its result values follow
 // the options that change them.
 void Tvibration_reportoptions_form::UpdateDataDisplayClick(QObject*) {
-  Vibration_Monitoring_Form->ComposeReport();
+  MainWindow().ComposeReport();
 }
 
 }  // namespace tembrix

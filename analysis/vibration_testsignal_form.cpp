@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "analysis/analysis_host.h"
 #include "data/date_helpers.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
 #include "vcl/core/message_sink.h"
@@ -65,7 +65,7 @@ TestSignalParameters Tvibration_testsignal_form::ReadParameters() const {
 bool Tvibration_testsignal_form::GenerateTestSignal() {
   TimeDelay = 0.0f;
   NumberOfChannels = 3;
-  Vibration_Monitoring_Form->ChooseWaveData();
+  MainWindow().ChooseWaveData();
   SetTestSignalHeader();
   // Everything is read before anything of the record changes, so an edit that holds no number or
   // a signal that is refused leaves the previous record whole, its increment included.
@@ -89,7 +89,7 @@ bool Tvibration_testsignal_form::GenerateTestSignal() {
 }
 
 void Tvibration_testsignal_form::StartButtonClick(QObject* Sender) {
-  Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
+  MainWindow().ReadAndShowAllData(Sender, false);
 }
 
 void Tvibration_testsignal_form::SignalTypeClick(QObject*) {
@@ -100,8 +100,6 @@ void Tvibration_testsignal_form::SignalTypeClick(QObject*) {
 
 void Tvibration_testsignal_form::CloseButtonClick(QObject*) { Close(); }
 
-void Tvibration_testsignal_form::FormClose(QObject*) {
-  Vibration_Monitoring_Form->LeaveTestSignalMode(this);
-}
+void Tvibration_testsignal_form::FormClose(QObject*) { MainWindow().LeaveTestSignalMode(this); }
 
 }  // namespace tembrix

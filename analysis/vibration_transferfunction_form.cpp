@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_host.h"
 #include "data/fft.h"
 #include "data/file_helpers.h"
 #include "forms/radio_items.h"
-#include "mainwindow/vibration_display_filtering_form.h"
-#include "mainwindow/vibration_monitoring_form.h"
 #include "processing/result_values.h"
 #include "processing/transfer_function.h"
 #include "vcl/core/conversions.h"
@@ -42,7 +41,7 @@ class SecondChannelsRelease {
   SecondChannelsRelease() = default;
   SecondChannelsRelease(const SecondChannelsRelease&) = delete;
   SecondChannelsRelease& operator=(const SecondChannelsRelease&) = delete;
-  ~SecondChannelsRelease() { Vibration_Monitoring_Form->SetSecondChannelsDown(false); }
+  ~SecondChannelsRelease() { MainWindow().SetSecondChannelsDown(false); }
 };
 
 // Counts the boxes shown while it lives, passing each on: a load that has reported its failure
@@ -75,7 +74,7 @@ bool LoadSideFile(const std::string& file) {
   int boxes = 0;
   {
     const BoxCount count;
-    loaded = Vibration_Monitoring_Form->LoadMeasurementFile(file, false);
+    loaded = MainWindow().LoadMeasurementFile(file, false);
     boxes = count.Shown();
   }
   if (!loaded && boxes == 0) ShowErrorBox("error during assigning file " + file);
@@ -102,7 +101,7 @@ Tvibration_transferfunction_form::Tvibration_transferfunction_form() {
 }
 
 void Tvibration_transferfunction_form::PrepareDialogs() {
-  const TVibration_Monitoring_Form& main = *Vibration_Monitoring_Form;
+  const AnalysisHost& main = MainWindow();
   const std::string filter = main.SelectedFormatCaption();
   for (TOpenDialog* dialog : {&OpenDialog1, &OpenDialog2}) {
     dialog->MultiSelect = true;
@@ -138,8 +137,8 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
           ground)) {
     return;
   }
-  const std::string tableBaseName = JoinPath(Vibration_Monitoring_Form->ProjectFolder(),
-                                             ExtractFileNameUpper(OpenDialog1.Files.back()));
+  const std::string tableBaseName =
+      JoinPath(MainWindow().ProjectFolder(), ExtractFileNameUpper(OpenDialog1.Files.back()));
 
   // A record of two channel groups holds the structure in its second group.
   if (NumberOfChannels >= kFirstChannelOfSecondGroup) {
@@ -150,7 +149,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
     }
     OpenDialog2.Files = OpenDialog1.Files;
     OpenDialog2.FileName = OpenDialog1.FileName;
-    Vibration_Monitoring_Form->SetSecondChannelsDown(true);
+    MainWindow().SetSecondChannelsDown(true);
   }
   if (!ReuseFiles() && !(OpenDialog2.Execute() && !OpenDialog2.Files.empty())) return;
   SpectrumAverage structure(ground.PaddedLength());
@@ -169,7 +168,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
                                                     SpectrumAverage& average) {
   side.names.Items().Clear();
   side.names.Items().Add(side.caption);
-  const bool taper = Vibration_Display_Filtering_Form->CosineTaperChosen();
+  const bool taper = MainWindow().DisplayOptions().cosineTaper;
   TSingleDynArray spectrum;  // one array for all the side's files: a spectrum can be megabytes
   for (const std::string& file : side.files) {
     side.names.Items().Add(ExtractFileNameUpper(file));
@@ -214,11 +213,11 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
                                   FrequencyIncrement)) {
     ShowErrorBox("error during writing file " + tableName);
   }
-  Vibration_Monitoring_Form->DrawTransferFunctionSpectra();
+  MainWindow().DrawTransferFunctionSpectra();
 }
 
 void Tvibration_transferfunction_form::EndMode() {
-  Vibration_Monitoring_Form->LeaveTransferFunctionMode(StartButton);
+  MainWindow().LeaveTransferFunctionMode(StartButton);
 }
 
 void Tvibration_transferfunction_form::resetClick(QObject*) {
@@ -229,8 +228,8 @@ void Tvibration_transferfunction_form::resetClick(QObject*) {
 void Tvibration_transferfunction_form::FormClose(QObject*) {
   resetClick(this);
   // Closed by the main window, the mode has ended already.
-  if (Vibration_Monitoring_Form->TransferFunctionModeOn()) {
-    Vibration_Monitoring_Form->LeaveTransferFunctionMode(this);
+  if (MainWindow().TransferFunctionModeOn()) {
+    MainWindow().LeaveTransferFunctionMode(this);
   }
 }
 

@@ -95,6 +95,7 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     ComputeAllSpectra({});
     ComputeCurrentKBValues(KBOptions{});
     ComputeRunningRMS(RMSTimeRange::kSlow1s);
+    ComputeRunSpectrumResults({}, FrequencySpectrumArt::kAmplitude);
     ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
     if (everyResult) {
       ComputeRunResults(EveryResult());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/fft_engine.h"
+#include "data/magnitude_peak.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
@@ -79,26 +80,7 @@ int NextPowerOfTwo(int64_t n) {
 float SignedPeak(const std::vector<float>& data, int n) {
   const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(data.size()) - 1);
   if (last < 1) return 0.0f;
-  // A first sample that is no number stays the peak: no magnitude compares above it.
-  if (std::isnan(data[1])) return data[1];
-  // The largest magnitude in one pass without branches, which vectorises, then the first sample
-  // that has it; samples that are no number are passed over, as the comparison passes them.
-  constexpr int kLanes = 8;
-  float lanes[kLanes] = {};
-  const auto keepLarger = [](float& kept, float value) {
-    const float magnitude = std::fabs(value);
-    kept = magnitude > kept ? magnitude : kept;
-  };
-  int64_t i = 1;
-  for (; i + kLanes - 1 <= last; i += kLanes) {
-    for (int j = 0; j < kLanes; ++j) keepLarger(lanes[j], data[i + j]);
-  }
-  for (; i <= last; ++i) keepLarger(lanes[0], data[i]);
-  float largest = 0.0f;
-  for (const float lane : lanes) largest = std::max(largest, lane);
-  int64_t first = 1;
-  while (std::fabs(data[first]) != largest) ++first;
-  return data[first];
+  return data[static_cast<size_t>(FirstLargestMagnitudeIndex(data, 1, last))];
 }
 
 void ComplexFFT(std::vector<float>& data, int nn, int isign) {
@@ -115,20 +97,39 @@ void RealFFT(std::vector<float>& data, int n, int isign) {
   }
 }
 
+void RealForwardFFT(std::span<const float> samples, std::vector<float>& out, int n) {
+  if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n)) ||
+      samples.size() < static_cast<size_t>(n)) {
+    return;
+  }
+  if (static_cast<int64_t>(out.size()) <= n) out.resize(static_cast<size_t>(n) + 1);
+  fft_engine::RealForward(samples.data(), out.data() + 1, static_cast<size_t>(n));
+}
+
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
+                       float dt, float& df, bool cosineTaper) {
+  const size_t held = data.empty() ? 0 : data.size() - 1;
+  AmplitudeSpectrum(std::span(data).subspan(std::min<size_t>(held, 1), held), spectrum, n, dt, df,
+                    cosineTaper);
+}
+
+void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper) {
   const double duration = static_cast<double>(n) * dt;
   df = duration > 0 ? static_cast<float>(1000.0 / duration) : 0.0f;
   if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return;
   if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
 
-  // Samples the array does not hold count as the zero tail of the padded stretch.
-  const int held =
-      static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(data.size()) - 1, 0, n));
-  std::copy_n(data.begin() + 1, held, spectrum.begin() + 1);
-  std::fill(spectrum.begin() + 1 + held, spectrum.begin() + 1 + n, 0.0f);
-  if (cosineTaper) Taper(spectrum, n);
-  RealFFT(spectrum, n, 1);
+  if (!cosineTaper && samples.size() >= static_cast<size_t>(n)) {
+    RealForwardFFT(samples, spectrum, n);
+  } else {
+    // Samples the stretch does not hold count as the zero tail of the padded stretch.
+    const size_t held = std::min(samples.size(), static_cast<size_t>(n));
+    std::copy_n(samples.begin(), held, spectrum.begin() + 1);
+    std::fill(spectrum.begin() + 1 + static_cast<ptrdiff_t>(held), spectrum.begin() + 1 + n, 0.0f);
+    if (cosineTaper) Taper(spectrum, n);
+    RealFFT(spectrum, n, 1);
+  }
   spectrum[1] = 0.0f;
   spectrum[2] = 0.0f;
   // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.

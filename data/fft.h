@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tembrix {
@@ -28,11 +29,19 @@ void ComplexFFT(std::vector<float>& data, int nn, int isign);
 // inverse, giving n/2 times the input. Data stay unchanged for isign 0, for n < 2 or not a power
 // of two, and when the array does not hold n values.
 void RealFFT(std::vector<float>& data, int n, int isign);
+// out[1..n] := the forward RealFFT of `samples` (taken as data[1..n]), read where they lie instead
+// of being copied first; out grows to n + 1 elements when shorter. Out stays unchanged for n < 2
+// or not a power of two, and when `samples` holds fewer than n values; it must not overlap them.
+void RealForwardFFT(std::span<const float> samples, std::vector<float>& out, int n);
 // Fills spectrum[1..n/2] with the amplitude spectrum of data[1..n] (samples past the end of data
 // count as 0; spectrum grows to n + 1 elements when shorter), tapered with the cosine ramp when
 // `cosineTaper` (the display dialog's taper choice); df := 1000 / (n * dt) Hz. With dt <= 0, df
 // and every amplitude are 0.
 void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spectrum, int n,
+                       float dt, float& df, bool cosineTaper);
+// The same of the stretch `samples` (its values as samples 1, 2, ..., zero past its end), which
+// spares a caller with a stretch inside a longer record a copy of it.
+void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper);
 
 }  // namespace tembrix

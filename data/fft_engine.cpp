@@ -46,9 +46,10 @@ inline void Butterfly(Value& a, Value& b, Value& c, Value& d) {
   d = diffAC - turnedDiffBD;
 }
 
-// Butterflies r = begin .. end - 1 of a block of 4q values, W at a time.
+// Butterflies r = begin .. end - 1 of a block of 4q values, W at a time, read from `from` (z
+// itself, or where the first step of an out-of-place transform reads its input) into z.
 template <size_t W, int Sign, bool Scaled>
-void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
+void Radix4Step(float* z, const float* from, size_t q, const TwiddleChunk& chunk) {
   float* const a = z;
   float* const b = z + 2 * q;
   float* const c = z + 4 * q;
@@ -60,8 +61,9 @@ void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
     const Lanes<W> w1 = Oriented<Sign>(w.first);
     const Lanes<W> w2 = Oriented<Sign>(w.second);
     const Lanes<W> w3 = Oriented<Sign>(w.third);
-    Lanes<W> va = LoadStepLanes<W>(a + 2 * r), vb = LoadStepLanes<W>(b + 2 * r);
-    Lanes<W> vc = LoadStepLanes<W>(c + 2 * r), vd = LoadStepLanes<W>(d + 2 * r);
+    Lanes<W> va = LoadStepLanes<W>(from + 2 * r), vb = LoadStepLanes<W>(from + 2 * (q + r));
+    Lanes<W> vc = LoadStepLanes<W>(from + 2 * (2 * q + r));
+    Lanes<W> vd = LoadStepLanes<W>(from + 2 * (3 * q + r));
     Butterfly<Sign>(va, vb, vc, vd);
     StoreStepLanes<W>(a + 2 * r, va);
     StoreStepLanes<W>(b + 2 * r, vb * w2);
@@ -70,16 +72,17 @@ void Radix4Step(float* z, size_t q, const TwiddleChunk& chunk) {
   }
 }
 
-// One step of length `length` (at least 16) on every block of it in z[0 .. count).
+// One step of length `length` (at least 16) on every block of it in z[0 .. count), read from
+// from[0 .. count).
 template <size_t W, int Sign>
-void Radix4Steps(float* z, size_t count, size_t length) {
+void Radix4Steps(float* z, const float* from, size_t count, size_t length) {
   const size_t q = length / 4;
   if constexpr (W > 4) {
-    if (q < W) return Radix4Steps<4, Sign>(z, count, length);
+    if (q < W) return Radix4Steps<4, Sign>(z, from, count, length);
   }
   TwiddlesFor(length).ForEachChunk(q, [&](const TwiddleChunk& chunk, auto scaled) {
     for (size_t block = 0; block < count; block += length) {
-      Radix4Step<W, Sign, decltype(scaled)::value>(z + 2 * block, q, chunk);
+      Radix4Step<W, Sign, decltype(scaled)::value>(z + 2 * block, from + 2 * block, q, chunk);
     }
   });
 }
@@ -143,19 +146,27 @@ void LastSteps(float* z, size_t count, size_t length) {
 // they sit in the first-level cache.
 constexpr size_t kInCacheLength = size_t{1} << 12;
 
-// Decimation in frequency, output in bit-reversed order. The steps run in the order of a
-// recursion into quarters: a long block takes its step right before the first of its short
-// blocks is worked on, so each block drops into cache after a few steps over the whole array.
+// Decimation in frequency of the values at `from` into z, output in bit-reversed order. The steps
+// run in the order of a recursion into quarters: a long block takes its step right before the
+// first of its short blocks is worked on, so each block drops into cache after a few steps over
+// the whole array. The first step covers the whole array: it reads `from`, every later one z, so
+// an out-of-place transform costs no copy of its input.
 template <size_t W, int Sign>
-void DecimateInFrequency(float* z, size_t count) {
+void DecimateInFrequency(float* z, const float* from, size_t count) {
+  if (count < 16 && from != z) std::memcpy(z, from, 2 * count * sizeof(float));
+  const float* source = count < 16 ? z : from;
+  const auto step = [&](size_t start, size_t blocks, size_t length) {
+    Radix4Steps<W, Sign>(z + 2 * start, source + 2 * start, blocks, length);
+    source = z;
+  };
   size_t shortLength = count;
   while (shortLength > kInCacheLength) shortLength /= 4;
   for (size_t start = 0; start < count; start += shortLength) {
     for (size_t length = count; length > shortLength; length /= 4) {
-      if (start % length == 0) Radix4Steps<W, Sign>(z + 2 * start, length, length);
+      if (start % length == 0) step(start, length, length);
     }
     size_t length = shortLength;
-    for (; length >= 16; length /= 4) Radix4Steps<W, Sign>(z + 2 * start, shortLength, length);
+    for (; length >= 16; length /= 4) step(start, shortLength, length);
     LastSteps<Sign>(z + 2 * start, shortLength, length);
   }
 }
@@ -254,11 +265,11 @@ void BitReverse(float* z, size_t count) {
 }
 
 template <size_t W>
-void Transform(float* z, size_t count, int sign) {
+void Transform(float* z, const float* from, size_t count, int sign) {
   if (sign > 0) {
-    DecimateInFrequency<W, 1>(z, count);
+    DecimateInFrequency<W, 1>(z, from, count);
   } else {
-    DecimateInFrequency<W, -1>(z, count);
+    DecimateInFrequency<W, -1>(z, from, count);
   }
   BitReverse(z, count);
 }
@@ -301,14 +312,14 @@ void ConvertHalves(float* x, size_t n) {
 // The engine compiled for one lane width; every helper is inlined into these entries so that
 // it is compiled for their target.
 struct Kernels {
-  void (*transform)(float* z, size_t count, int sign);
+  void (*transform)(float* z, const float* from, size_t count, int sign);
   void (*join)(float* x, size_t n);
   void (*split)(float* x, size_t n);
 };
 
 // Four lanes fit the 128-bit registers that every x86-64 processor has (and most others).
-[[gnu::flatten]] void TransformNarrow(float* z, size_t count, int sign) {
-  Transform<4>(z, count, sign);
+[[gnu::flatten]] void TransformNarrow(float* z, const float* from, size_t count, int sign) {
+  Transform<4>(z, from, count, sign);
 }
 [[gnu::flatten]] void JoinNarrow(float* x, size_t n) { ConvertHalves<true, 2>(x, n); }
 [[gnu::flatten]] void SplitNarrow(float* x, size_t n) { ConvertHalves<false, 2>(x, n); }
@@ -317,8 +328,9 @@ const Kernels kNarrow{TransformNarrow, JoinNarrow, SplitNarrow};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Eight lanes in the 256-bit registers of processors with AVX2 and FMA.
-[[gnu::target("avx2,fma"), gnu::flatten]] void TransformWide(float* z, size_t count, int sign) {
-  Transform<8>(z, count, sign);
+[[gnu::target("avx2,fma"), gnu::flatten]] void TransformWide(float* z, const float* from,
+                                                             size_t count, int sign) {
+  Transform<8>(z, from, count, sign);
 }
 [[gnu::target("avx2,fma"), gnu::flatten]] void JoinWide(float* x, size_t n) {
   ConvertHalves<true, 4>(x, n);
@@ -347,19 +359,21 @@ const Kernels& ChosenKernels() { return *Chosen().load(std::memory_order_relaxed
 }  // namespace
 
 void ComplexTransform(float* z, size_t count, int sign) {
-  ChosenKernels().transform(z, count, sign);
+  ChosenKernels().transform(z, z, count, sign);
 }
 
-void RealForward(float* x, size_t n) {
+void RealForward(float* x, size_t n) { RealForward(x, x, n); }
+
+void RealForward(const float* in, float* out, size_t n) {
   const Kernels& kernels = ChosenKernels();
-  kernels.transform(x, n / 2, 1);
-  kernels.join(x, n);
+  kernels.transform(out, in, n / 2, 1);
+  kernels.join(out, n);
 }
 
 void RealInverse(float* x, size_t n) {
   const Kernels& kernels = ChosenKernels();
   kernels.split(x, n);
-  kernels.transform(x, n / 2, -1);
+  kernels.transform(x, x, n / 2, -1);
 }
 
 bool UseLaneWidth(size_t lanes) {

@@ -15,6 +15,9 @@ void ComplexTransform(float* z, size_t count, int sign);
 // x[0] the DC term, x[1] the Nyquist term, x[2k], x[2k + 1] the real and imaginary part of the
 // term of frequency index k (k = 1 .. n/2 - 1).
 void RealForward(float* x, size_t n);
+// The same of in[0 .. n) into out[0 .. n), in left as it was: no copy of the input is made. The
+// arrays must not overlap.
+void RealForward(const float* in, float* out, size_t n);
 
 // The inverse of RealForward's packing, giving n/2 times the samples.
 void RealInverse(float* x, size_t n);

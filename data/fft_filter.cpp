@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
+#include <utility>
 
 #include "data/fft.h"
+#include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -131,34 +134,51 @@ void DinLineWeights(std::vector<float>& weights, int filterType, double df) {
 }
 
 // The ramp 1 - cos over the first and last `width` of data[1..count]; the end ramp wins where
-// both apply.
+// both apply. Samples between the ramps keep their value (a weight of 1).
 void TaperEnds(std::vector<float>& data, int count, int width) {
   constexpr double kQuarterTurn = 1.570796327;
-  for (int i = 1; i <= count; ++i) {
+  const auto ramp = [&](int i) {
     double w = 1;
     if (i <= width) w = 1 - std::cos(static_cast<double>(i) / width * kQuarterTurn);
     if (i >= count - width) w = 1 - std::cos(static_cast<double>(count - i) / width * kQuarterTurn);
     data[i] = static_cast<float>(data[i] * w);
-  }
+  };
+  const int startRampEnd = std::min(width, count);
+  for (int i = 1; i <= startRampEnd; ++i) ramp(i);
+  for (int i = std::max(startRampEnd + 1, count - width); i <= count; ++i) ramp(i);
 }
 
-// Divides (integrate) or multiplies every pair by -i omega, the derivative of the transform's
-// exp(-i omega t) components. Without a positive frequency increment there is no frequency to
-// scale by, and nothing remains.
-void ScaleByAngularFrequency(std::vector<float>& data, int n, bool integrate, float df) {
-  for (int m = 1; m < n / 2; ++m) {
-    const double re = data[2 * m + 1], im = data[2 * m + 2];
-    const double omega = 2 * std::numbers::pi * m * static_cast<double>(df);
-    double newRe = 0, newIm = 0;
-    if (df > 0 && integrate) {
-      newRe = -im / omega;
-      newIm = re / omega;
-    } else if (df > 0) {
-      newRe = im * omega;
-      newIm = -re * omega;
+// out's pair of frequency index m = 1 .. n/2 - 1 := in's pair divided (integrate) or multiplied
+// by -i omega, the derivative of the transform's exp(-i omega t) components (kept as it is in
+// other modes), then times weights[m] when there are weights. One pass over the transform, as a
+// copy, a scaling and a weighting each would read all of it again. Without a positive frequency
+// increment there is no frequency to scale by, and nothing remains.
+void DerivePairs(const float* in, float* out, int n, int mode, float df, const float* weights) {
+  const auto pass = [&](auto derive) {
+    for (int m = 1; m < n / 2; ++m) {
+      auto [re, im] = derive(m, in[2 * m + 1], in[2 * m + 2]);
+      if (weights) {
+        re *= weights[m];
+        im *= weights[m];
+      }
+      out[2 * m + 1] = re;
+      out[2 * m + 2] = im;
     }
-    data[2 * m + 1] = static_cast<float>(newRe);
-    data[2 * m + 2] = static_cast<float>(newIm);
+  };
+  const auto omega = [df](int m) { return 2 * std::numbers::pi * m * static_cast<double>(df); };
+  using Pair = std::pair<float, float>;
+  if (mode != kIntegrate && mode != kDifferentiate) {
+    pass([](int, float re, float im) { return Pair{re, im}; });
+  } else if (!(df > 0)) {
+    pass([](int, float, float) { return Pair{0.0f, 0.0f}; });
+  } else if (mode == kIntegrate) {
+    pass([&](int m, double re, double im) {
+      return Pair{static_cast<float>(-im / omega(m)), static_cast<float>(re / omega(m))};
+    });
+  } else {
+    pass([&](int m, double re, double im) {
+      return Pair{static_cast<float>(im * omega(m)), static_cast<float>(-re * omega(m))};
+    });
   }
 }
 
@@ -170,11 +190,36 @@ void WeighPairs(std::vector<float>& packed, int n, const std::vector<float>& wei
   }
 }
 
-// The inverse transform of the packing in data, scaled back to the samples.
-void InverseToSamples(std::vector<float>& data, int n) {
+// out[1..n] := the packing FFTDeriveFromTransform transforms back: packed's pairs derived and
+// weighted (when weights holds a table for n), DC and Nyquist removed.
+void DerivePairs(const std::vector<float>& packed, std::vector<float>& out, int n, int mode,
+                 float df, const std::vector<float>& weights) {
+  const bool weighted = static_cast<int64_t>(weights.size()) >= n / 2;
+  DerivePairs(packed.data(), out.data(), n, mode, df, weighted ? weights.data() : nullptr);
+  out[1] = 0;
+  out[2] = 0;
+}
+
+// The inverse transform of the packing in data, scaled back to the samples in the pass that
+// stores them where `target` says.
+void InverseToSamples(std::vector<float>& data, int n, SampleTarget target = {}) {
   RealFFT(data, n, -1);
   const double scale = 2.0 / n;
-  for (int i = 1; i <= n; ++i) data[i] = static_cast<float>(data[i] * scale);
+  std::vector<float>& samples = target.samples ? *target.samples : data;
+  const int count =
+      target.samples ? std::min({target.count, n, static_cast<int>(samples.size()) - 1}) : n;
+  for (int i = 1; i <= count; ++i) samples[i] = static_cast<float>(data[i] * scale);
+}
+
+// The largest magnitude of the samples that InverseToSamples would store over n values, read
+// without storing them; no number when the first sample is none, as no magnitude compares above
+// it. Scaling rounds a larger magnitude to no smaller one, so the largest scaled sample is the
+// largest sample scaled.
+float InversePeakMagnitude(std::vector<float>& data, int n) {
+  RealFFT(data, n, -1);
+  const double scale = 2.0 / n;
+  if (std::isnan(data[1])) return data[1];
+  return static_cast<float>(LargestMagnitude(data, 1, n) * scale);
 }
 
 }  // namespace
@@ -232,17 +277,20 @@ void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float
 }
 
 void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int n,
-                     const std::vector<float>& weights) {
+                     const std::vector<float>& weights, SampleTarget target) {
   if (!IsTransformLength(n) || !Holds(in, n) || static_cast<int64_t>(weights.size()) < n / 2) {
     return;
   }
   if (!Holds(out, n)) out.resize(static_cast<size_t>(n) + 1);
-  if (&in != &out) std::copy(in.begin() + 1, in.begin() + n + 1, out.begin() + 1);
-  RealFFT(out, n, 1);
+  if (&in != &out) {
+    RealForwardFFT(std::span(in).subspan(1, static_cast<size_t>(n)), out, n);
+  } else {
+    RealFFT(out, n, 1);
+  }
   out[1] = 0;
   out[2] = 0;
   WeighPairs(out, n, weights);
-  InverseToSamples(out, n);
+  InverseToSamples(out, n, target);
 }
 
 void FFTFilter(const std::vector<float>& in, std::vector<float>& out, int n, float timeScale,
@@ -254,11 +302,12 @@ void FFTFilter(const std::vector<float>& in, std::vector<float>& out, int n, flo
 }
 
 void FFTIntegrateDifferentiate(std::vector<float>& data, int n, int mode, float df, bool taper,
-                               int count, int taperWidth) {
+                               int count, int taperWidth, SampleTarget target) {
   if (!IsTransformLength(n) || !Holds(data, n)) return;
   if (taper) TaperEnds(data, std::min(count, n), std::max(taperWidth, 1));
   RealFFT(data, n, 1);
-  FFTDeriveFromTransform(data, data, n, mode, df, {});
+  DerivePairs(data, data, n, mode, df, {});
+  InverseToSamples(data, n, target);
 }
 
 void FFTTaperedTransform(std::vector<float>& data, int n, int count, int taperWidth) {
@@ -271,14 +320,16 @@ void FFTDeriveFromTransform(const std::vector<float>& packed, std::vector<float>
                             int mode, float df, const std::vector<float>& weights) {
   if (!IsTransformLength(n) || !Holds(packed, n)) return;
   if (!Holds(out, n)) out.resize(static_cast<size_t>(n) + 1);
-  if (&packed != &out) std::copy(packed.begin() + 1, packed.begin() + n + 1, out.begin() + 1);
-  if (mode == kIntegrate || mode == kDifferentiate) {
-    ScaleByAngularFrequency(out, n, mode == kIntegrate, df);
-  }
-  out[1] = 0;
-  out[2] = 0;
-  if (static_cast<int64_t>(weights.size()) >= n / 2) WeighPairs(out, n, weights);
+  DerivePairs(packed, out, n, mode, df, weights);
   InverseToSamples(out, n);
+}
+
+float FFTDerivedPeakMagnitude(const std::vector<float>& packed, std::vector<float>& work, int n,
+                              int mode, float df, const std::vector<float>& weights) {
+  if (!IsTransformLength(n) || !Holds(packed, n)) return 0.0f;
+  if (!Holds(work, n)) work.resize(static_cast<size_t>(n) + 1);
+  DerivePairs(packed, work, n, mode, df, weights);
+  return InversePeakMagnitude(work, n);
 }
 
 }  // namespace tembrix

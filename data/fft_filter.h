@@ -43,17 +43,27 @@ void FFTFilterWeights(std::vector<float>& weights, int n, float timeScale, float
 void FFTMultiplyBandStop(std::vector<float>& weights, int n, float timeScale, float f1, float f2,
                          float f3, float f4);
 
+// Where a transform pair stores its samples: by default all n of them in the transform's own
+// array; with `samples`, only the first `count` (at most n, as far as the array holds them) into
+// samples[1..count], which saves a step that keeps only a record's samples a pass of its own.
+struct SampleTarget {
+  std::vector<float>* samples = nullptr;
+  int count = 0;
+};
+
 // out[1..n] := in[1..n] with the pair of frequency index m multiplied by weights[m] (weights
-// holds at least n/2 elements, else out stays unchanged), DC and Nyquist removed.
+// holds at least n/2 elements, else out stays unchanged), DC and Nyquist removed; the samples go
+// to `target` when it names an array (out then holds no samples).
 void FFTApplyWeights(const std::vector<float>& in, std::vector<float>& out, int n,
-                     const std::vector<float>& weights);
+                     const std::vector<float>& weights, SampleTarget target = {});
 
 // One integration (kIntegrate) or differentiation (kDifferentiate) of data[1..n] in place; df is
 // the frequency increment in Hz of an n-point transform. With `taper`, data[1..count] are first
 // ramped over taperWidth samples at both ends (the display dialog's taper width; below 1 counts
 // as 1). Other modes only remove DC and Nyquist; with df <= 0 the result is 0.
+// The samples go to `target` when it names an array.
 void FFTIntegrateDifferentiate(std::vector<float>& data, int n, int mode, float df, bool taper,
-                               int count, int taperWidth);
+                               int count, int taperWidth, SampleTarget target = {});
 
 // The first half of FFTIntegrateDifferentiate with `taper`: data[1..count] ramped at both ends,
 // then transformed forward over n values. Several derived traces of one stretch share it.
@@ -66,5 +76,11 @@ void FFTTaperedTransform(std::vector<float>& data, int n, int count, int taperWi
 // apply it to the result). out grows to n + 1 elements when shorter.
 void FFTDeriveFromTransform(const std::vector<float>& packed, std::vector<float>& out, int n,
                             int mode, float df, const std::vector<float>& weights);
+
+// The largest magnitude of the samples FFTDeriveFromTransform would give, without storing them
+// (work holds other values after the call); no number when the first sample is none. 0 when n is
+// no transform length or packed does not hold n values.
+float FFTDerivedPeakMagnitude(const std::vector<float>& packed, std::vector<float>& work, int n,
+                              int mode, float df, const std::vector<float>& weights);
 
 }  // namespace tembrix

@@ -2,6 +2,8 @@
 // default and hint, and placed at its design pixels.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ Control* Place(Control* control, int left, int top, int width, int height) {
 TGroupBox* GroupBox(QWidget* parent, const std::string& caption);
 TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
                         const std::vector<std::string>& items, int columns, int itemIndex);
+// A radio group whose items are an enum's names, in the enum's order.
+template <size_t N>
+TRadioGroup* RadioGroup(QWidget* parent, const std::string& caption,
+                        const std::array<const char*, N>& names, int columns, int itemIndex) {
+  return RadioGroup(parent, caption, std::vector<std::string>(names.begin(), names.end()), columns,
+                    itemIndex);
+}
 TCheckBox* CheckBox(QWidget* parent, const std::string& caption, bool checked,
                     const std::string& hint = "");
 TLabeledEdit* LabeledEdit(QWidget* parent, const std::string& label, TLabelPosition position,

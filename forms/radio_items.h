@@ -1,7 +1,7 @@
 // The items of the program's radio groups that its code and tests ask about, by the position the
 // layouts give them. A layout that reorders a group's items changes its constants here and nowhere
-// else. Groups whose items are an enum's values (FrequencySpectrumArt, KBTimeRange,
-// ComplianceType) use that enum.
+// else. Groups whose items are an enum's values (FrequencySpectrumArt, KBTimeRange, RMSTimeRange,
+// BandpassTaper, ComplianceType) use that enum and take their items from the name table beside it.
 #pragma once
 
 namespace tembrix {

@@ -4,6 +4,9 @@
 // display options.
 #include "forms/layout_helpers.h"
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "processing/kb_rms.h"
+#include "processing/peak_wave_values.h"
+#include "processing/processing_steps.h"
 #include "vcl/control_names.h"
 
 namespace tembrix {
@@ -144,7 +147,7 @@ void TVibration_Display_Filtering_Form::CreateFilterGroup() {
   NAMED(BandpassHigh) =
       Place(LabeledEdit(FilterGroupBox, "high [Hz]:", TLabelPosition::lpAbove), 96, 196, 80, 19);
   NAMED(BandpassTaper) =
-      Place(RadioGroup(FilterGroupBox, "taper", {"cosine", "butterworth"}, 2, 0), 6, 220, 172, 36);
+      Place(RadioGroup(FilterGroupBox, "taper", kBandpassTaperNames, 2, 0), 6, 220, 172, 36);
   NAMED(ApplyCalibrationFactor) =
       Place(CheckBox(FilterGroupBox, "apply calibration factor", false), 8, 262, 170, 17);
   NAMED(XCalibrationFactor) = FactorEdit(FilterGroupBox, "x-comp.:", 282);
@@ -154,12 +157,9 @@ void TVibration_Display_Filtering_Form::CreateFilterGroup() {
 
 void TVibration_Display_Filtering_Form::CreateSpectrumColumn() {
   NAMED(SpectrumGroupBox) = Place(GroupBox(this, "FFT spectrum"), 204, 4, kColumnWidth, 392);
-  NAMED(FrequencySpectrumArt) = Place(
-      RadioGroup(SpectrumGroupBox, "type",
-                 {"amplitude spectrum", "power spectrum", "Oktave - mean aver.",
-                  "Oktave - RMS aver.", "1/3 Oktave -  mean aver.", "1/3 Oktave -  RMS aver."},
-                 1, 0),
-      6, 16, kInnerWidth, 108);
+  NAMED(FrequencySpectrumArt) =
+      Place(RadioGroup(SpectrumGroupBox, "type", kFrequencySpectrumArtNames, 1, 0), 6, 16,
+            kInnerWidth, 108);
   NAMED(TaperTimeSeries) = Place(
       RadioGroup(SpectrumGroupBox, "timeser. taper", {"no", "cos"}, 2, 0), 6, 128, kInnerWidth, 36);
   TaperTimeSeries->SetHint(
@@ -188,13 +188,12 @@ void TVibration_Display_Filtering_Form::CreateAnalyseGroup() {
   NAMED(AnalyseGroupBox) = Place(GroupBox(this, "analysis"), 204, 400, kColumnWidth, 247);
   NAMED(RMSValues) =
       Place(CheckBox(AnalyseGroupBox, "calculate RMS values", false), 8, 16, 178, 17);
-  NAMED(RMSTimeRange) = Place(
-      RadioGroup(AnalyseGroupBox, "integration range",
-                 {"total timerange", "slow rms (1 s)", "fast rms (125 ms)", "2 s", "5 s"}, 1, 0),
-      6, 34, kInnerWidth, 96);
+  NAMED(RMSTimeRange) =
+      Place(RadioGroup(AnalyseGroupBox, "integration range", kRMSTimeRangeNames, 1, 0), 6, 34,
+            kInnerWidth, 96);
   NAMED(KBValues) = Place(CheckBox(AnalyseGroupBox, "calculate KBFmax", false), 8, 134, 178, 17);
   NAMED(KBTimeRange) =
-      Place(RadioGroup(AnalyseGroupBox, "integration range", {"tot.time", "125 ms"}, 2, 0), 6, 152,
+      Place(RadioGroup(AnalyseGroupBox, "integration range", kKBTimeRangeNames, 2, 0), 6, 152,
             kInnerWidth, 36);
   const KBCornerControls highPass = KBCornerRow(AnalyseGroupBox, 196, "high pass:", "5.6",
                                                 "if activated a high pass filter will be applied "

@@ -140,9 +140,7 @@ void Tvibration_reportoptions_form::CreateComplianceGroup() {
   const LabelledSpin pen = SpinRow(group, "size", 190, 18, 214, 1, 5, 1);
   NAMED(CompliancePenSizeLabel) = pen.label;
   NAMED(CompliancePenSize) = pen.spin;
-  NAMED(ComplianceType) =
-      Place(RadioGroup(group, "", {"max.value/FFT", "max.value/0-cross.", "all 0-crossings"}, 1, 0),
-            6, 44, 148, 72);
+  NAMED(ComplianceType) = Place(RadioGroup(group, "", kComplianceTypeNames, 1, 0), 6, 44, 148, 72);
   NAMED(ComplianceSymbolsLabel) = Label(group, "data symbols", 160, 48);
   NAMED(ComplianceSymbols) =
       Place(ComboBox(group, {"xyz", "circles"}, TComboBoxStyle::csDropDownList), 160, 64, 100, 21);

@@ -1,6 +1,7 @@
 // Drawing one trace of the current measurement, or its spectrum, into a chart, with the result
 // values that drawing records for the report, the file overview and the compliance chart. The
-// options are the option dialogs' choices as the run that draws took them.
+// values drawn are the run's results; the options are the option dialogs' choices as the run that
+// draws took and resolved them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,19 +16,17 @@
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/chart_captions.h"
 #include "processing/component_traces.h"
+#include "processing/peak_rows.h"
 #include "processing/peak_wave_values.h"
 #include "processing/report_layout.h"
 #include "processing/result_values.h"
 #include "processing/run_results.h"
 #include "processing/shown_values.h"
-#include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
 namespace {
 
-constexpr int kVectorSumIndex = 4;
-constexpr int kAuxIndex = 5;
 constexpr int kLeastTicks = 3;
 constexpr double kBandHalfWidth = 0.4;
 constexpr double kHoursPerDay = 24.0;
@@ -41,7 +40,7 @@ struct ValueRange {
 struct ChartRequest {
   TRChart* chart = nullptr;
   std::string caption;  // with its channel-group digit
-  int index = 1;
+  ChartComponent component = kXComponent;
   bool waveData = true;
   int decimals = 2;
   bool colored = false;
@@ -53,20 +52,13 @@ double ValueAt(const std::vector<Value>& values, int64_t index) {
   return index >= 1 && index < static_cast<int64_t>(values.size()) ? values[index] : 0.0;
 }
 
-// "manual" takes both limits from their edits; with one of them empty it falls back to
-// "automatic max.", which the dialog then shows as its choice with the limits it takes.
-ValueRange AmplitudeRange(const AmplitudeScale& scale, ValueRange automatic,
+ValueRange AmplitudeRange(const AmplitudeLimits& scale, ValueRange automatic,
                           ValueRange automaticMax) {
   switch (scale.choice) {
     case kAutomaticScaleItem:
       return automatic;
     case kManualScaleItem:
-      if (!scale.min.empty() && !scale.max.empty()) {
-        const double low = StrToFloat(scale.min);
-        return {low, StrToFloat(scale.max)};
-      }
-      Vibration_Display_Filtering_Form->ChooseAutomaticMaxScale(scale.axis);
-      return automaticMax;
+      return {scale.min, scale.max};
     default:
       return automaticMax;
   }
@@ -80,17 +72,14 @@ void SetDataLook(TRChart& chart, const ChartRequest& request) {
   }
   // The other charts keep the colour they have.
   static constexpr TColor kComponentColours[] = {clBlack, clBlue, clLime, clRed};
-  if (request.index >= 1 && request.index <= 3) {
-    chart.SetDataColor(kComponentColours[request.index]);
-  }
+  if (request.component <= kZComponent) chart.SetDataColor(kComponentColours[request.component]);
 }
 
 // Bars of the octave or third-octave bands; returns the caption values of the largest band.
-BandCaptionValues DrawBandSpectrum(TRChart& chart, const TSingleDynArray& spectrum,
+BandCaptionValues DrawBandSpectrum(TRChart& chart, const BandSpectrum& values,
                                    FrequencySpectrumArt art, bool automaticScale) {
   const bool thirdOctave = IsThirdOctaveArt(art);
   const int bands = thirdOctave ? kThirdOctaveBands : kOctaveBands;
-  const BandSpectrum values = ComputeBandSpectrum(thirdOctave, spectrum, art);
   const double largest = values.values[values.largestBand];
   chart.Scale1X().SetRange(0, bands + 1);
   if (automaticScale) chart.Scale1Y().SetRangeHigh(largest);
@@ -126,47 +115,34 @@ void DrawLineSpectrum(TRChart& chart, const TSingleDynArray& spectrum) {
                .Dx = FrequencyIncrement});
 }
 
-// Peak-data rows in groups of "average nr.": a bar, a line point or a dot per group, at the time
-// of its last row, of the group's largest value or its mean. Bars and line points go into one
-// line: a bar is a stroke up from the zero line and back, so a record of thousands of rows, which
-// the chart thins to what each pixel column shows, keeps every bar; strokes of their own, with
-// gaps between them, vanish in that thinning.
-void DrawPeakRows(TRChart& chart, const TSingleDynArray& samples, int first, int count,
-                  const DisplayChoices& options) {
+// Peak-data rows as the run grouped them: a bar, a line point or a dot per group. Bars and line
+// points go into one line: a bar is a stroke up from the zero line and back, so a record of
+// thousands of rows, which the chart thins to what each pixel column shows, keeps every bar;
+// strokes of their own, with gaps between them, vanish in that thinning.
+void DrawPeakRows(TRChart& chart, const PeakRowGroups& groups, const DisplayChoices& options) {
   const int display = options.peakDisplayType;
   const int penSize = options.peakPenSize;
-  if (display != kDotsDisplayItem) chart.SetLineWidth(penSize);
-  const int average = std::max(options.peakAverage, 1);
-  const bool useLargest = options.peakLargestOfGroup;
-  const bool bars = display == kHistogramDisplayItem;
+  const size_t count = groups.times.size();
+  if (display == kDotsDisplayItem) {
+    const int size = static_cast<int>(Round(penSize * ChartScaleFactors.f1));
+    for (size_t g = 0; g < count; ++g) chart.Text(groups.times[g], groups.values[g], size, "o");
+    return;
+  }
+  chart.SetLineWidth(penSize);
+  if (display != kHistogramDisplayItem) {
+    // The line starts at the first group, not at the chart's origin far off its time axis.
+    chart.Polyline(groups.times, groups.values);
+    return;
+  }
   std::vector<double> times;
   std::vector<double> values;
-  if (display != kDotsDisplayItem) {
-    const size_t points = static_cast<size_t>(count / average) * (bars ? 3 : 1);
-    times.reserve(points);
-    values.reserve(points);
+  times.reserve(3 * count);
+  values.reserve(3 * count);
+  for (size_t g = 0; g < count; ++g) {
+    const double time = groups.times[g];
+    times.insert(times.end(), {time, time, time});
+    values.insert(values.end(), {0.0, groups.values[g], 0.0});
   }
-  for (int k = average; k <= count; k += average) {
-    double largest = 0.0;
-    double sum = 0.0;
-    for (int j = k - average + 1; j <= k; ++j) {
-      const double value = samples[first - 1 + j];
-      largest = std::max(largest, value);
-      sum += value;
-    }
-    const double value = useLargest ? largest : sum / average;
-    const double time = ValueAt(SampleTimes, first - 1 + k);
-    if (display == kDotsDisplayItem) {
-      chart.Text(time, value, static_cast<int>(Round(penSize * ChartScaleFactors.f1)), "o");
-    } else if (bars) {
-      times.insert(times.end(), {time, time, time});
-      values.insert(values.end(), {0.0, value, 0.0});
-    } else {
-      times.push_back(time);
-      values.push_back(value);
-    }
-  }
-  // The line starts at the first group, not at the chart's origin far off its time axis.
   chart.Polyline(std::move(times), std::move(values));
 }
 
@@ -202,36 +178,34 @@ void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {
   scale.SetMinTicks(kLeastTicks);
 }
 
-// The spectrum's shown values (all, or the frequency range of "part") as a line or as bands.
-// Returns the dominant frequency, which the slot records.
-double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spectrum,
-                         const DisplayChoices& display) {
+// The spectrum's shown values (all, or the frequency range of "part") as a line or as bands, with
+// the results of the shown window.
+void DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spectrum,
+                       const SpectrumResults& results, const DisplayChoices& display,
+                       const ChartScales& view) {
   TRChart& chart = *request.chart;
   TRScale& frequencyAxis = chart.Scale1X();
-  if (display.partSpectrumRange) {
-    const double lower = StrToFloat(display.spectrumMin);
-    frequencyAxis.SetRange(lower, StrToFloat(display.spectrumMax));
-    SetShownSpectrumWindow(true, frequencyAxis.RangeLow(), frequencyAxis.RangeHigh());
+  if (view.spectrumRange.part) {
+    frequencyAxis.SetRange(view.spectrumRange.lowerHz, view.spectrumRange.upperHz);
   } else {
-    SetShownSpectrumWindow(false, 0, 0);
     frequencyAxis.SetRange(0, (SpectrumLastBin - 1) * double{FrequencyIncrement});
   }
   chart.Scale1Y().SetRange(0, 1);
   chart.ClearGraf();
-  const DominantValue dominant = FindDominantValue(spectrum).value_or(DominantValue{});
+  const DominantValue& dominant = results.dominant;
   const ValueRange amplitude =
-      AmplitudeRange(display.spectrumScale, {0, dominant.amplitude}, {0, SpectrumMaximum});
+      AmplitudeRange(view.spectrum, {0, dominant.amplitude}, {0, SpectrumMaximum});
   chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
   SetDataLook(chart, request);
   frequencyAxis.SetMinTicks(kLeastTicks);
   frequencyAxis.SetLabelType(TLabelType::ftNum);
   frequencyAxis.SetUserTickText("");
   const FrequencySpectrumArt art = display.spectrum.art;
-  if (IsOctaveArt(art) || IsThirdOctaveArt(art)) {
-    const bool automaticScale = display.spectrumScale.choice == kAutomaticScaleItem;
-    const BandCaptionValues bands = DrawBandSpectrum(chart, spectrum, art, automaticScale);
+  if (results.bands) {
+    const bool automaticScale = view.spectrum.choice == kAutomaticScaleItem;
+    const BandCaptionValues bands = DrawBandSpectrum(chart, *results.bands, art, automaticScale);
     chart.SetCaption(BandSpectrumCaption(
-        request.index, IsThirdOctaveArt(art),
+        request.component, IsThirdOctaveArt(art),
         CaptionWithValues ? std::optional<BandCaptionValues>(bands) : std::nullopt,
         request.decimals));
   } else {
@@ -241,16 +215,23 @@ double DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spe
                                        : request.caption);
   }
   chart.ShowGraf();
-  return dominant.frequency;
+}
+
+// A trace shorter than the selected range (the vector sum of an earlier run, on the file
+// overview's road) is read as far as it goes; one that ends before it shows nothing.
+bool ShowsSelectedSamples(const MeasureSingle& trace) {
+  const int last = HeldCount(trace.TraceDataSingle, LastSelectedSample);
+  return NumberOfSelectedSamples > 0 && FirstSelectedSample >= 1 && last >= FirstSelectedSample;
 }
 
 void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& samples, int first,
-                         int last, TimeSeriesCaptionValues values, const DisplayChoices& display) {
+                         int last, const TraceResults& results, TimeSeriesCaptionValues values,
+                         const DisplayChoices& display, const ChartScales& view) {
   TRChart& chart = *request.chart;
   SetTimeAxis(chart.Scale1X(), request.waveData, first, last);
-  ValueRange amplitude = AmplitudeRange(display.timeSeriesScale, {-values.peak, values.peak},
+  ValueRange amplitude = AmplitudeRange(view.timeSeries, {-values.peak, values.peak},
                                         {-TimeSeriesMaximum, TimeSeriesMaximum});
-  if (request.index == kVectorSumIndex || !request.waveData) amplitude.low = 0;
+  if (request.component == kVectorSumComponent || !request.waveData) amplitude.low = 0;
   chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
   chart.ClearGraf();
   chart.SetLineWidth(1);
@@ -258,11 +239,11 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
   if (request.waveData) {
     DrawWave(chart, samples, first, last - first + 1);
   } else {
-    DrawPeakRows(chart, samples, first, last - first + 1, display);
+    DrawPeakRows(chart, results.rows, display);
   }
-  if (request.waveData && request.index <= 3) {
-    if (display.kbValues) values.kbfMaximum = KBFMaxima[request.index];
-    if (display.rmsValues) values.rmsMaximum = RMSMaxima[request.index];
+  if (request.waveData && request.component <= kZComponent) {
+    if (display.kbValues) values.kbfMaximum = KBFMaxima[request.component];
+    if (display.rmsValues) values.rmsMaximum = RMSMaxima[request.component];
   }
   chart.SetCaption(CaptionWithValues ? TimeSeriesCaption(request.caption, values, request.decimals)
                                      : request.caption);
@@ -271,50 +252,83 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
 
 }  // namespace
 
-bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
-                                                   const TSingleDynArray& Spectrum, int Index) {
-  return RecordSlotResults(Trace, Spectrum, Index, CurrentRunChoices());
-}
-
-bool TVibration_Monitoring_Form::RecordSlotResults(const MeasureSingle& Trace,
-                                                   const TSingleDynArray& Spectrum, int Index,
-                                                   const RunChoices& choices) {
-  // A trace shorter than the selected range (the vector sum of an earlier run, on the file
-  // overview's road) is read as far as it goes.
-  const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
-  if (NumberOfSelectedSamples <= 0 || FirstSelectedSample < 1 || last < FirstSelectedSample) {
-    return false;
+ChartScales TVibration_Monitoring_Form::ResolveChartScales(const DisplayChoices& display,
+                                                           bool timeSeries, bool spectra) {
+  ChartScales view;
+  // A manual scale without both limits is drawn as "automatic max.", and the dialog says so.
+  if (timeSeries) {
+    view.timeSeries = ResolveAmplitudeScale(display.timeSeriesScale);
+    if (view.timeSeries.fellBack) {
+      Vibration_Display_Filtering_Form->ChooseAutomaticMaxScale(AmplitudeAxis::kTimeSeries);
+    }
   }
-  if (Index < 1 || Index > kAuxIndex) return false;
-  const int slot = ResultSlot(Index);
-  RecordTraceResults(slot, SlotResults(slot, Trace.TraceDataSingle, ChosenResultsOptions(choices)),
-                     Spectrum, !PeakDataChosen());
-  if (Index == 1 && choices.report.showDinBands) RecordBandMaxima();
-  return true;
+  if (spectra) {
+    view.spectrumRange = ChosenSpectrumRange(display);
+    view.spectrum = ResolveAmplitudeScale(display.spectrumScale);
+    if (view.spectrum.fellBack) {
+      Vibration_Display_Filtering_Form->ChooseAutomaticMaxScale(AmplitudeAxis::kSpectrum);
+    }
+  }
+  return view;
+}
+
+std::optional<TraceResults> TVibration_Monitoring_Form::RecordComponentResults(
+    const MeasureSingle& Trace, const TSingleDynArray& Spectrum, ChartComponent Index) {
+  return RecordComponentResults(Trace, Spectrum, Index, CurrentRunChoices());
+}
+
+std::optional<TraceResults> TVibration_Monitoring_Form::RecordComponentResults(
+    const MeasureSingle& Trace, const TSingleDynArray& Spectrum, ChartComponent Index,
+    const RunChoices& choices) {
+  if (!ShowsSelectedSamples(Trace)) return std::nullopt;
+  const ResultIndex index = ResultIndexOf(Index);
+  const TraceResults results =
+      RunTraceResults(index, Trace.TraceDataSingle, ChosenResultsOptions(choices));
+  RecordTraceResults(index, results, Spectrum, !PeakDataChosen());
+  if (Index == kXComponent && choices.report.showDinBands) RecordBandMaxima();
+  return results;
+}
+
+SpectrumResults TVibration_Monitoring_Form::RecordSpectrumResults(const TSingleDynArray& Spectrum,
+                                                                  ChartComponent Index,
+                                                                  const SpectrumRange& range,
+                                                                  FrequencySpectrumArt art) {
+  SetShownSpectrumWindow(range);
+  const SpectrumResults results = RunSpectrumResults(Spectrum, art);
+  if (Index != kVectorSumComponent) {
+    DominantFrequencies[ResultIndexOf(Index)] = results.dominant.frequency;
+  }
+  return results;
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
-                                          bool AsSpectrum, const std::string& Caption, int Index) {
-  ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index, CurrentRunChoices());
+                                          bool AsSpectrum, const std::string& Caption,
+                                          ChartComponent Index) {
+  // Drawn outside a run: the chart's own choices are resolved as a run's would be, for a chart
+  // that shows something.
+  if (!ShowsSelectedSamples(Trace)) return;
+  const RunChoices choices = CurrentRunChoices();
+  ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index, choices,
+           ResolveChartScales(choices.display, !AsSpectrum, AsSpectrum));
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
-                                          bool AsSpectrum, const std::string& Caption, int Index,
-                                          const RunChoices& choices) {
+                                          bool AsSpectrum, const std::string& Caption,
+                                          ChartComponent Index, const RunChoices& choices,
+                                          const ChartScales& view) {
+  if (!ShowsSelectedSamples(Trace)) return;
   const DisplayChoices& display = choices.display;
   const int first = FirstSelectedSample;
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
-  if (NumberOfSelectedSamples <= 0 || first < 1 || last < first) return;
-  if (Index < 1 || Index > kAuxIndex) return;
 
   ChartRequest request;
   request.chart = &Chart;
   // The transfer function's spectra are no channel group's.
   request.caption =
       WithChannelGroupDigit(Caption, TransferFunctionModeOn() ? 1 : ShownChannelGroup());
-  request.index = Index;
+  request.component = Index;
   request.waveData = !PeakDataChosen();
   request.decimals = choices.report.peakDecimals;
   request.colored = display.colored;
@@ -324,23 +338,24 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
   AmplitudeUnit = units.unit;
   PeakValueLabel = units.peakLabel;
-  RecordSlotResults(Trace, Spectrum, Index, choices);
+  const TraceResults results =
+      RecordComponentResults(Trace, Spectrum, Index, choices).value_or(TraceResults{});
 
-  const int slot = ResultSlot(Index);
-  const bool recordsWave = Index != kVectorSumIndex;
   if (AsSpectrum) {
-    const double dominantFrequency = DrawSpectrumChart(request, Spectrum, display);
-    if (recordsWave) DominantFrequencies[slot] = dominantFrequency;
+    const SpectrumResults shown =
+        RecordSpectrumResults(Spectrum, Index, view.spectrumRange, display.spectrum.art);
+    DrawSpectrumChart(request, Spectrum, shown, display, view);
     return;
   }
+  const ResultIndex index = ResultIndexOf(Index);
   TimeSeriesCaptionValues values;
   values.peakLabel = PeakValueLabel;
-  values.peak = PeakValues[slot];
+  values.peak = PeakValues[index];
   values.unit = AmplitudeUnit;
-  if (request.waveData && IsWaveData && recordsWave) {
-    values.zeroCrossingFrequency = ZeroCrossingFrequencies[slot];
+  if (request.waveData && IsWaveData && Index != kVectorSumComponent) {
+    values.zeroCrossingFrequency = ZeroCrossingFrequencies[index];
   }
-  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, values, display);
+  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, results, values, display, view);
 }
 
 TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(
@@ -348,7 +363,12 @@ TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(
   TraceResultsOptions options;
   options.waveData = !PeakDataChosen();
   // Peak data have no wave to derive from: their options are not read.
-  if (options.waveData) options.wave = ChosenPeakWaveOptions(choices.display, choices.report);
+  if (options.waveData) {
+    options.wave = ChosenPeakWaveOptions(choices.display, choices.report);
+  } else {
+    options.rows = PeakRowGrouping{.rows = choices.display.peakAverage,
+                                   .largest = choices.display.peakLargestOfGroup};
+  }
   return options;
 }
 

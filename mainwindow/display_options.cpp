@@ -19,6 +19,26 @@ RunChoices CurrentRunChoices() {
 
 float EditSingle(const std::string& text) { return static_cast<float>(StrToFloat(text)); }
 
+AmplitudeLimits ResolveAmplitudeScale(const AmplitudeScale& scale) {
+  AmplitudeLimits limits;
+  limits.choice = scale.choice;
+  if (scale.choice != kManualScaleItem) return limits;
+  if (scale.min.empty() || scale.max.empty()) {
+    limits.choice = kAutomaticMaxScaleItem;
+    limits.fellBack = true;
+    return limits;
+  }
+  limits.min = StrToFloat(scale.min);
+  limits.max = StrToFloat(scale.max);
+  return limits;
+}
+
+SpectrumRange ChosenSpectrumRange(const DisplayChoices& display) {
+  if (!display.partSpectrumRange) return {};
+  const double lower = StrToFloat(display.spectrumMin);
+  return {.part = true, .lowerHz = lower, .upperHz = StrToFloat(display.spectrumMax)};
+}
+
 KBOptions ChosenKBOptions(const DisplayChoices& display) {
   KBOptions options;
   options.highPassFrequency = EditSingle(display.kbHighPassFrequency);

@@ -12,6 +12,7 @@
 #include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
 #include "processing/processing_steps.h"
+#include "processing/shown_values.h"
 
 namespace tembrix {
 
@@ -100,5 +101,27 @@ KBOptions ChosenKBOptions(const DisplayChoices& display);
 PeakWaveOptions ChosenPeakWaveOptions(const DisplayChoices& display, const ReportChoices& report);
 // An edit's text as the 32-bit number the steps compute with; EConvertError when it is none.
 float EditSingle(const std::string& text);
+
+// An amplitude axis as the drawing takes it: "manual" with both limits as numbers, or the item
+// chosen; "manual" with an empty limit is "automatic max.".
+struct AmplitudeLimits {
+  int choice = 0;
+  double min = 0.0;
+  double max = 0.0;
+  bool fellBack = false;  // "manual" turned "automatic max.": the dialog is to show that choice
+};
+// EConvertError when a manual limit holds text that is no number.
+AmplitudeLimits ResolveAmplitudeScale(const AmplitudeScale& scale);
+
+// The frequencies the spectrum charts show; with "part" its limits must be numbers
+// (EConvertError).
+SpectrumRange ChosenSpectrumRange(const DisplayChoices& display);
+
+// What the drawing of a chart reads of the choices, resolved before it draws.
+struct ChartScales {
+  AmplitudeLimits timeSeries;
+  AmplitudeLimits spectrum;
+  SpectrumRange spectrumRange;
+};
 
 }  // namespace tembrix

@@ -13,7 +13,6 @@
 #include "processing/shown_values.h"
 #include "processing/spectrum_rows.h"
 #include "vcl/core/ascii.h"
-#include "vcl/core/conversions.h"
 #include "vcl/core/message_sink.h"
 
 namespace tembrix {
@@ -60,18 +59,6 @@ std::string TVibration_Monitoring_Form::RecordListItem() const {
   return loadedRecord_.name.empty() ? SelectedListItem() : loadedRecord_.name;
 }
 
-void TVibration_Monitoring_Form::ChooseShownSpectrumWindow() {
-  ChooseShownSpectrumWindow(Vibration_Display_Filtering_Form->Choices());
-}
-
-void TVibration_Monitoring_Form::ChooseShownSpectrumWindow(const DisplayChoices& display) {
-  if (display.partSpectrumRange) {
-    SetShownSpectrumWindow(true, StrToFloat(display.spectrumMin), StrToFloat(display.spectrumMax));
-  } else {
-    SetShownSpectrumWindow(false, 0, 0);
-  }
-}
-
 bool TVibration_Monitoring_Form::ExecuteExportDialog() {
   // Where the open dialogs start too: the data are exported beside the files they came from.
   SaveTextFileDialog1.InitialDir = ProjectFolder();
@@ -93,7 +80,7 @@ void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   if (!ExecuteExportDialog()) return;
   // The rows are the values the spectrum charts show, even when those charts are hidden now.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
-  ChooseShownSpectrumWindow(display);
+  SetShownSpectrumWindow(ChosenSpectrumRange(display));
   const FrequencySpectrumArt art = display.spectrum.art;
   SpectrumFileView view;
   view.originalFileName = RecordListItem();

@@ -15,7 +15,6 @@
 #include "processing/kb_rms.h"
 #include "processing/result_values.h"
 #include "processing/run_results.h"
-#include "processing/shown_values.h"
 #include "vcl/application.h"
 #include "vcl/user_event.h"
 
@@ -30,8 +29,8 @@ constexpr int kValueColumnDesignWidth = 75;
 
 // The values of the record just loaded and processed, for its row: the largest value of each
 // component over the selected range with its time, the dominant frequency of the shown part of
-// each spectrum, and with `rmsMaxima` the RMS maxima in place of the peaks.
-FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
+// each spectrum as the run found it, and with `rmsMaxima` the RMS maxima in place of the peaks.
+FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, FrequencySpectrumArt art) {
   FileOverviewValues values;
   values.headerDate = HeaderDate;
   values.headerTime = HeaderTime;
@@ -41,15 +40,15 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima) {
                                             &ZFrequencyValues};
   const auto traces = ComponentTraces();
   for (int c = 1; c <= kComponentCount; ++c) {
-    const TraceResults results =
-        ComputeTraceResults(c, traces[c]->TraceDataSingle, FirstSelectedSample, LastSelectedSample,
-                            {.waveData = !peakData, .wave = {}});
-    const size_t slot = static_cast<size_t>(c - 1);
-    values.maxima[slot] = std::fabs(results.peak.value);
-    values.peakTimes[slot] = results.peakTime;
+    const TraceResults results = ComputeTraceResults(
+        static_cast<ResultIndex>(c), traces[c]->TraceDataSingle, FirstSelectedSample,
+        LastSelectedSample, {.waveData = !peakData, .wave = {}, .rows = {}});
+    const size_t column = static_cast<size_t>(c - 1);
+    values.maxima[column] = std::fabs(results.peak.value);
+    values.peakTimes[column] = results.peakTime;
     if (!peakData) {
-      const std::optional<DominantValue> dominant = FindDominantValue(*spectra[slot]);
-      if (dominant) values.dominantFrequencies[slot] = dominant->frequency;
+      values.dominantFrequencies[column] =
+          RunSpectrumResults(*spectra[column], art).dominant.frequency;
     }
   }
   if (rmsMaxima) {
@@ -145,8 +144,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
     RunUserEvent([&] {
       if (!ReadChosenData(FilesOverView, true, display)) return;
       ProcessMeasurement(FilesOverView, display);
-      ChooseShownSpectrumWindow(display);
-      values = LoadedRecordValues(peakData, mode.rmsMaxima);
+      values = LoadedRecordValues(peakData, mode.rmsMaxima, display.spectrum.art);
     });
     const int row = FilesOverviewList->AddRow();
     const std::vector<std::string> cells =

@@ -208,14 +208,22 @@ void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject*, const DisplayChoi
 }
 
 void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices) {
+  std::vector<const ChartDescription*> drawn;
+  bool timeSeries = false;
+  bool spectra = false;
   for (const ChartDescription& description : kCharts) {
-    TRChart* chart = Chart(description.slot);
-    if (!chart->Visible() || (description.spectrum && PeakDataChosen())) continue;
+    if (!Chart(description.slot)->Visible() || (description.spectrum && PeakDataChosen())) continue;
+    drawn.push_back(&description);
+    (description.spectrum ? spectra : timeSeries) = true;
+  }
+  // The scales of the kinds of chart drawn are resolved once for all of them.
+  const ChartScales view = ResolveChartScales(choices.display, timeSeries, spectra);
+  for (const ChartDescription* description : drawn) {
     // On the overview road the vector-sum chart shows the sum of the last full run, which may be
     // shorter than this record: ShowData reads no sample beyond a trace's end.
-    ShowData(ResultSlotTrace(description.resultSlot), ResultSlotSpectrum(description.resultSlot),
-             *chart, description.spectrum, std::string(description.caption), description.resultSlot,
-             choices);
+    const ChartComponent component = description->component;
+    ShowData(TraceOf(component), SpectrumOf(component), *Chart(description->slot),
+             description->spectrum, std::string(description->caption), component, choices, view);
   }
 }
 
@@ -224,13 +232,11 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
   constexpr std::array<const char*, 3> kCaptions = {"ground-spectrum", "structure-spectrum",
                                                     "transfer function"};
   const std::array<ChartDescription, 3> spectra = XYZCharts(true);
-  const RunChoices choices = CurrentRunChoices();
   for (size_t i = 0; i < spectra.size(); ++i) {
     TRChart* chart = Chart(spectra[i].slot);
     if (!chart->Visible()) continue;
-    const int slot = spectra[i].resultSlot;
-    ShowData(ResultSlotTrace(slot), ResultSlotSpectrum(slot), *chart, true, kCaptions[i], slot,
-             choices);
+    const ChartComponent component = spectra[i].component;
+    ShowData(TraceOf(component), SpectrumOf(component), *chart, true, kCaptions[i], component);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "processing/kb_rms.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/core/conversions.h"
 
 namespace tembrix {
@@ -65,6 +66,7 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   // The file overview needs the spectra of every file, of peak data too, and nothing else.
   if (Sender == FilesOverView) {
     ComputeAllSpectra(display.spectrum);
+    ComputeRunSpectrumResults(ChosenSpectrumRange(display), display.spectrum.art);
     return;
   }
   kbComputedWith_.reset();
@@ -73,6 +75,7 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   if (peakData) return;
   ComputeAllSpectra(display.spectrum);
   ComputeRunningValues(display);
+  ComputeRunSpectrumResults(ChosenSpectrumRange(display), display.spectrum.art);
 }
 
 void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display) {

@@ -10,6 +10,7 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_testsignal_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "mainwindow/main_window_host.h"
 #include "mainwindow/vibration_about_form.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -38,6 +39,7 @@ void CreateAllWindows() {
   NAMED(Vibration_Monitoring_Form) = new TVibration_Monitoring_Form;
   SetMainForm(Vibration_Monitoring_Form);
   NAMED(Vibration_Display_Filtering_Form) = new TVibration_Display_Filtering_Form;
+  SetMainWindow(NewMainWindowHost(*Vibration_Monitoring_Form, *Vibration_Display_Filtering_Form));
   NAMED(vibration_report_form) = new Tvibration_report_form;
   NAMED(vibration_reportoptions_form) = new Tvibration_reportoptions_form;
   NAMED(vibration_inputparameters_form) = new Tvibration_inputparameters_form;
@@ -71,6 +73,7 @@ void DestroyAllWindows() {
   Destroy(vibration_inputparameters_form);
   Destroy(vibration_reportoptions_form);
   Destroy(vibration_report_form);
+  SetMainWindow(nullptr);
   Destroy(Vibration_Display_Filtering_Form);
   SetMainForm(nullptr);
   Destroy(Vibration_Monitoring_Form);

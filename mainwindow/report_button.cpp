@@ -5,7 +5,6 @@
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/component_traces.h"
 #include "processing/result_values.h"
-#include "processing/shown_values.h"
 
 namespace tembrix {
 namespace {
@@ -54,17 +53,17 @@ void TVibration_Monitoring_Form::ComposeReport() {
   }
   GetHeaderValuesFromFormLabels(false);
   // The charts not shown record the run's results as their drawing would, without being drawn.
+  const RunChoices choices = CurrentRunChoices();
   for (const ChartDescription& description : kCharts) {
     if (!ReportedChart(description, transferFunction) || Chart(description.slot)->Visible()) {
       continue;
     }
-    const int slot = description.resultSlot;
-    const TSingleDynArray& spectrum = ResultSlotSpectrum(slot);
-    if (!RecordSlotResults(ResultSlotTrace(slot), spectrum, slot)) continue;
+    const ChartComponent component = description.component;
+    const TSingleDynArray& spectrum = SpectrumOf(component);
+    if (!RecordComponentResults(TraceOf(component), spectrum, component, choices)) continue;
     if (!description.spectrum) continue;
-    ChooseShownSpectrumWindow();
-    DominantFrequencies[ResultSlot(slot)] =
-        FindDominantValue(spectrum).value_or(DominantValue{}).frequency;
+    RecordSpectrumResults(spectrum, component, ChosenSpectrumRange(choices.display),
+                          choices.display.spectrum.art);
   }
   if (transferFunction) ReportGroupBox->SetItemIndex(kFFTReportItem);
   vibration_report_form->Close();

@@ -151,17 +151,28 @@ class TVibration_Monitoring_Form : public TForm {
   // The transfer-function tool's spectra into the visible spectrum charts.
   void DrawTransferFunctionSpectra();
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
-  // result values of the slot of `Index`: 1 X, 2 Y, 3 Z, 4 vector sum, 5 auxiliary channel.
-  // With the option dialogs' choices as they stand, or as the run that draws took them.
+  // result values of its component `Index`. With the option dialogs' choices as they stand, or as
+  // the run that draws took them and resolved them into `view`.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, int Index);
+                bool AsSpectrum, const std::string& Caption, ChartComponent Index);
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, int Index, const RunChoices& choices);
-  // Records the run's result values of `Trace` into the slot of chart index `Index`, as its
-  // drawing does; false when the selected range holds none of its samples.
-  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index);
-  bool RecordSlotResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, int Index,
-                         const RunChoices& choices);
+                bool AsSpectrum, const std::string& Caption, ChartComponent Index,
+                const RunChoices& choices, const ChartScales& view);
+  // Records the run's result values of `Trace` as the component `Index`, as its drawing does, and
+  // returns them; nothing when the selected range holds none of its samples.
+  std::optional<TraceResults> RecordComponentResults(const MeasureSingle& Trace,
+                                                     const TSingleDynArray& Spectrum,
+                                                     ChartComponent Index);
+  std::optional<TraceResults> RecordComponentResults(const MeasureSingle& Trace,
+                                                     const TSingleDynArray& Spectrum,
+                                                     ChartComponent Index,
+                                                     const RunChoices& choices);
+  // Sets the shown window of `range` and records the dominant frequency of `Spectrum` in it as the
+  // spectrum chart of `Index` does; returns the run's results of that window.
+  SpectrumResults RecordSpectrumResults(const TSingleDynArray& Spectrum, ChartComponent Index,
+                                        const SpectrumRange& range, FrequencySpectrumArt art);
+  // The choices the drawing of time series or spectra reads, resolved once before it draws.
+  ChartScales ResolveChartScales(const DisplayChoices& display, bool timeSeries, bool spectra);
   // Empties the nine charts; their captions and scales stay.
   void ClearAllCharts();
   // The chart at `slot` of the chart list.
@@ -173,7 +184,8 @@ class TVibration_Monitoring_Form : public TForm {
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
   std::function<bool()> TestSignalGenerator;
 
-  // What the report and tool windows ask of the main window; they touch none of its controls.
+  // What the report and tool windows ask of the main window through their AnalysisHost; they touch
+  // none of its controls.
   // The names ListBox1 lists, in its order.
   std::vector<std::string> ListedFiles() const;
   // Chooses the listed file at `index` and runs the pipeline on it, as a new file; returns
@@ -344,10 +356,6 @@ class TVibration_Monitoring_Form : public TForm {
   void BindFileOverviewHandlers();
   // " c2" to " c6" while the second to sixth channel group is shown, else empty.
   std::string ChannelGroupSuffix() const;
-  // SpectrumFirstBin to SpectrumLastBin as the spectrum charts show them with the display
-  // dialog's range, also while those charts are hidden.
-  void ChooseShownSpectrumWindow();
-  void ChooseShownSpectrumWindow(const DisplayChoices& display);
   void ShowTimeSeriesCursor(double X, double Y);
   void FollowCursorInHodogram(double time);
   // No file of ListBox1 chosen or selected.

@@ -21,31 +21,40 @@ enum ChartSlot {
   kChartCount
 };
 
-// What a chart shows: the time series or the spectrum of result slot `resultSlot` (1 X, 2 Y, 3 Z,
-// 4 vector sum, 5 auxiliary channel).
+// The part of the record a chart shows, numbered as the drawing's callers pass it.
+enum ChartComponent {
+  kXComponent = 1,
+  kYComponent = 2,
+  kZComponent = 3,
+  kVectorSumComponent = 4,
+  kAuxComponent = 5,
+};
+
+// What a chart shows: the time series or the spectrum of `component`.
 struct ChartDescription {
   ChartSlot slot;
   std::string_view name;            // the main window's control
   std::string_view caption;         // the caption the run gives it
   std::string_view contextCaption;  // how the context box names it
   bool spectrum;
-  int resultSlot;
+  ChartComponent component;
 };
 
 inline constexpr std::array<ChartDescription, kChartCount> kCharts = {{
-    {kXComponentChart, "XComponentChart", "X-component", "x-component", false, 1},
-    {kYComponentChart, "YComponentChart", "Y-component", "y-component", false, 2},
-    {kZComponentChart, "ZComponentChart", "Z-component", "z-component", false, 3},
-    {kVectorSumChart, "VectorSumChart", "vector-sum", "vector sum component", false, 4},
-    {kAuxComponentChart, "AuxComponentChart", "aux-channel", "aux-component", false, 5},
-    {kXFFTChart, "XFFTChart", "X-spectrum", "x-FFT", true, 1},
-    {kYFFTChart, "YFFTChart", "Y-spectrum", "y-FFT", true, 2},
-    {kZFFTChart, "ZFFTChart", "Z-spectrum", "z-FFT", true, 3},
-    {kAuxFFTChart, "AuxFFTChart", "aux-spectrum", "aux-FFT", true, 5},
+    {kXComponentChart, "XComponentChart", "X-component", "x-component", false, kXComponent},
+    {kYComponentChart, "YComponentChart", "Y-component", "y-component", false, kYComponent},
+    {kZComponentChart, "ZComponentChart", "Z-component", "z-component", false, kZComponent},
+    {kVectorSumChart, "VectorSumChart", "vector-sum", "vector sum component", false,
+     kVectorSumComponent},
+    {kAuxComponentChart, "AuxComponentChart", "aux-channel", "aux-component", false, kAuxComponent},
+    {kXFFTChart, "XFFTChart", "X-spectrum", "x-FFT", true, kXComponent},
+    {kYFFTChart, "YFFTChart", "Y-spectrum", "y-FFT", true, kYComponent},
+    {kZFFTChart, "ZFFTChart", "Z-spectrum", "z-FFT", true, kZComponent},
+    {kAuxFFTChart, "AuxFFTChart", "aux-spectrum", "aux-FFT", true, kAuxComponent},
 }};
 
 // The charts of the X, Y and Z components: those the report shows and whose values it holds.
-constexpr bool IsXYZChart(const ChartDescription& chart) { return chart.resultSlot <= 3; }
+constexpr bool IsXYZChart(const ChartDescription& chart) { return chart.component <= kZComponent; }
 
 // The time series of the components and the auxiliary channel: the mouse zooms them, and the
 // hodogram follows their cursor. The vector sum is none of them.

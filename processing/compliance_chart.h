@@ -20,8 +20,11 @@ inline constexpr ChartColour kComplianceLime = 0x00FF00;
 inline constexpr ChartColour kComplianceGreen = 0x008000;
 inline constexpr ChartColour kComplianceRed = 0x0000FF;
 
-// The items of the report options' ComplianceType and ComplianceSymbols.
+// The items of the report options' ComplianceType, beside their names in the enum's order, and
+// of ComplianceSymbols.
 enum class ComplianceType { kMaxValueFFT = 0, kMaxValueZeroCrossing = 1, kAllZeroCrossings = 2 };
+inline constexpr std::array kComplianceTypeNames = {"max.value/FFT", "max.value/0-cross.",
+                                                    "all 0-crossings"};
 enum class ComplianceSymbols { kNone = -1, kXYZ = 0, kCircles = 1 };
 
 // The DIN 4150-3 level lines, in the order of their check boxes.

@@ -1,36 +1,39 @@
-// The three components that the processing steps and the result values work on, by slot, and
-// the zero-padded copies that the transforms take of them.
+// The three components that the processing steps and the result values work on, X, Y and Z at 1
+// to 3, and the zero-padded copies that the transforms take of them.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "data/fft.h"
 #include "data/vibration_funct.h"
+#include "processing/chart_list.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
 
 inline constexpr int kComponentCount = 3;
 
-// XTrace, YTrace and ZTrace at slots 1, 2 and 3; element 0 is null.
+// XTrace, YTrace and ZTrace at 1, 2 and 3; element 0 is null.
 inline std::array<MeasureSingle*, kComponentCount + 1> ComponentTraces() {
   return {nullptr, &XTrace, &YTrace, &ZTrace};
 }
 
-// The trace and the spectrum of result slot `slot`: 1 X, 2 Y, 3 Z, 4 vector sum (with Z's
-// spectrum, as it has none of its own), 5 auxiliary channel.
-inline const MeasureSingle& ResultSlotTrace(int slot) {
+// The trace and the spectrum a chart of `component` shows; the vector sum has no spectrum of its
+// own and goes with Z's.
+inline const MeasureSingle& TraceOf(ChartComponent component) {
   const MeasureSingle* const traces[] = {&XTrace, &XTrace,         &YTrace,
                                          &ZTrace, &VectorSumTrace, &AuxTrace};
-  return *traces[slot];
+  return *traces[component];
 }
-inline const TSingleDynArray& ResultSlotSpectrum(int slot) {
+inline const TSingleDynArray& SpectrumOf(ChartComponent component) {
   const TSingleDynArray* const spectra[] = {&XFrequencyValues, &XFrequencyValues,
                                             &YFrequencyValues, &ZFrequencyValues,
                                             &ZFrequencyValues, &AuxFrequencyValues};
-  return *spectra[slot];
+  return *spectra[component];
 }
 
 // How many of samples 1..count the array holds: a trace shorter than the record's count is read
@@ -51,6 +54,26 @@ inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArr
   std::copy_n(samples.begin() + 1, held, work.begin() + 1);
   std::fill(work.begin() + 1 + held, work.end(), 0.0f);
   work[0] = 0.0f;
+}
+
+// The samples a transform over `padded` values reads: the trace itself where it holds them all
+// (its zero tail included), so that the transform reads them where they lie; else `work`, filled
+// as CopyPadded fills it.
+inline const TSingleDynArray& PaddedSamples(const TSingleDynArray& samples, int padded,
+                                            TSingleDynArray& work) {
+  if (HeldCount(samples, padded) == padded) return samples;
+  CopyPadded(samples, padded, work);
+  return work;
+}
+
+// out[1..padded] := the forward transform of samples[1..padded], zero where the array ends.
+inline void PaddedForwardTransform(const TSingleDynArray& samples, int padded,
+                                   TSingleDynArray& out) {
+  if (&PaddedSamples(samples, padded, out) == &out) {
+    RealFFT(out, padded, 1);
+  } else {
+    RealForwardFFT(std::span(samples).subspan(1, static_cast<size_t>(padded)), out, padded);
+  }
 }
 
 // Work arrays and weight tables for the transforms of the processing steps. The steps transform

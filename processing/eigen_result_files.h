@@ -28,7 +28,7 @@ CsvSeparators ChooseCsvSeparators(bool decimalComma, bool fieldComma);
 // with `decimalSeparator` in place of the point.
 std::string EigenNumber(double value, int decimals, char decimalSeparator = '.');
 
-// What the info files say about one analysed data file. Slot order X, Y, Z, auxiliary channel; a
+// What the info files say about one analysed data file. In the order X, Y, Z, auxiliary channel; a
 // component not analysed holds 0.
 struct EigenFileResult {
   std::string dataFileName;          // upper-cased, without directory

@@ -52,11 +52,6 @@ void FillWindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
 const std::vector<float>& WindowSamples(const std::vector<float>& trace, int32_t numberOfSamples,
                                         const HodogramWindow& window, std::vector<float>& work);
 
-// The largest absolute value of samples[1..count]; 0 when all are 0.
-float LargestMagnitude(const std::vector<float>& samples, int32_t count);
-// The same over samples[first..last], kept inside 1 .. the array's last element.
-float LargestMagnitude(const std::vector<float>& samples, int64_t first, int64_t last);
-
 struct PixelPoint {
   int X = 0;
   int Y = 0;

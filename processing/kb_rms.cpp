@@ -1,6 +1,7 @@
 #include "processing/kb_rms.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -18,38 +19,65 @@ namespace {
 constexpr double kKBTimeConstant = 125.0;  // ms
 constexpr float kHighCutRollOff = 1.2f;    // the high cut falls from its corner to 1.2 times it
 
-// Calls visit(i, sum, terms) for i = 1..last, where sum = the sum over j = s..i of
-// decay^(i - j) * samples[j]^2, s = max(1, i - window), and terms = i - s + 1. A negative window
-// reaches back to sample 1. The sum is carried from i - 1 to i; the term leaving a bounded window
-// is subtracted, and every window + 1 steps the sum is formed afresh so that no cancellation
-// error outlives one window.
-template <class Visit>
-void ForEachDecayingSum(const TSingleDynArray& samples, int last, double decay, int64_t window,
-                        Visit visit) {
-  last = HeldCount(samples, last);
+// Calls visit(c, i, sum, terms) for each array c of `arrays` and i = 1..last, where sum = the
+// sum over j = s..i of decay^(i - j) * arrays[c][j]^2, s = max(1, i - window), and
+// terms = i - s + 1. A negative window reaches back to sample 1. The sum is carried from i - 1 to
+// i; the term leaving a bounded window is subtracted, and every window + 1 steps the sum is
+// formed afresh so that no cancellation error outlives one window. Each sum depends on the one
+// before it, so one array's sums wait on each other; the arrays' sums are carried side by side,
+// and so is the fresh sum of the next window, so that the processor overlaps them all. Arrays are
+// read as far as they hold samples.
+template <size_t Count, class Visit>
+void ForEachDecayingSums(const std::array<const TSingleDynArray*, Count>& arrays, int last,
+                         double decay, int64_t window, Visit visit) {
+  const int held = HeldCount(*arrays[0], last);
+  if constexpr (Count > 1) {
+    const auto heldAlike = [&](const TSingleDynArray* a) { return HeldCount(*a, last) == held; };
+    if (!std::all_of(arrays.begin(), arrays.end(), heldAlike)) {
+      for (size_t c = 0; c < Count; ++c) {
+        ForEachDecayingSums<1>(
+            {arrays[c]}, last, decay, window,
+            [&](size_t, int i, double sum, int64_t terms) { visit(c, i, sum, terms); });
+      }
+      return;
+    }
+  }
+  last = held;
   const bool bounded = window >= 0 && window < last;
   const int64_t span = window + 1;
   const double leaving = bounded ? std::pow(decay, static_cast<double>(span)) : 0.0;
-  double sum = 0.0;
-  // The next multiple of span past the first window: counted, as a division per sample would
-  // cost more than the sum.
+  std::array<const float*, Count> samples;
+  for (size_t c = 0; c < Count; ++c) samples[c] = arrays[c]->data();
+  std::array<double, Count> sums{};
+  std::array<double, Count> freshSums{};
+  // The next multiple of span past the first window, counted, as a division per sample would
+  // cost more than the sum; its fresh sum gathers from the window's first sample on.
   int64_t nextFresh = 2 * span;
+  int64_t freshFrom = nextFresh - window;
   for (int i = 1; i <= last; ++i) {
-    const double x = samples[i];
-    sum = decay * sum + x * x;
-    if (bounded && i > span) {
-      if (i == nextFresh) {
-        nextFresh += span;
-        sum = 0.0;
-        for (int64_t j = i - window; j <= i; ++j) {
-          sum = decay * sum + double{samples[j]} * samples[j];
-        }
+    const bool gathering = bounded && i >= freshFrom;
+    const bool fresh = bounded && i == nextFresh;
+    for (size_t c = 0; c < Count; ++c) {
+      const float* x = samples[c];
+      const double square = double{x[i]} * x[i];
+      if (gathering) freshSums[c] = decay * freshSums[c] + square;
+      if (fresh) {
+        sums[c] = freshSums[c];
+        freshSums[c] = 0.0;
       } else {
-        const double old = samples[i - span];
-        sum = std::max(sum - leaving * old * old, 0.0);
+        sums[c] = decay * sums[c] + square;
+        if (bounded && i > span) {
+          const double old = x[i - span];
+          sums[c] = std::max(sums[c] - leaving * old * old, 0.0);
+        }
       }
     }
-    visit(i, sum, bounded ? std::min<int64_t>(i, span) : i);
+    if (fresh) {
+      nextFresh += span;
+      freshFrom = nextFresh - window;
+    }
+    for (size_t c = 0; c < Count; ++c)
+      visit(c, i, sums[c], bounded ? std::min<int64_t>(i, span) : i);
   }
 }
 
@@ -110,11 +138,14 @@ void KBWeights(int padded, const KBOptions& options, float timeScale, std::vecto
 // evaluation.
 void WeighVelocity(const TSingleDynArray& samples, int padded, const KBOptions& options,
                    const std::vector<float>& weights, TSingleDynArray& weighted) {
-  CopyPadded(samples, padded, weighted);
-  if (options.highPass || options.highCut) FFTApplyWeights(weighted, weighted, padded, weights);
+  if (options.highPass || options.highCut) {
+    FFTApplyWeights(PaddedSamples(samples, padded, weighted), weighted, padded, weights);
+  } else {
+    CopyPadded(samples, padded, weighted);
+  }
 }
 
-void ClearComponentSlots(FourSlotValues& maxima) {
+void ClearComponentValues(FourResultValues& maxima) {
   std::fill(maxima.begin() + 1, maxima.begin() + 1 + kComponentCount, 0.0);
 }
 
@@ -125,16 +156,17 @@ TSingleDynArray RunningKBValues(const TSingleDynArray& weighted, int last, float
   TSingleDynArray values(static_cast<size_t>(std::max(last, 0)) + 1, 0.0f);
   if (!(dt > 0)) return values;
   const KBSums kb = KBSumsOf(dt, range);
-  ForEachDecayingSum(weighted, last, kb.decay, kb.window,
-                     [&](int i, double sum, int64_t) { values[i] = kb.Value(sum); });
+  ForEachDecayingSums<1>({&weighted}, last, kb.decay, kb.window,
+                         [&](size_t, int i, double sum, int64_t) { values[i] = kb.Value(sum); });
   return values;
 }
 
 TSingleDynArray RunningRMSValues(const TSingleDynArray& samples, int last, int64_t window) {
   TSingleDynArray values(static_cast<size_t>(std::max(last, 0)) + 1, 0.0f);
-  ForEachDecayingSum(samples, last, 1.0, window, [&](int i, double sum, int64_t terms) {
-    values[i] = RMSValue(MeanSquare(sum, terms));
-  });
+  ForEachDecayingSums<1>({&samples}, last, 1.0, window,
+                         [&](size_t, int i, double sum, int64_t terms) {
+                           values[i] = RMSValue(MeanSquare(sum, terms));
+                         });
   return values;
 }
 
@@ -148,8 +180,8 @@ int64_t RMSWindowSamples(RMSTimeRange range, float dt) {
 KBRecord CurrentKBRecord() {
   KBRecord record;
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    record.velocities[slot - 1] = &traces[slot]->TraceDataSingle;
+  for (int component = 1; component <= kComponentCount; ++component) {
+    record.velocities[component - 1] = &traces[component]->TraceDataSingle;
   }
   record.numberOfSamples = NumberOfSamples;
   record.timeIncrement = TimeIncrement;
@@ -181,22 +213,27 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
   const std::vector<float>& weights = cache.For(key, [&](auto& tables) {
     KBWeights(padded, options, record.filterTimeScale, tables[0], StepScratch().weights);
   })[0];
-  TSingleDynArray& weighted = StepScratch().work;
-  for (size_t c = 0; c < maxima.size(); ++c) {
-    WeighVelocity(*record.velocities[c], padded, options, weights, weighted);
-    // KB_F rises with its sum: the largest value is that of the largest sum, one root instead
-    // of one per sample.
-    double largest = 0.0;
-    ForEachDecayingSum(weighted, span.last, kb.decay, kb.window, [&](int i, double sum, int64_t) {
-      if (i >= span.first) largest = std::max(largest, sum);
-    });
-    maxima[c] = kb.Value(largest);
+  // The three weighted components side by side, so that their sums are carried together; the
+  // third array is kept for the next run like the step's own two.
+  thread_local TSingleDynArray third;
+  const std::array<TSingleDynArray*, 3> weighted = {&StepScratch().input, &StepScratch().work,
+                                                    &third};
+  for (size_t c = 0; c < weighted.size(); ++c) {
+    WeighVelocity(*record.velocities[c], padded, options, weights, *weighted[c]);
   }
+  // KB_F rises with its sum: the largest value is that of the largest sum, one root instead of
+  // one per sample.
+  std::array<double, 3> largest{};
+  ForEachDecayingSums<3>({weighted[0], weighted[1], weighted[2]}, span.last, kb.decay, kb.window,
+                         [&](size_t c, int i, double sum, int64_t) {
+                           if (i >= span.first) largest[c] = std::max(largest[c], sum);
+                         });
+  for (size_t c = 0; c < maxima.size(); ++c) maxima[c] = kb.Value(largest[c]);
   return maxima;
 }
 
 void ComputeCurrentKBValues(const KBOptions& options) {
-  ClearComponentSlots(KBFMaxima);
+  ClearComponentValues(KBFMaxima);
   KBHighPassFrequency = options.highPassFrequency;
   KBHighCutFrequency = options.highCutFrequency;
   const std::array<double, 3> maxima = ComputeKBValues(CurrentKBRecord(), options);
@@ -204,43 +241,54 @@ void ComputeCurrentKBValues(const KBOptions& options) {
 }
 
 void ComputeRunningRMS(RMSTimeRange range) {
-  ClearComponentSlots(RMSMaxima);
+  ClearComponentValues(RMSMaxima);
   const SelectedSpan span = ClampedSelection();
   if (span.first > span.last) return;
   const auto traces = ComponentTraces();
   if (range == RMSTimeRange::kTotal) {
-    for (int slot = 1; slot <= kComponentCount; ++slot) {
-      const TSingleDynArray& x = traces[slot]->TraceDataSingle;
+    for (int component = 1; component <= kComponentCount; ++component) {
+      const TSingleDynArray& x = traces[component]->TraceDataSingle;
       const int last = HeldCount(x, span.last);
       double sum = 0.0;
       for (int j = span.first; j <= last; ++j) sum += double{x[j]} * x[j];
-      RMSMaxima[slot] = std::sqrt(sum / (span.last - span.first + 1));
+      RMSMaxima[component] = std::sqrt(sum / (span.last - span.first + 1));
     }
     return;
   }
   // Without a positive sample interval no window can be measured in samples.
   if (!(TimeIncrement > 0)) return;
   const int64_t window = RMSWindowSamples(range, TimeIncrement);
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    // As for KB: the largest RMS is that of the largest mean square.
-    double largest = 0.0;
-    ForEachDecayingSum(traces[slot]->TraceDataSingle, span.last, 1.0, window,
-                       [&](int i, double sum, int64_t terms) {
-                         if (i >= span.first) largest = std::max(largest, MeanSquare(sum, terms));
-                       });
-    RMSMaxima[slot] = RMSValue(largest);
+  // As for KB: the largest RMS is that of the largest mean square. Once the window is full, its
+  // mean squares share one divisor, and a division rounds a larger sum to no smaller quotient: the
+  // largest of them is the largest full sum's, one division instead of one per sample.
+  const int64_t fullTerms = window + 1;
+  std::array<double, kComponentCount> largest{};
+  std::array<double, kComponentCount> largestFullSum{};
+  ForEachDecayingSums<kComponentCount>(
+      {&traces[1]->TraceDataSingle, &traces[2]->TraceDataSingle, &traces[3]->TraceDataSingle},
+      span.last, 1.0, window, [&](size_t c, int i, double sum, int64_t terms) {
+        if (i < span.first) return;
+        if (terms == fullTerms) {
+          largestFullSum[c] = std::max(largestFullSum[c], sum);
+        } else {
+          largest[c] = std::max(largest[c], MeanSquare(sum, terms));
+        }
+      });
+  for (int component = 1; component <= kComponentCount; ++component) {
+    const size_t c = static_cast<size_t>(component - 1);
+    RMSMaxima[component] = RMSValue(std::max(largest[c], MeanSquare(largestFullSum[c], fullTerms)));
   }
 }
 
 void ComputeTotalRMS() {
-  ClearComponentSlots(RMSMaxima);
+  ClearComponentValues(RMSMaxima);
   if (NumberOfSamples <= 0) return;
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    const TSingleDynArray& x = traces[slot]->TraceDataSingle;
+  for (int component = 1; component <= kComponentCount; ++component) {
+    const TSingleDynArray& x = traces[component]->TraceDataSingle;
     double sum = 0.0;
     for (int i = 1; i <= HeldCount(x, NumberOfSamples); ++i) sum += double{x[i]} * x[i];
-    RMSMaxima[slot] = std::sqrt(sum / NumberOfSamples);
+    RMSMaxima[component] = std::sqrt(sum / NumberOfSamples);
   }
 }
 

@@ -14,12 +14,14 @@
 
 namespace tembrix {
 
-// The items of the display dialog's KBTimeRange.
-enum class KBTimeRange { kTotalTime = 0, kWindow125ms = 1 };  // "tot.time", "125 ms"
+// The items of the display dialog's KBTimeRange, beside their names in the enum's order.
+enum class KBTimeRange { kTotalTime = 0, kWindow125ms = 1 };
+inline constexpr std::array kKBTimeRangeNames = {"tot.time", "125 ms"};
 
-// The items of RMSTimeRange: "total timerange", "slow rms (1 s)", "fast rms (125 ms)", "2 s",
-// "5 s".
+// The items of RMSTimeRange, beside their names in the enum's order.
 enum class RMSTimeRange { kTotal = 0, kSlow1s = 1, kFast125ms = 2, k2s = 3, k5s = 4 };
+inline constexpr std::array kRMSTimeRangeNames = {"total timerange", "slow rms (1 s)",
+                                                  "fast rms (125 ms)", "2 s", "5 s"};
 
 // What the KB evaluation takes from the display dialog.
 struct KBOptions {

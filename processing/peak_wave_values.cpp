@@ -28,14 +28,14 @@ int NearestSignChange(const TSingleDynArray& data, int from, int step, int count
   return from;
 }
 
-// The largest magnitude of the stretch whose forward transform is `transform`, integrated
-// (kIntegrate) or differentiated (kDifferentiate) and weighted by `band` (none when empty) in the
-// same transform pair.
-double DerivedPeak(const TSingleDynArray& transform, TSingleDynArray& work, int padded, int mode,
-                   float df, const std::vector<float>& band) {
-  FFTDeriveFromTransform(transform, work, padded, mode, df, band);
-  return std::fabs(SignedPeak(work, padded));
-}
+// What a derived trace's pass band depends on.
+struct PassBandKey {
+  int padded;
+  float timeScale;
+  float from;
+  float to;
+  bool operator==(const PassBandKey&) const = default;
+};
 
 }  // namespace
 
@@ -81,31 +81,37 @@ std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data,
   // Both derived traces start from the same tapered stretch: it is transformed once.
   TSingleDynArray& transform = StepScratch().input;
   TSingleDynArray& work = StepScratch().work;
-  transform.assign(static_cast<size_t>(padded) + 1, 0.0f);
-  std::copy_n(data.begin() + 1, count, transform.begin() + 1);
+  transform.resize(static_cast<size_t>(padded) + 1);
+  transform[0] = 0.0f;
+  std::fill(std::copy_n(data.begin() + 1, count, transform.begin() + 1), transform.end(), 0.0f);
   FFTTaperedTransform(transform, padded, count, options.taperWidth);
   work.resize(static_cast<size_t>(padded) + 1);
-  // Each derived trace passes a band with vertical flanks from its corner when it has one.
-  std::vector<float>& band = StepScratch().weights;
-  const auto passBand = [&](std::optional<float> corner, float f12,
-                            float f34) -> const std::vector<float>& {
-    band.clear();
-    if (corner) {
-      FFTFilterWeights(band, padded, filterTimeScale, f12, f12, f34, f34, false,
+  // Each derived trace passes a band with vertical flanks from its corner when it has one; the
+  // tables are kept for the next component and the next run, as forming one costs a pass.
+  thread_local CachedWeights<PassBandKey, 1> displacementBand;
+  thread_local CachedWeights<PassBandKey, 1> accelerationBand;
+  static const std::vector<float> kNoBand;
+  const auto passBand = [&](CachedWeights<PassBandKey, 1>& cache, std::optional<float> corner,
+                            float from, float to) -> const std::vector<float>& {
+    if (!corner) return kNoBand;
+    const PassBandKey key{padded, filterTimeScale, from, to};
+    return cache.For(key, [&](auto& tables) {
+      FFTFilterWeights(tables[0], padded, filterTimeScale, from, from, to, to, false,
                        kSquaredCosineBandPass, 0);
-    }
-    return band;
+    })[0];
   };
   if (options.showDisplacement) {
     const std::optional<float> corner = options.displacementLowCorner;
-    values.displacement = DerivedPeak(transform, work, padded, kIntegrate, df,
-                                      passBand(corner, corner.value_or(0.0f), nyquist));
+    values.displacement =
+        FFTDerivedPeakMagnitude(transform, work, padded, kIntegrate, df,
+                                passBand(displacementBand, corner, corner.value_or(0.0f), nyquist));
   }
   if (options.showAcceleration) {
     const std::optional<float> corner = options.accelerationHighCorner;
-    values.acceleration = DerivedPeak(transform, work, padded, kDifferentiate, df,
-                                      passBand(corner, 0.0f, corner.value_or(0.0f))) /
-                          kMillimetresPerSecondSquaredPerG;
+    values.acceleration =
+        FFTDerivedPeakMagnitude(transform, work, padded, kDifferentiate, df,
+                                passBand(accelerationBand, corner, 0.0f, corner.value_or(0.0f))) /
+        kMillimetresPerSecondSquaredPerG;
   }
   return values;
 }
@@ -172,12 +178,11 @@ void ComputeBandMaxima() {
   TSingleDynArray& transform = StepScratch().input;
   TSingleDynArray& work = StepScratch().work;
   work.assign(static_cast<size_t>(padded) + 1, 0.0f);
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    CopyPadded(traces[slot]->TraceDataSingle, padded, transform);
-    RealFFT(transform, padded, 1);
+  for (int component = 1; component <= kComponentCount; ++component) {
+    PaddedForwardTransform(traces[component]->TraceDataSingle, padded, transform);
     for (int line = 0; line < kDinLineCount; ++line) {
-      FFTDeriveFromTransform(transform, work, padded, 0, 0.0f, weights[line]);
-      BandMaxima[(slot - 1) * kDinLineCount + line + 1] = std::fabs(SignedPeak(work, padded));
+      BandMaxima[(component - 1) * kDinLineCount + line + 1] =
+          FFTDerivedPeakMagnitude(transform, work, padded, 0, 0.0f, weights[line]);
     }
   }
 }

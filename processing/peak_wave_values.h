@@ -3,6 +3,7 @@
 // octave or third-octave band of a shown spectrum, and the DIN 4150-3 band maxima.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,15 +11,18 @@
 
 namespace tembrix {
 
-// The items of the display dialog's FrequencySpectrumArt.
+// The items of the display dialog's FrequencySpectrumArt, beside their names in the enum's order.
 enum class FrequencySpectrumArt {
-  kAmplitude = 0,        // "amplitude spectrum"
-  kPower = 1,            // "power spectrum"
-  kOctaveMean = 2,       // "Oktave - mean aver."
-  kOctaveRMS = 3,        // "Oktave - RMS aver."
-  kThirdOctaveMean = 4,  // "1/3 Oktave -  mean aver."
-  kThirdOctaveRMS = 5,   // "1/3 Oktave -  RMS aver."
+  kAmplitude = 0,
+  kPower = 1,
+  kOctaveMean = 2,
+  kOctaveRMS = 3,
+  kThirdOctaveMean = 4,
+  kThirdOctaveRMS = 5,
 };
+inline constexpr std::array kFrequencySpectrumArtNames = {
+    "amplitude spectrum", "power spectrum",           "Oktave - mean aver.",
+    "Oktave - RMS aver.", "1/3 Oktave -  mean aver.", "1/3 Oktave -  RMS aver."};
 
 bool IsOctaveArt(FrequencySpectrumArt art);
 bool IsThirdOctaveArt(FrequencySpectrumArt art);
@@ -53,8 +57,8 @@ std::optional<PeakWaveValues> ComputePeakWaveValues(const TSingleDynArray& data,
                                                     const PeakWaveOptions& options);
 
 // The value of one band (1..10 octaves or 1..30 third-octaves) of `spectrum` for the band types
-// of `art`, over the values the last spectrum drawing showed (SpectrumFirstBin and
-// SpectrumBinCount; the spectrum itself is not shifted): the band's sum times the frequency
+// of `art`, over the shown window in force (SpectrumFirstBin and SpectrumBinCount; the spectrum
+// itself is not shifted): the band's sum times the frequency
 // increment, or for the RMS types the square root of the sum of squares times it. 0 for the
 // other spectrum types, for a band outside the shown values and without a frequency increment.
 double ComputeOctaveBandValue(bool thirdOctave, int band, const TSingleDynArray& spectrum,

@@ -1,16 +1,21 @@
 #include "processing/processing_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "data/array_memory.h"
 #include "data/fft.h"
 #include "data/fft_filter.h"
+#include "data/magnitude_peak.h"
+#include "processing/cached_weights.h"
 #include "processing/component_traces.h"
 #include "processing/notch_weights.h"
 #include "processing/result_values.h"
+#include "processing/run_results.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 
@@ -51,11 +56,11 @@ void SetSelectedRange(int64_t first, int64_t last) {
   NumberOfSelectedSamples = static_cast<int32_t>(last - first + 1);
 }
 
-// Samples 1..N of `trace` := those of `filtered`; the zero tail past N stays as it was.
-void StoreFirstSamples(const TSingleDynArray& filtered, TSingleDynArray& trace) {
-  const int count =
-      std::min(HeldCount(trace, NumberOfSamples), HeldCount(filtered, NumberOfSamples));
-  std::copy_n(filtered.begin() + 1, count, trace.begin() + 1);
+// Where a transform pair over a trace stores its result: samples 1..N of the trace. The transform
+// leaves values past the record in the padding; the record ends at N, and every later step
+// relies on the zero tail, which stays as it was.
+SampleTarget RecordSamples(TSingleDynArray& trace) {
+  return {&trace, HeldCount(trace, NumberOfSamples)};
 }
 
 // Weights the transform of X, Y and Z over PaddedLength values by one table and keeps samples
@@ -64,18 +69,24 @@ void FilterComponents(const std::vector<float>& weights) {
   TSingleDynArray& work = StepScratch().work;
   for (MeasureSingle* trace : ComponentTraces()) {
     if (trace == nullptr) continue;
-    CopyPadded(trace->TraceDataSingle, PaddedLength, work);
-    FFTApplyWeights(work, work, PaddedLength, weights);
-    StoreFirstSamples(work, trace->TraceDataSingle);
+    TSingleDynArray& samples = trace->TraceDataSingle;
+    FFTApplyWeights(PaddedSamples(samples, PaddedLength, work), work, PaddedLength, weights,
+                    RecordSamples(samples));
   }
 }
 
-float LargestMagnitude(const TSingleDynArray& values, int count) {
-  float largest = 0.0f;
-  for (int i = 1; i <= HeldCount(values, count); ++i) {
-    largest = std::max(largest, std::fabs(values[i]));
-  }
-  return largest;
+// `selected` (from element `first` of `source`) stretched to `padded` values when the trace goes
+// on with zeros that far, as it does behind the record's last sample: the transform then reads the
+// padded stretch where it lies instead of a copy.
+std::span<const float> WithZeroTail(const TSingleDynArray& source, int64_t first,
+                                    std::span<const float> selected, int padded) {
+  const size_t start = static_cast<size_t>(first);
+  const size_t end = start + static_cast<size_t>(padded);
+  if (end > source.size()) return selected;
+  const auto tail = source.begin() + static_cast<ptrdiff_t>(start + selected.size());
+  const bool zeros = std::all_of(tail, source.begin() + static_cast<ptrdiff_t>(end),
+                                 [](float v) { return v == 0.0f; });
+  return zeros ? std::span(source).subspan(start, static_cast<size_t>(padded)) : selected;
 }
 
 }  // namespace
@@ -109,36 +120,52 @@ CalibrationFactors CalibrationFactorsFromTexts(std::string_view x, std::string_v
                                                std::string_view z) {
   CalibrationFactors factors;
   const std::array<std::string_view, 4> texts = {std::string_view{}, x, y, z};
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    if (!texts[slot].empty()) factors[slot] = StrToFloat(texts[slot]);
+  for (int component = 1; component <= kComponentCount; ++component) {
+    if (!texts[component].empty()) factors[component] = StrToFloat(texts[component]);
   }
   return factors;
 }
 
 void ScaleByCalibrationFactors(DataKind kind, const CalibrationFactors& factors) {
   const auto traces = ComponentTraces();
-  for (int slot = 1; slot <= kComponentCount; ++slot) {
-    if (!factors[slot]) continue;
-    TSingleDynArray& samples = traces[slot]->TraceDataSingle;
-    const double factor = *factors[slot];
-    for (int i = 1; i <= HeldCount(samples, NumberOfSamples); ++i) {
-      samples[i] = static_cast<float>(samples[i] * factor);
-    }
+  for (int component = 1; component <= kComponentCount; ++component) {
+    if (!factors[component]) continue;
+    TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    const double factor = *factors[component];
+    float* const values = samples.data();
+    const int count = HeldCount(samples, NumberOfSamples);
+    for (int i = 1; i <= count; ++i) values[i] = static_cast<float>(values[i] * factor);
   }
   if (kind == DataKind::kPeak) PeakCalibrationChanged = false;
 }
 
 void RemoveOffset() {
   if (NumberOfSamples <= 0) return;
-  for (MeasureSingle* trace : ComponentTraces()) {
-    if (trace == nullptr) continue;
-    TSingleDynArray& samples = trace->TraceDataSingle;
-    const int count = HeldCount(samples, NumberOfSamples);
-    double sum = 0.0;
-    for (int i = 1; i <= count; ++i) sum += samples[i];
-    const double mean = sum / NumberOfSamples;
-    for (int i = 1; i <= count; ++i) {
-      if (samples[i] != 0.0f) samples[i] = static_cast<float>(samples[i] - mean);
+  const auto traces = ComponentTraces();
+  // Each sum waits on the one before it: the three components' sums are carried side by side,
+  // where the processor overlaps them; a component shorter than the others is summed alone.
+  std::array<double, kComponentCount + 1> sums{};
+  std::array<int, kComponentCount + 1> held{};
+  for (int component = 1; component <= kComponentCount; ++component) {
+    held[component] = HeldCount(traces[component]->TraceDataSingle, NumberOfSamples);
+  }
+  const int common = std::min({held[1], held[2], held[3]});
+  const float* x = traces[1]->TraceDataSingle.data();
+  const float* y = traces[2]->TraceDataSingle.data();
+  const float* z = traces[3]->TraceDataSingle.data();
+  for (int i = 1; i <= common; ++i) {
+    sums[1] += x[i];
+    sums[2] += y[i];
+    sums[3] += z[i];
+  }
+  for (int component = 1; component <= kComponentCount; ++component) {
+    TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    for (int i = common + 1; i <= held[component]; ++i) sums[component] += samples[i];
+    const double mean = sums[component] / NumberOfSamples;
+    // Every sample is written, a zero as it was, so that the loop runs without a branch.
+    float* const values = samples.data();
+    for (int i = 1; i <= held[component]; ++i) {
+      values[i] = values[i] != 0.0f ? static_cast<float>(values[i] - mean) : values[i];
     }
   }
 }
@@ -147,7 +174,17 @@ void ApplyNotchFilter(bool harmonics) {
   // Multiples of 50 Hz up to the Nyquist frequency; the first is the plain notch itself.
   const int64_t multiples =
       harmonics ? Round(PaddedLength * 0.5 * FrequencyIncrement / kMainsFrequency) : 0;
-  FilterComponents(NotchWeights(PaddedLength, FilterTimeScale(), multiples));
+  struct NotchKey {
+    int padded;
+    float timeScale;
+    int64_t multiples;
+    bool operator==(const NotchKey&) const = default;
+  };
+  thread_local CachedWeights<NotchKey, 1> cache;
+  const NotchKey key{PaddedLength, FilterTimeScale(), multiples};
+  FilterComponents(cache.For(key, [&](auto& tables) {
+    tables[0] = NotchWeights(key.padded, key.timeScale, key.multiples);
+  })[0]);
 }
 
 void ConvertDimension(int mode, int taperWidth) {
@@ -157,10 +194,7 @@ void ConvertDimension(int mode, int taperWidth) {
     if (trace == nullptr) continue;
     CopyPadded(trace->TraceDataSingle, padded, work);
     FFTIntegrateDifferentiate(work, padded, mode, FrequencyIncrement, true, NumberOfSamples,
-                              taperWidth);
-    // The transform leaves values past the record in the padding; the record ends at N, and
-    // every later step relies on the zero tail.
-    StoreFirstSamples(work, trace->TraceDataSingle);
+                              taperWidth, RecordSamples(trace->TraceDataSingle));
   }
 }
 
@@ -171,11 +205,21 @@ void ConvertBetweenDimensions(int recorded, int working, int taperWidth) {
 }
 
 void ApplyBandpass(float low, float high, BandpassTaper taper) {
-  const float flank = (high - low) * 0.1f;
-  std::vector<float>& weights = StepScratch().weights;
-  FFTFilterWeights(weights, PaddedLength, FilterTimeScale(), low - flank, low, high, high + flank,
-                   false, 2 * static_cast<int>(taper), kBandpassOrder);
-  FilterComponents(weights);
+  struct BandpassKey {
+    int padded;
+    float timeScale;
+    float low;
+    float high;
+    BandpassTaper taper;
+    bool operator==(const BandpassKey&) const = default;
+  };
+  thread_local CachedWeights<BandpassKey, 1> cache;
+  const BandpassKey key{PaddedLength, FilterTimeScale(), low, high, taper};
+  FilterComponents(cache.For(key, [&](auto& tables) {
+    const float flank = (high - low) * 0.1f;
+    FFTFilterWeights(tables[0], key.padded, key.timeScale, low - flank, low, high, high + flank,
+                     false, 2 * static_cast<int>(taper), kBandpassOrder);
+  })[0]);
 }
 
 void ComputeVectorSum() {
@@ -202,17 +246,21 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
   if (padded == 0) return;
   PaddedLength = padded;
   NumberOfSpectrumValues = padded / 2;
-  spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
 
-  TSingleDynArray& work = StepScratch().work;
-  work.assign(static_cast<size_t>(padded) + 1, 0.0f);
   const int64_t first = std::max(FirstSelectedSample, 1);
   const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
-  std::copy_n(source.begin() + first, held, work.begin() + 1);
-  const bool silent = std::all_of(work.begin() + 1, work.end(), [](float v) { return v == 0.0f; });
-  if (silent) return;
-
-  AmplitudeSpectrum(work, spectrum, padded, TimeIncrement, FrequencyIncrement, options.cosineTaper);
+  const std::span<const float> selected =
+      held > 0 ? std::span(source).subspan(static_cast<size_t>(first), static_cast<size_t>(held))
+               : std::span<const float>{};
+  if (std::all_of(selected.begin(), selected.end(), [](float v) { return v == 0.0f; })) {
+    spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
+    return;
+  }
+  // The transform overwrites elements 1..padded; only the first needs its zero.
+  spectrum.resize(static_cast<size_t>(padded) + 1);
+  spectrum[0] = 0.0f;
+  AmplitudeSpectrum(WithZeroTail(source, first, selected, padded), spectrum, padded, TimeIncrement,
+                    FrequencyIncrement, options.cosineTaper);
   if (options.art == FrequencySpectrumArt::kPower) {
     for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
   }
@@ -237,10 +285,9 @@ void ComputeScaleMaxima(FrequencySpectrumArt art) {
                                          LargestMagnitude(trace->TraceDataSingle, NumberOfSamples));
   }
   SpectrumMaximum = 0.0;
-  const bool thirdOctave = IsThirdOctaveArt(art);
-  if (thirdOctave || IsOctaveArt(art)) {
+  if (IsThirdOctaveArt(art) || IsOctaveArt(art)) {
     for (const TSingleDynArray* spectrum : spectra) {
-      const BandSpectrum bands = ComputeBandSpectrum(thirdOctave, *spectrum, art);
+      const BandSpectrum bands = *RunSpectrumResults(*spectrum, art).bands;
       SpectrumMaximum = std::max(SpectrumMaximum, bands.values[bands.largestBand]);
     }
     return;

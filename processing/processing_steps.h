@@ -22,7 +22,7 @@ namespace tembrix {
 // TimeDelay), kept inside the record and at least one sample long.
 void ComputeDataRange(DataKind kind, bool partRange);
 
-// Factors for X, Y and Z at slots 1 to 3; an empty one leaves its component unscaled.
+// Factors for X, Y and Z at 1 to 3; an empty one leaves its component unscaled.
 using CalibrationFactors = std::array<std::optional<double>, 4>;
 // The factors as the three edits hold them: an empty text gives none, any other text must be a
 // number (EConvertError otherwise).
@@ -49,8 +49,9 @@ void ConvertDimension(int mode, int taperWidth);
 // them.
 void ConvertBetweenDimensions(int recorded, int working, int taperWidth);
 
-// The items of BandpassTaper.
+// The items of BandpassTaper, beside their names in the enum's order.
 enum class BandpassTaper { kCosine = 0, kButterworth = 1 };
+inline constexpr std::array kBandpassTaperNames = {"cosine", "butterworth"};
 // Band pass from `low` to `high` Hz with flanks of a tenth of the band on either side.
 void ApplyBandpass(float low, float high, BandpassTaper taper);
 
@@ -71,8 +72,9 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
 // The spectra of X, Y, Z and, with 4 or 8 channels, of the auxiliary channel.
 void ComputeAllSpectra(const SpectrumOptions& options);
 
-// TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or their bands
-// for the band types of `art`). The caller then refreshes the dialog's scale fields.
+// TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or, for the band
+// types of `art`, over their bands in the shown window, as the run found them). The caller then
+// refreshes the dialog's scale fields.
 void ComputeScaleMaxima(FrequencySpectrumArt art);
 
 }  // namespace tembrix

@@ -1,8 +1,7 @@
 // Result values and display state of the main window's module: what the processing steps, the
 // KB and RMS routines and the chart drawing leave for the report, the file overview, the
-// hodogram and the compliance chart. Arrays are indexed from 1 as the slots are counted; element
-// 0 is never used. Five-slot arrays: 1 X, 2 Y, 3 Z, 4 auxiliary channel, 5 vector sum; four-slot
-// arrays: 1 X, 2 Y, 3 Z, 4 auxiliary channel.
+// hodogram and the compliance chart. Arrays are indexed by ResultIndex from 1; element 0 is never
+// used.
 #pragma once
 
 #include <array>
@@ -12,8 +11,19 @@
 
 namespace tembrix {
 
-using FiveSlotValues = std::array<double, 6>;
-using FourSlotValues = std::array<double, 5>;
+// Where a component's values stand in the result arrays. The order is not the charts': the
+// auxiliary channel comes before the vector sum, which has no wave values and so ends the
+// five-entry arrays, while the four-entry arrays stop before it.
+enum ResultIndex {
+  kXResult = 1,
+  kYResult = 2,
+  kZResult = 3,
+  kAuxResult = 4,
+  kVectorSumResult = 5,
+};
+
+using FiveResultValues = std::array<double, kVectorSumResult + 1>;
+using FourResultValues = std::array<double, kAuxResult + 1>;
 
 // Largest absolute sample of X, Y and Z over the whole record.
 extern double TimeSeriesMaximum;
@@ -36,18 +46,18 @@ extern int32_t SpectrumFirstBin;
 extern int32_t SpectrumLastBin;
 extern int32_t SpectrumBinCount;
 
-extern FiveSlotValues PeakValues;  // largest absolute value of the selected range
+extern FiveResultValues PeakValues;  // largest absolute value of the selected range
 // Wave data: the time of the peak in seconds on the chart's time axis; peak data: its date-time.
-extern FiveSlotValues PeakTimes;
-extern FourSlotValues DominantFrequencies;      // Hz
-extern FourSlotValues ZeroCrossingFrequencies;  // Hz
-extern FourSlotValues MaxDisplacements;         // mm, derived from a velocity record
-extern FourSlotValues MaxAccelerations;         // g, derived from a velocity record
+extern FiveResultValues PeakTimes;
+extern FourResultValues DominantFrequencies;      // Hz
+extern FourResultValues ZeroCrossingFrequencies;  // Hz
+extern FourResultValues MaxDisplacements;         // mm, derived from a velocity record
+extern FourResultValues MaxAccelerations;         // g, derived from a velocity record
 // DIN 4150-3 band maxima vB1, vB2, vB3 of X (1 to 3), Y (4 to 6) and Z (7 to 9).
 extern std::array<double, 10> BandMaxima;
-// Slot 4 of both is never written.
-extern FourSlotValues RMSMaxima;
-extern FourSlotValues KBFMaxima;
+// Their auxiliary entry is never written.
+extern FourResultValues RMSMaxima;
+extern FourResultValues KBFMaxima;
 
 // Selected time range of wave data, in seconds.
 extern double DataRangeStart;

@@ -4,34 +4,35 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/magnitude_peak.h"
 #include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
 
-int ResultSlot(int chartIndex) {
-  switch (chartIndex) {
-    case 4:
-      return 5;
-    case 5:
-      return 4;
-    default:
-      return chartIndex;
+ResultIndex ResultIndexOf(ChartComponent component) {
+  switch (component) {
+    case kXComponent:
+      return kXResult;
+    case kYComponent:
+      return kYResult;
+    case kZComponent:
+      return kZResult;
+    case kVectorSumComponent:
+      return kVectorSumResult;
+    case kAuxComponent:
+      return kAuxResult;
   }
+  return kXResult;
 }
 
 RangePeak FindRangePeak(const TSingleDynArray& trace, int first, int last) {
-  RangePeak peak;
   first = std::max(first, 1);
   last = HeldCount(trace, last);
-  for (int i = first; i <= last; ++i) {
-    if (peak.position == 0 || std::fabs(trace[i]) > std::fabs(peak.value)) {
-      peak.position = i - first + 1;
-      peak.value = trace[i];
-    }
-  }
-  return peak;
+  if (first > last) return {};
+  const int64_t index = FirstLargestMagnitudeIndex(trace, first, last);
+  return {static_cast<int>(index - first + 1), trace[static_cast<size_t>(index)]};
 }
 
 double WavePeakTime(int first, int position) {
@@ -53,6 +54,10 @@ void SetShownSpectrumWindow(bool partRange, double lowerHz, double upperHz) {
   SpectrumBinCount = static_cast<int32_t>(std::max<int64_t>(last - first + 1, 0));
 }
 
+void SetShownSpectrumWindow(const SpectrumRange& range) {
+  SetShownSpectrumWindow(range.part, range.lowerHz, range.upperHz);
+}
+
 std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) {
   const int first = std::max(SpectrumFirstBin, 1);
   const int last = HeldCount(spectrum, SpectrumFirstBin + SpectrumBinCount - 1);
@@ -62,6 +67,15 @@ std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) 
     if (spectrum[k] > spectrum[best]) best = k;
   }
   return DominantValue{static_cast<double>(best - 1) * FrequencyIncrement, spectrum[best]};
+}
+
+SpectrumResults ComputeSpectrumResults(const TSingleDynArray& spectrum, FrequencySpectrumArt art) {
+  SpectrumResults results;
+  results.dominant = FindDominantValue(spectrum).value_or(DominantValue{});
+  const bool thirdOctave = IsThirdOctaveArt(art);
+  if (thirdOctave || IsOctaveArt(art))
+    results.bands = ComputeBandSpectrum(thirdOctave, spectrum, art);
+  return results;
 }
 
 }  // namespace tembrix

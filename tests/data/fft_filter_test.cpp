@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "data/fft.h"
 #include "data/vibration_funct.h"
 
 namespace tembrix {
@@ -311,6 +313,41 @@ TEST(FFTIntegrateDifferentiate, TaperWidthBelowOneCountsAsOne) {
     FFTIntegrateDifferentiate(data, kN, kDifferentiate, 1.0f, true, kN, width);
     EXPECT_EQ(data, widthOne) << "width " << width;
   }
+}
+
+// The shortcuts that store fewer samples, or none, give exactly what the whole inverse stores.
+TEST(FFTDeriveFromTransform, PeakAndRecordSamplesAreThoseOfTheStoredSamples) {
+  std::vector<float> record = Tone(12, 1, 0.5);
+  for (int i = 1; i <= kN; ++i) record[i] += static_cast<float>((i * 7919 % 113) / 113.0 - 0.5);
+  std::vector<float> packed = record;
+  FFTTaperedTransform(packed, kN, kN, 50);
+  std::vector<float> band;
+  FFTFilterWeights(band, kN, kTimeScale, 20, 20, 200, 200, false, kSquaredCosineBandPass, 0);
+  for (int mode : {0, kIntegrate, kDifferentiate}) {
+    for (const std::vector<float>& weights : {std::vector<float>{}, band}) {
+      std::vector<float> stored;
+      FFTDeriveFromTransform(packed, stored, kN, mode, 1.0f, weights);
+      std::vector<float> work;
+      EXPECT_EQ(FFTDerivedPeakMagnitude(packed, work, kN, mode, 1.0f, weights),
+                std::fabs(SignedPeak(stored, kN)))
+          << "mode " << mode << ", weighted " << !weights.empty();
+    }
+  }
+  // A target takes the first samples only and leaves the rest of its array as it was.
+  std::vector<float> whole = record;
+  FFTApplyWeights(whole, whole, kN, band);
+  std::vector<float> target(kN + 1, -1.0f);
+  std::vector<float> work = record;
+  FFTApplyWeights(work, work, kN, band, {&target, 700});
+  EXPECT_TRUE(std::equal(whole.begin() + 1, whole.begin() + 701, target.begin() + 1));
+  EXPECT_EQ(target[701], -1.0f);
+  whole = record;
+  FFTIntegrateDifferentiate(whole, kN, kIntegrate, 1.0f, true, 700, 30);
+  target.assign(kN + 1, -1.0f);
+  work = record;
+  FFTIntegrateDifferentiate(work, kN, kIntegrate, 1.0f, true, 700, 30, {&target, 700});
+  EXPECT_TRUE(std::equal(whole.begin() + 1, whole.begin() + 701, target.begin() + 1));
+  EXPECT_EQ(target[701], -1.0f);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "data/fft_engine.h"
@@ -146,6 +148,25 @@ TEST_P(EveryLaneWidth, RealFFTMatchesTheDirectSumsAndInverts) {
       ASSERT_NEAR(data[i], n / 2.0 * samples[i], tolerance) << "n " << n << " i " << i;
     }
   }
+}
+
+// Reading the samples where they lie gives the transform of a copy to the bit, and leaves them.
+TEST_P(EveryLaneWidth, RealForwardFFTOfSamplesInPlaceEqualsTheInPlaceTransform) {
+  for (int n : kSizes) {
+    const std::vector<float> samples = RandomSamples(n, static_cast<unsigned>(n) + 7);
+    std::vector<float> inPlace = samples;
+    RealFFT(inPlace, n, 1);
+    std::vector<float> out;
+    RealForwardFFT(std::span(samples).subspan(1), out, n);
+    ASSERT_EQ(out.size(), samples.size()) << "n " << n;
+    EXPECT_TRUE(std::equal(inPlace.begin() + 1, inPlace.end(), out.begin() + 1)) << "n " << n;
+    EXPECT_EQ(samples, RandomSamples(n, static_cast<unsigned>(n) + 7)) << "n " << n;
+  }
+  // Too few samples, or no power of two: out stays as it was.
+  std::vector<float> out = {0, 9};
+  RealForwardFFT(std::vector<float>(3, 1.0f), out, 4);
+  RealForwardFFT(std::vector<float>(6, 1.0f), out, 6);
+  EXPECT_EQ(out, (std::vector<float>{0, 9}));
 }
 
 TEST_P(EveryLaneWidth, ComplexFFTMatchesTheDirectSumsInBothDirections) {

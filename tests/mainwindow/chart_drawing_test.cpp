@@ -65,7 +65,8 @@ class ChartDrawing : public ProgramWindowsTest {
     SetRecord(8, 1.0f, [&x](int, int i) { return x[i - 1]; });
   }
   void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
-    form->ShowData(XTrace, XFrequencyValues, chart, asSpectrum, caption, index);
+    form->ShowData(XTrace, XFrequencyValues, chart, asSpectrum, caption,
+                   static_cast<ChartComponent>(index));
   }
 };
 
@@ -115,7 +116,7 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
   }
   EXPECT_DOUBLE_EQ(PeakTimes[5], 0.001);
   EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[4], 200.0);
-  EXPECT_EQ(ZeroCrossingFrequencies[3], 0.0) << "the vector sum records into slot 5 only";
+  EXPECT_EQ(ZeroCrossingFrequencies[3], 0.0) << "the vector sum records at 5 only";
 }
 
 TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {

@@ -2,7 +2,9 @@
 // ranges it writes and the shared fonts it edits.
 #include "data/date_helpers.h"
 #include "forms/radio_items.h"
+#include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
+#include "processing/processing_steps.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/scripted_dialogs.h"
 
@@ -10,6 +12,12 @@ namespace tembrix {
 namespace {
 
 using testing::ProgramWindowsTest;
+
+// The items of a group whose items are an enum's values: its name table, in the enum's order.
+template <size_t N>
+std::vector<std::string> Names(const std::array<const char*, N>& names) {
+  return {names.begin(), names.end()};
+}
 
 class DisplayDialog : public ProgramWindowsTest {
  protected:
@@ -30,16 +38,11 @@ TEST_F(DisplayDialog, RadioGroupsStartAtTheirDesignItems) {
       {dialog->DisplayScale, {"automatic", "automatic max.", "manual"}, 0},
       {dialog->DataRange, {"full", "part"}, 0},
       {dialog->VelocityGroupBox, {"displacement", "velocity", "acceleration"}, 1},
-      {dialog->BandpassTaper, {"cosine", "butterworth"}, 0},
-      {dialog->RMSTimeRange,
-       {"total timerange", "slow rms (1 s)", "fast rms (125 ms)", "2 s", "5 s"},
-       0},
-      {dialog->KBTimeRange, {"tot.time", "125 ms"}, 0},
+      {dialog->BandpassTaper, Names(kBandpassTaperNames), 0},
+      {dialog->RMSTimeRange, Names(kRMSTimeRangeNames), 0},
+      {dialog->KBTimeRange, Names(kKBTimeRangeNames), 0},
       {dialog->PeakDataDisplayType, {"histogram", "lines", "dots"}, 0},
-      {dialog->FrequencySpectrumArt,
-       {"amplitude spectrum", "power spectrum", "Oktave - mean aver.", "Oktave - RMS aver.",
-        "1/3 Oktave -  mean aver.", "1/3 Oktave -  RMS aver."},
-       0},
+      {dialog->FrequencySpectrumArt, Names(kFrequencySpectrumArtNames), 0},
       {dialog->TaperTimeSeries, {"no", "cos"}, 0},
       {dialog->SpectrumDisplayScale, {"automatic", "automatic max.", "manual"}, 0},
       {dialog->SpectrumDataRange, {"full", "part"}, 0},

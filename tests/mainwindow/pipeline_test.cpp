@@ -14,6 +14,7 @@
 
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
+#include "processing/peak_wave_values.h"
 #include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "tests/processing/test_record.h"
@@ -180,6 +181,25 @@ TEST_F(PipelineProcessing, DisplacementDividesEachToneByItsAngularFrequency) {
   EXPECT_EQ(form->XComponentChart->Caption().substr(0, 18), "X-component smax: ");
 }
 
+// Band spectra drawn on "automatic max." reach up to the largest band of the values this run shows,
+// also for the first record, whose spectrum window no drawing has set before.
+TEST_F(PipelineProcessing, BandScaleMaximumIsTheLargestBandTheRunShows) {
+  dialog->FrequencySpectrumArt->UserClickItem(static_cast<int>(FrequencySpectrumArt::kOctaveRMS));
+  dialog->SpectrumDisplayScale->UserClickItem(kAutomaticMaxScaleItem);
+  Load("tones.seg2");
+  ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  double largest = 0.0;
+  for (const TSingleDynArray* spectrum :
+       {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues}) {
+    const BandSpectrum bands =
+        ComputeBandSpectrum(false, *spectrum, FrequencySpectrumArt::kOctaveRMS);
+    largest = std::max(largest, bands.values[bands.largestBand]);
+  }
+  EXPECT_GT(largest, 0.5);
+  EXPECT_EQ(SpectrumMaximum, largest);
+  EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), largest);
+}
+
 TEST_F(PipelineProcessing, OptionThatIsNoNumberEndsTheRunWithTheConversionError) {
   dialog->Bandpass->UserClick();
   dialog->BandpassLow->UserType("5");
@@ -319,7 +339,7 @@ TEST_F(Pipeline, JoinRefusals) {
     EXPECT_NE(form->XComponentChart->Caption(), shownCaption);
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_TRUE(form->XComponentChart->Items().empty());
-    EXPECT_EQ(PeakValues, FiveSlotValues{});
+    EXPECT_EQ(PeakValues, FiveResultValues{});
     EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
     form->MultiSelectData->UserClick();
   }
@@ -383,8 +403,8 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{box});
     EXPECT_EQ(NumberOfSamples, 0);
-    EXPECT_EQ(PeakValues, FiveSlotValues{});
-    EXPECT_EQ(DominantFrequencies, FourSlotValues{});
+    EXPECT_EQ(PeakValues, FiveResultValues{});
+    EXPECT_EQ(DominantFrequencies, FourResultValues{});
     EXPECT_EQ(TimeSeriesMaximum, 0.0);
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_EQ(form->ZFFTChart->Caption(), "Z-spectrum");
@@ -443,8 +463,8 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(NumberOfSamples, 0);
-    EXPECT_EQ(PeakValues, FiveSlotValues{});
-    EXPECT_EQ(DominantFrequencies, FourSlotValues{});
+    EXPECT_EQ(PeakValues, FiveResultValues{});
+    EXPECT_EQ(DominantFrequencies, FourResultValues{});
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum");
     for (TRChart* chart : {form->XComponentChart, form->XFFTChart}) {
@@ -556,7 +576,7 @@ TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
   dialog->ApplyCalibrationFactor->UserClick();
   dialog->XCalibrationFactor->UserType("2");
   Load("tones.seg2");
-  const FiveSlotValues peaks = PeakValues;
+  const FiveResultValues peaks = PeakValues;
   ASSERT_GT(peaks[1], 0.0);
   form->AutoReport->UserClick();
   EXPECT_TRUE(form->AutoReport->Down());
@@ -653,7 +673,7 @@ TEST_F(Pipeline, OverviewRoadComputesOnlyTheSpectra) {
   form->ReadAndShowAllData(form->FilesOverView, true);
   EXPECT_EQ(NumberOfSamples, kSamples);
   EXPECT_DOUBLE_EQ(DominantFrequencies[1], 16 * kBinHz);
-  EXPECT_EQ(KBFMaxima, FourSlotValues{});
+  EXPECT_EQ(KBFMaxima, FourResultValues{});
   // The vector-sum chart shows the sum of the last full run, as far as it goes.
   EXPECT_EQ(VectorSumTrace.TraceDataSingle.size(), 3u);
   EXPECT_EQ(form->VectorSumChart->Items().at(0).PointCount(), 2u);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "data/magnitude_peak.h"
+
 namespace tembrix {
 namespace {
 

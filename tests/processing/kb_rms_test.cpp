@@ -146,7 +146,7 @@ TEST_F(KBRMSTest, KBOfGivenArraysLeavesTheRecordAndItsResultsAlone) {
   record.velocities[1] = &loud;
   KBFMaxima = {0, 9, 9, 9, 0};
   const std::array<double, 3> given = ComputeKBValues(record, KBOptions{});
-  EXPECT_EQ(KBFMaxima, (FourSlotValues{0, 9, 9, 9, 0}));
+  EXPECT_EQ(KBFMaxima, (FourResultValues{0, 9, 9, 9, 0}));
 
   const TSingleDynArray y = YTrace.TraceDataSingle;
   YTrace.TraceDataSingle = loud;
@@ -176,8 +176,8 @@ TEST_F(KBRMSTest, SilentRecordGivesZeroMaxima) {
   KBFMaxima = {0, 9, 9, 9, 0};
   ComputeCurrentKBValues(KBOptions{});
   ComputeRunningRMS(RMSTimeRange::kFast125ms);
-  EXPECT_EQ(KBFMaxima, (FourSlotValues{}));
-  EXPECT_EQ(RMSMaxima, (FourSlotValues{}));
+  EXPECT_EQ(KBFMaxima, (FourResultValues{}));
+  EXPECT_EQ(RMSMaxima, (FourResultValues{}));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(PeakWaveValuesTest, BandMaximaWeightByTheDinLines) {
   const double expected[] = {
       0, 20 / (0.5 * x + 15), 5 / (0.25 * x + 2.5), 3 / (0.125 * x + 1.75), 0, 0,
       0, 20 / (0.2 * z + 30), 5 / (0.1 * z + 10),   3 / (0.04 * z + 6)};
-  for (int slot = 1; slot <= 9; ++slot) EXPECT_NEAR(BandMaxima[slot], expected[slot], 1e-4) << slot;
+  for (int band = 1; band <= 9; ++band) EXPECT_NEAR(BandMaxima[band], expected[band], 1e-4) << band;
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 using testing::Cosine;
 using testing::SetRecord;
 
-constexpr int kVectorSumSlot = 5;
-
 class RunResultsTest : public testing::CurrentMeasurementTest {
  protected:
   // 512 samples at 1 ms of a 20 Hz tone; Y at half and Z at a third of X's amplitude.
@@ -36,24 +34,24 @@ void ExpectSameResults(const TraceResults& a, const TraceResults& b) {
   EXPECT_EQ(a.wave.acceleration, b.wave.acceleration);
 }
 
-TEST_F(RunResultsTest, EachSlotGivesTheResultsOfTheTraceItIsAskedFor) {
+TEST_F(RunResultsTest, EachComponentGivesTheResultsOfTheTraceItIsAskedFor) {
   ComputeRunResults(derived);
-  const TraceResults x = SlotResults(1, XTrace.TraceDataSingle, derived);
+  const TraceResults x = RunTraceResults(kXResult, XTrace.TraceDataSingle, derived);
   ASSERT_GT(x.wave.displacement, 0.0);
-  ExpectSameResults(x, ComputeTraceResults(1, XTrace.TraceDataSingle, 1, 512, derived));
-  ExpectSameResults(SlotResults(2, YTrace.TraceDataSingle, derived),
-                    ComputeTraceResults(2, YTrace.TraceDataSingle, 1, 512, derived));
+  ExpectSameResults(x, ComputeTraceResults(kXResult, XTrace.TraceDataSingle, 1, 512, derived));
+  ExpectSameResults(RunTraceResults(kYResult, YTrace.TraceDataSingle, derived),
+                    ComputeTraceResults(kYResult, YTrace.TraceDataSingle, 1, 512, derived));
 
-  // Another trace drawn in a slot, and options changed since the run, give their own values.
-  ExpectSameResults(SlotResults(2, XTrace.TraceDataSingle, derived), x);
+  // Another trace drawn as a component, and options changed since the run, give their own values.
+  ExpectSameResults(RunTraceResults(kYResult, XTrace.TraceDataSingle, derived), x);
   TraceResultsOptions plain = derived;
   plain.wave.showDisplacement = false;
-  EXPECT_EQ(SlotResults(1, XTrace.TraceDataSingle, plain).wave.displacement, 0.0);
+  EXPECT_EQ(RunTraceResults(kXResult, XTrace.TraceDataSingle, plain).wave.displacement, 0.0);
 
   // A record changed after its run gives its new values once the run's results are forgotten.
   ClearRunResults();
   for (float& sample : XTrace.TraceDataSingle) sample *= 2.0f;
-  EXPECT_DOUBLE_EQ(SlotResults(1, XTrace.TraceDataSingle, derived).wave.displacement,
+  EXPECT_DOUBLE_EQ(RunTraceResults(kXResult, XTrace.TraceDataSingle, derived).wave.displacement,
                    2 * x.wave.displacement);
 }
 
@@ -63,38 +61,68 @@ TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
   NumberOfSelectedSamples = 61;
   TimeDelay = 0.5f;
   ComputeRunResults(derived);
-  const TraceResults x = SlotResults(1, XTrace.TraceDataSingle, derived);
+  const TraceResults x = RunTraceResults(kXResult, XTrace.TraceDataSingle, derived);
   // The first crest of the range lies at sample 49: position 10, 48 ms after the record's start.
   EXPECT_EQ(x.peak.position, 10);
   EXPECT_DOUBLE_EQ(x.peakTime, 0.048 + 0.5);
   // The vector sum's wave is not evaluated.
   const TraceResults sum =
-      ComputeTraceResults(kVectorSumSlot, XTrace.TraceDataSingle, 40, 100, derived);
+      ComputeTraceResults(kVectorSumResult, XTrace.TraceDataSingle, 40, 100, derived);
   EXPECT_EQ(sum.peak.position, 10);
   EXPECT_EQ(sum.wave.zeroCrossingFrequency, 0.0);
   EXPECT_EQ(sum.wave.displacement, 0.0);
 }
 
-TEST_F(RunResultsTest, RecordingFillsTheSlotsAsTheChartsRecordThem) {
+TEST_F(RunResultsTest, RecordingFillsTheResultArraysAsTheChartsRecordThem) {
   TraceResults results;
   results.peak = {.position = 3, .value = -4.0f};
   results.peakTime = 1.5;
   results.wave = {.zeroCrossingFrequency = 20.0, .displacement = 0.1, .acceleration = 0.2};
   const TSingleDynArray rowFrequencies = {0, 11, 12, 13, 14};
 
-  RecordTraceResults(kVectorSumSlot, results, rowFrequencies, true);
-  EXPECT_EQ(PeakValues[kVectorSumSlot], 4.0);
-  EXPECT_EQ(PeakTimes[kVectorSumSlot], 1.5);
+  RecordTraceResults(kVectorSumResult, results, rowFrequencies, true);
+  EXPECT_EQ(PeakValues[kVectorSumResult], 4.0);
+  EXPECT_EQ(PeakTimes[kVectorSumResult], 1.5);
 
-  RecordTraceResults(1, results, rowFrequencies, true);
+  RecordTraceResults(kXResult, results, rowFrequencies, true);
   EXPECT_EQ(ZeroCrossingFrequencies[1], 20.0);
   EXPECT_EQ(MaxDisplacements[1], 0.1);
   EXPECT_EQ(MaxAccelerations[1], 0.2);
   EXPECT_EQ(DominantFrequencies[1], 0.0);  // a wave record's comes from its spectrum chart
 
   // Peak data: the frequency of the peak row (row 3 of a range from row 1).
-  RecordTraceResults(2, results, rowFrequencies, false);
+  RecordTraceResults(kYResult, results, rowFrequencies, false);
   EXPECT_EQ(DominantFrequencies[2], 13.0);
+}
+
+TEST_F(RunResultsTest, SpectrumResultsAreTheRunsOnlyForItsWindowAndArt) {
+  // 200 values at 0.5 Hz: 1 everywhere, 9 at 2 Hz and 3 at 30 Hz.
+  NumberOfSpectrumValues = 200;
+  FrequencyIncrement = 0.5f;
+  XFrequencyValues.assign(201, 1.0f);
+  XFrequencyValues[5] = 9.0f;
+  XFrequencyValues[61] = 3.0f;
+  ComputeRunSpectrumResults({.part = true, .lowerHz = 10, .upperHz = 50},
+                            FrequencySpectrumArt::kAmplitude);
+  EXPECT_EQ(SpectrumFirstBin, 21);
+  EXPECT_EQ(SpectrumBinCount, 81);
+  const SpectrumResults shown =
+      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kAmplitude);
+  EXPECT_EQ(shown.dominant.frequency, 30.0);
+  EXPECT_EQ(shown.dominant.amplitude, 3.0f);
+  EXPECT_FALSE(shown.bands);
+
+  // A band type asks for the bands of the same window; another window for its own values.
+  const SpectrumResults octaves =
+      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kOctaveMean);
+  ASSERT_TRUE(octaves.bands);
+  // The 31.5 Hz octave, 22.3 to 44.5 Hz: values 45 to 90, all ones but the 3 at 30 Hz.
+  EXPECT_EQ(octaves.bands->largestBand, 6);
+  EXPECT_DOUBLE_EQ(octaves.bands->values[6], (45 + 3) * 0.5);
+  SetShownSpectrumWindow(false, 0, 0);
+  EXPECT_EQ(
+      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kAmplitude).dominant.frequency,
+      2.0);
 }
 
 }  // namespace

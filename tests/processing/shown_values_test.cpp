@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/processing/test_record.h"
 
 namespace tembrix {
@@ -18,6 +21,17 @@ TEST_F(ShownValuesTest, PeakIsTheFirstSampleOfLargestMagnitudeInTheRange) {
   EXPECT_EQ(peak.value, -3.0f);
   EXPECT_EQ(FindRangePeak(trace, 1, 5).position, 1);
   EXPECT_EQ(FindRangePeak(trace, 4, 3).position, 0);
+  // Ranges longer than one vector: a sample that is no number is passed over unless it comes
+  // first, where no magnitude compares above it.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  TSingleDynArray longer(40, 0.5f);
+  longer[11] = nan;
+  longer[23] = -6.0f;
+  longer[31] = 6.0f;
+  EXPECT_EQ(FindRangePeak(longer, 3, 39).position, 21);
+  EXPECT_EQ(FindRangePeak(longer, 3, 39).value, -6.0f);
+  EXPECT_EQ(FindRangePeak(longer, 24, 39).value, 6.0f);
+  EXPECT_TRUE(std::isnan(FindRangePeak(longer, 11, 39).value));
 }
 
 TEST_F(ShownValuesTest, PeakTimeIsWhereTheSampleIsDrawn) {
@@ -27,11 +41,11 @@ TEST_F(ShownValuesTest, PeakTimeIsWhereTheSampleIsDrawn) {
   EXPECT_DOUBLE_EQ(WavePeakTime(11, 5), 14 * 0.002 + 0.5);
 }
 
-TEST_F(ShownValuesTest, VectorSumAndAuxChannelSwapSlots) {
-  EXPECT_EQ(ResultSlot(1), 1);
-  EXPECT_EQ(ResultSlot(3), 3);
-  EXPECT_EQ(ResultSlot(4), 5);
-  EXPECT_EQ(ResultSlot(5), 4);
+TEST_F(ShownValuesTest, VectorSumAndAuxChannelSwapPlacesInTheResultArrays) {
+  EXPECT_EQ(ResultIndexOf(kXComponent), 1);
+  EXPECT_EQ(ResultIndexOf(kZComponent), 3);
+  EXPECT_EQ(ResultIndexOf(kVectorSumComponent), 5);
+  EXPECT_EQ(ResultIndexOf(kAuxComponent), 4);
 }
 
 TEST_F(ShownValuesTest, ShownWindowStartsAtTheRequestedFrequency) {

@@ -184,22 +184,22 @@ std::string Apply(const Option& option, TVibration_Monitoring_Form& form, ProbeA
 std::string Number(double value) { return FormatGeneral(value, kValueDigits); }
 
 template <size_t N>
-void PrintSlots(const char* name, const std::array<double, N>& values) {
-  for (size_t slot = 1; slot < N; ++slot) {
-    std::cout << name << "[" << slot << "]=" << Number(values[slot]) << "\n";
+void PrintResultArray(const char* name, const std::array<double, N>& values) {
+  for (size_t index = 1; index < N; ++index) {
+    std::cout << name << "[" << index << "]=" << Number(values[index]) << "\n";
   }
 }
 
 void PrintResults() {
-  PrintSlots("PeakValues", PeakValues);
-  PrintSlots("PeakTimes", PeakTimes);
-  PrintSlots("DominantFrequencies", DominantFrequencies);
-  PrintSlots("ZeroCrossingFrequencies", ZeroCrossingFrequencies);
-  PrintSlots("MaxDisplacements", MaxDisplacements);
-  PrintSlots("MaxAccelerations", MaxAccelerations);
-  PrintSlots("KBFMaxima", KBFMaxima);
-  PrintSlots("RMSMaxima", RMSMaxima);
-  PrintSlots("BandMaxima", BandMaxima);
+  PrintResultArray("PeakValues", PeakValues);
+  PrintResultArray("PeakTimes", PeakTimes);
+  PrintResultArray("DominantFrequencies", DominantFrequencies);
+  PrintResultArray("ZeroCrossingFrequencies", ZeroCrossingFrequencies);
+  PrintResultArray("MaxDisplacements", MaxDisplacements);
+  PrintResultArray("MaxAccelerations", MaxAccelerations);
+  PrintResultArray("KBFMaxima", KBFMaxima);
+  PrintResultArray("RMSMaxima", RMSMaxima);
+  PrintResultArray("BandMaxima", BandMaxima);
   std::cout << "NumberOfSamples=" << NumberOfSamples << "\n"
             << "FrequencyIncrement=" << Number(FrequencyIncrement) << "\n"
             << "NumberOfSpectrumValues=" << NumberOfSpectrumValues << "\n"

@@ -93,8 +93,9 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
   EXPECT_DOUBLE_EQ(zeroCrossing, kRecordingComponents[1].zeroCrossing);
 
   ClearRecordedResults();
-  form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component", 2);
-  form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", 2);
+  form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component",
+                 kYComponent);
+  form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", kYComponent);
   EXPECT_EQ(PeakValues[2], peak);
   EXPECT_EQ(PeakTimes[2], peakTime);
   EXPECT_EQ(DominantFrequencies[2], dominant);
