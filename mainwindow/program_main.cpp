@@ -18,6 +18,7 @@
 #include "vcl/control_names.h"
 #include "vcl/item_row_style.h"
 #include "vcl/message_box.h"
+#include "vcl/small_mark_style.h"
 
 namespace tembrix {
 
@@ -31,11 +32,7 @@ void SetUpLook() {
   QFont font("Tahoma");
   font.setPixelSize(11);
   QApplication::setFont(font);
-  QApplication::setStyle(new ItemRowStyle);
-  qApp->setStyleSheet(
-      "QRadioButton, QCheckBox { spacing: 2px; }"
-      "QRadioButton::indicator, QCheckBox::indicator { width: 10px; height: 10px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 4px; }");
+  QApplication::setStyle(new ItemRowStyle(new SmallMarkStyle));
 }
 
 void CreateAllWindows() {

@@ -1,5 +1,6 @@
 #include "vcl/folder_tree.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -14,10 +15,27 @@ std::string WithFinalSlash(const QString& path) {
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
+
+// The model learns every entry of a folder it opens and asks for each one's icon and type, which
+// for a file means reading it to tell its kind: a folder of thousands of records would be read at
+// every start. The tree shows folders only, so files get neither.
+class FolderIconProvider : public QAbstractFileIconProvider {
+ public:
+  using QAbstractFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
+  }
+  QString type(const QFileInfo& info) const override {
+    return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
+  }
+};
 }  // namespace
 
 TFolderTree::TFolderTree(QWidget* parent)
     : QTreeView(ChildParent(parent)), TControl(this), model_(new QFileSystemModel(this)) {
+  // One for every tree: the models keep it until the program ends.
+  static FolderIconProvider folderIcons;
+  model_->setIconProvider(&folderIcons);
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
   model_->setRootPath(QDir::rootPath());
   setModel(model_);

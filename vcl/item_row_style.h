@@ -15,6 +15,8 @@ int AccentOverflow(const QFont& font);
 
 class ItemRowStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
                          const QWidget* widget) const override;
 };

@@ -1,9 +1,15 @@
 #include "vcl/list_box.h"
 
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "vcl/list_box_model.h"
+#include "vcl/list_text_order.h"
 
 namespace tembrix {
 
@@ -20,21 +26,44 @@ class CodeChange {
   bool& flag_;
   bool previous_;
 };
+
+// A view of uniform rows asks for one row's size: this gives the size of the widest text, so no
+// name is cut short. All rows share the view's font, and so the height the style gives a row.
+class WidestRowDelegate : public QStyledItemDelegate {
+ public:
+  WidestRowDelegate(const ListBoxModel& model, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFontMetricsF metrics(option.font);
+    const ListBoxModel::WidestText widest = model_.Widest(metrics);
+    if (widest.row < 0) return QStyledItemDelegate::sizeHint(option, index);
+    QSize size = QStyledItemDelegate::sizeHint(option, index.siblingAtRow(widest.row));
+    // Where the estimate exceeds the sample's own width, a kerned text may need more.
+    const double laidOut =
+        metrics.horizontalAdvance(QString::fromStdString(model_.Text(widest.row)));
+    size.rwidth() += static_cast<int>(std::ceil(std::max(0.0, widest.width - laidOut)));
+    return size;
+  }
+
+ private:
+  const ListBoxModel& model_;
+};
 }  // namespace
 
 class TListBox::ItemList : public TStrings {
  public:
   explicit ItemList(TListBox& box) : box_(box) {}
 
-  int Count() const override { return box_.count(); }
+  int Count() const override { return box_.model_->Count(); }
   std::string Get(int index) const override {
     CheckListIndex(index, Count());
-    return box_.item(index)->text().toStdString();
+    return box_.model_->Text(index);
   }
   void Put(int index, const std::string& text) override {
     CheckListIndex(index, Count());
     if (!box_.sorted_) {
-      box_.item(index)->setText(QString::fromStdString(text));
+      box_.model_->Replace(index, text);
       return;
     }
     Delete(index);
@@ -43,8 +72,7 @@ class TListBox::ItemList : public TStrings {
   void Insert(int index, const std::string& text) override {
     CheckListIndex(index, Count() + 1);
     const CodeChange change(box_.changingFromCode_);
-    const int at = box_.sorted_ ? box_.SortedPosition(text) : index;
-    box_.insertItem(at, QString::fromStdString(text));
+    box_.model_->Insert(box_.sorted_ ? box_.SortedPosition(text) : index, text);
   }
   int Add(const std::string& text) override {
     const int at = box_.sorted_ ? box_.SortedPosition(text) : Count();
@@ -54,100 +82,38 @@ class TListBox::ItemList : public TStrings {
   void Delete(int index) override {
     CheckListIndex(index, Count());
     const CodeChange change(box_.changingFromCode_);
-    delete box_.takeItem(index);
+    box_.model_->Remove(index);
   }
   void Clear() override {
     const CodeChange change(box_.changingFromCode_);
-    box_.clear();
+    box_.model_->Reset({});
   }
-  // One insertion of all items, so a folder of thousands of files is listed at once.
+  // One reset with all items, so a folder of thousands of files is listed at once.
   void Assign(const std::vector<std::string>& texts) override {
     std::vector<std::string> ordered = texts;
     if (box_.sorted_) SortListTexts(ordered);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(ordered.size()));
-    for (const std::string& text : ordered) items.push_back(QString::fromStdString(text));
     const CodeChange change(box_.changingFromCode_);
-    box_.clear();
-    box_.addItems(items);
+    box_.model_->Reset(std::move(ordered));
   }
 
  private:
   TListBox& box_;
 };
 
-bool ListTextLess(const std::string& a, const std::string& b) {
-  const int folded =
-      QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
-  return folded != 0 ? folded < 0 : a < b;
-}
-
-namespace {
-// The case-insensitive part of ListTextLess as a key: QString's case-insensitive comparison folds
-// each UTF-16 unit on its own, a low surrogate together with the high one before it, and compares
-// the folded values one by one, a shorter text first where one is the start of the other.
-std::u32string FoldedKey(const std::string& text) {
-  const QString units = QString::fromStdString(text);
-  std::u32string key;
-  key.reserve(static_cast<size_t>(units.size()));
-  char32_t last = 0;
-  for (const QChar unit : units) {
-    char32_t codePoint = unit.unicode();
-    if (QChar::isLowSurrogate(codePoint) && QChar::isHighSurrogate(last)) {
-      codePoint = QChar::surrogateToUcs4(last, codePoint);
-    }
-    last = unit.unicode();
-    key.push_back(QChar::toCaseFolded(codePoint));
-  }
-  return key;
-}
-
-// For a text of ASCII characters only, the folded key is the text with A to Z lowered: compared
-// byte by byte it orders as the folded code points do, and needs no conversion to UTF-16.
-std::string FoldedAsciiKey(const std::string& text) {
-  std::string key = text;
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
-}
-
-bool IsAscii(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-template <class FoldKey>
-void SortByFoldedKeys(std::vector<std::string>& texts, FoldKey foldKey) {
-  struct Keyed {
-    decltype(foldKey(texts.front())) folded;
-    std::string text;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(texts.size());
-  for (std::string& text : texts) keyed.push_back({foldKey(text), std::move(text)});
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.folded != b.folded ? a.folded < b.folded : a.text < b.text;
-  });
-  for (size_t i = 0; i < texts.size(); ++i) texts[i] = std::move(keyed[i].text);
-}
-}  // namespace
-
-void SortListTexts(std::vector<std::string>& texts) {
-  if (std::all_of(texts.begin(), texts.end(), IsAscii)) {
-    SortByFoldedKeys(texts, FoldedAsciiKey);
-  } else {
-    SortByFoldedKeys(texts, FoldedKey);
-  }
-}
-
 TListBox::TListBox(QWidget* parent)
-    : QListWidget(ChildParent(parent)), TControl(this), items_(std::make_unique<ItemList>(*this)) {
+    : QListView(ChildParent(parent)),
+      TControl(this),
+      model_(new ListBoxModel(this)),
+      items_(std::make_unique<ItemList>(*this)) {
+  setModel(model_);
+  setItemDelegate(new WidestRowDelegate(*model_, this));
+  setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!changingFromCode_) RunUserEvent([this] { Fire(OnClick, this); });
   });
-  connect(this, &QListWidget::itemDoubleClicked, this,
+  connect(this, &QAbstractItemView::doubleClicked, this,
           [this] { RunUserEvent([this] { Fire(OnDblClick, this); }); });
 }
 
@@ -156,45 +122,53 @@ TListBox::~TListBox() = default;
 TStrings& TListBox::Items() { return *items_; }
 const TStrings& TListBox::Items() const { return *items_; }
 
+QModelIndex TListBox::Row(int index) const { return model_->index(index, 0); }
+
 int TListBox::ItemIndex() const {
-  if (MultiSelect()) return currentRow();
-  const QList<QListWidgetItem*> selected = selectedItems();
-  return selected.isEmpty() ? -1 : row(selected.front());
+  if (MultiSelect()) return currentIndex().row();
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TListBox::SetItemIndex(int index) {
   const CodeChange change(changingFromCode_);
-  if (index < 0 || index >= count()) {
+  if (index < 0 || index >= model_->Count()) {
     if (!MultiSelect()) clearSelection();
-    setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     return;
   }
-  setCurrentRow(
-      index, MultiSelect() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  selectionModel()->setCurrentIndex(Row(index), MultiSelect()
+                                                    ? QItemSelectionModel::NoUpdate
+                                                    : QItemSelectionModel::ClearAndSelect);
 }
 
 bool TListBox::Selected(int index) const {
-  CheckListIndex(index, count());
-  return item(index)->isSelected();
+  CheckListIndex(index, model_->Count());
+  return selectionModel()->isSelected(Row(index));
 }
 
 void TListBox::SetSelected(int index, bool selected) {
-  CheckListIndex(index, count());
+  CheckListIndex(index, model_->Count());
   const CodeChange change(changingFromCode_);
   if (selected && !MultiSelect()) clearSelection();
-  item(index)->setSelected(selected);
+  selectionModel()->select(Row(index),
+                           selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+int TListBox::SelCount() const {
+  return static_cast<int>(selectionModel()->selectedIndexes().size());
 }
 
 void TListBox::SetMultiSelect(bool multiSelect) {
   if (multiSelect == MultiSelect()) return;
   const CodeChange change(changingFromCode_);
-  const int focused = currentRow();
+  const QModelIndex focused = currentIndex();
   setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                : QAbstractItemView::SingleSelection);
   if (!multiSelect) {
-    const bool focusedWasSelected = focused >= 0 && item(focused)->isSelected();
+    const bool focusedWasSelected = focused.isValid() && selectionModel()->isSelected(focused);
     clearSelection();
-    if (focusedWasSelected) item(focused)->setSelected(true);
+    if (focusedWasSelected) selectionModel()->select(focused, QItemSelectionModel::Select);
   }
 }
 
@@ -202,33 +176,30 @@ void TListBox::SetSorted(bool sorted) {
   if (sorted == sorted_) return;
   sorted_ = sorted;
   if (!sorted) return;
+  std::vector<std::string> texts = Items().ToVector();
+  std::stable_sort(texts.begin(), texts.end(), ListTextLess);
   const CodeChange change(changingFromCode_);
-  std::vector<QListWidgetItem*> taken;
-  while (count() > 0) taken.push_back(takeItem(0));
-  std::stable_sort(taken.begin(), taken.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
-    return ListTextLess(a->text().toStdString(), b->text().toStdString());
-  });
-  for (QListWidgetItem* entry : taken) addItem(entry);
+  model_->Reset(std::move(texts));
 }
 
 void TListBox::UserClickItem(int index) {
-  if (index < 0 || index >= count() || !UserCanReach()) return;
-  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  emit itemClicked(item(index));
+  if (index < 0 || index >= model_->Count() || !UserCanReach()) return;
+  selectionModel()->setCurrentIndex(Row(index), QItemSelectionModel::ClearAndSelect);
+  emit clicked(Row(index));
 }
 
 void TListBox::UserDblClickItem(int index) {
-  if (index < 0 || index >= count() || !UserCanReach()) return;
+  if (index < 0 || index >= model_->Count() || !UserCanReach()) return;
   UserClickItem(index);
-  emit itemDoubleClicked(item(index));
+  emit doubleClicked(Row(index));
 }
 
 int TListBox::SortedPosition(const std::string& text) const {
   int low = 0;
-  int high = count();
+  int high = model_->Count();
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (!ListTextLess(text, item(middle)->text().toStdString())) {
+    if (!ListTextLess(text, model_->Text(middle))) {
       low = middle + 1;
     } else {
       high = middle;

@@ -2,19 +2,22 @@
 // be selected at once and ItemIndex is the focused one. Sorted keeps the items in case-insensitive
 // order (the exact text breaks ties). OnClick runs when the user changes the selection, OnDblClick
 // when the user double-clicks an item; code changes run neither.
+// The rows share one size, that of the widest text, so a folder of tens of thousands of names is
+// shown without measuring each name.
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "vcl/control.h"
 #include "vcl/strings.h"
 
 namespace tembrix {
 
-class TListBox : public QListWidget, public TControl {
+class ListBoxModel;
+
+class TListBox : public QListView, public TControl {
  public:
   explicit TListBox(QWidget* parent);
   ~TListBox() override;
@@ -26,7 +29,7 @@ class TListBox : public QListWidget, public TControl {
   void SetItemIndex(int index);
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
-  int SelCount() const { return static_cast<int>(selectedItems().size()); }
+  int SelCount() const;
   bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
   // Leaving multiple selection keeps only the focused item selected.
   void SetMultiSelect(bool multiSelect);
@@ -44,17 +47,13 @@ class TListBox : public QListWidget, public TControl {
   class ItemList;
   friend class ItemList;
 
+  QModelIndex Row(int index) const;
   int SortedPosition(const std::string& text) const;
 
+  ListBoxModel* model_;
   std::unique_ptr<ItemList> items_;
   bool sorted_ = false;
   bool changingFromCode_ = false;
 };
-
-// The list box's sort order: case-insensitive, the exact text breaking ties.
-bool ListTextLess(const std::string& a, const std::string& b);
-// Puts `texts` into ListTextLess's order, folding each text's case once instead of at every
-// comparison.
-void SortListTexts(std::vector<std::string>& texts);
 
 }  // namespace tembrix

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +73,7 @@ TRChart::TRChart(QWidget* parent)
   setPlottingHint(QCP::phFastPolylines, true);
   setNoAntialiasingOnDrag(true);
   Font().OnChange = [this] { update(); };
+  connect(this, &QCustomPlot::afterReplot, this, [this] { replotQueued_ = false; });
   connect(this, &QCustomPlot::mousePress, this, [this](QMouseEvent* event) {
     const QPointF at = PixelToChart(event->position().toPoint());
     RunUserEvent([&] {
@@ -160,7 +162,7 @@ void TRChart::ClearGraf() {
   polylineOpen_ = false;
   pen_ = QPointF(0, 0);
   plotter_->Clear();
-  replot(rpQueuedReplot);
+  QueueReplot();
 }
 
 void TRChart::MoveTo(double x, double y) {
@@ -250,7 +252,7 @@ void TRChart::ShowGraf() {
   }
   const QString family = QString::fromStdString(Font().Name());
   for (; shownItems_ < items_.size(); ++shownItems_) plotter_->Add(items_[shownItems_], family);
-  replot(rpQueuedReplot);
+  QueueReplot();
 }
 
 QImage TRChart::CopyToBitmap() {
@@ -364,12 +366,27 @@ void TRChart::mouseMoveEvent(QMouseEvent* event) {
     yAxis->setRange(zoomDragY_);
     xAxis->scaleRange(factor, centre.x());
     yAxis->scaleRange(factor, centre.y());
-    replot(rpQueuedReplot);
+    QueueReplot();
   }
   QCustomPlot::mouseMoveEvent(event);
 }
 
-void TRChart::ScaleChanged() { replot(rpQueuedReplot); }
+void TRChart::ScaleChanged() { QueueReplot(); }
+
+void TRChart::QueueReplot() {
+  if (replotQueued_) return;
+  replotQueued_ = true;
+  // A chart out of sight draws when it is shown: the windows create many that the user may
+  // never open.
+  QTimer::singleShot(0, this, [this] {
+    if (replotQueued_ && isVisible()) replot();
+  });
+}
+
+void TRChart::showEvent(QShowEvent* event) {
+  QCustomPlot::showEvent(event);
+  if (replotQueued_) replot();
+}
 
 bool TRChart::DrawCaptions(QPainter& painter) {
   const QRect plot = PlotRect();

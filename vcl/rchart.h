@@ -139,6 +139,7 @@ class TRChart : public QCustomPlot, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void draw(QCPPainter* painter) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -148,6 +149,10 @@ class TRChart : public QCustomPlot, public TControl {
 
   // A scale's look or range changed: draw again soon.
   void ScaleChanged();
+  // Draws again once the event loop runs, unless a replot has run by then (a resize replots at
+  // once) or the chart is out of sight, which is then drawn when shown: the first window would
+  // otherwise draw its charts twice, and those of every hidden window, before it shows.
+  void QueueReplot();
   // Returns whether the chart's caption had to be shortened to fit.
   bool DrawCaptions(QPainter& painter);
   void ApplyMargins();
@@ -176,6 +181,7 @@ class TRChart : public QCustomPlot, public TControl {
   bool redrawAll_ = false;
   QPointF pen_;
   bool polylineOpen_ = false;
+  bool replotQueued_ = false;
 
   QPoint zoomDragStart_;
   QCPRange zoomDragX_, zoomDragY_;

@@ -136,16 +136,14 @@ class LayoutGeometry : public ::testing::Test {
   }
   void TearDown() override {
     DestroyAllWindows();
-    qApp->setStyleSheet(styleSheet_);
     QApplication::setFont(font_);
   }
 
   MessageRecorder messages;
 
  private:
-  // The look that the other tests run with, restored afterwards.
+  // The font that the other tests run with, restored afterwards.
   const QFont font_ = QApplication::font();
-  const QString styleSheet_ = qApp->styleSheet();
 };
 
 TEST_F(LayoutGeometry, NothingIsCutOrOverlapped) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -91,6 +95,98 @@ TEST(ListBox, SortedFillAtOnceKeepsTheOrderOfAddingOneByOne) {
     atOnce->Items().Assign(*list);
     EXPECT_EQ(atOnce->Items().ToVector(), oneByOne->Items().ToVector()) << list->size() << " names";
   }
+}
+
+// A name that is no UTF-8 is a file on disk all the same: the list gives back its bytes, so that
+// loading it opens that file.
+TEST(ListBox, TextsComeBackByteForByte) {
+  TForm form;
+  auto* list = new TListBox(&form);
+  const std::vector<std::string> names = {
+      "Messung_\xC3\x9C"
+      "bergabe.sg2",
+      "\xFF\xFE.sg2", "a.sg2"};
+  list->Items().Assign(names);
+  list->Items().Add("\xE9t\xE9.sg2");
+  EXPECT_EQ(list->Items().ToVector(),
+            (std::vector<std::string>{"Messung_\xC3\x9C"
+                                      "bergabe.sg2",
+                                      "\xFF\xFE.sg2", "a.sg2", "\xE9t\xE9.sg2"}));
+}
+
+// Keys and mouse buttons reach the list as a user's: the arrow keys and a click of either button
+// move the selection and run OnClick; a double click runs OnDblClick.
+TEST(ListBox, KeysAndMouseButtonsSelectAsTheUsersChoice) {
+  TForm form;
+  form.resize(300, 300);
+  auto* list = new TListBox(&form);
+  list->resize(200, 200);
+  list->Items().Assign({"a.sg2", "b.sg2", "c.sg2", "d.sg2"});
+  int clicks = 0, doubleClicks = 0;
+  list->OnClick = [&](QObject*) { ++clicks; };
+  list->OnDblClick = [&](QObject*) { ++doubleClicks; };
+  form.show();
+  QApplication::processEvents();
+
+  const auto press = [list](int row, Qt::MouseButton button, QEvent::Type type) {
+    const QPointF at = list->visualRect(list->model()->index(row, 0)).center();
+    QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  };
+  press(1, Qt::LeftButton, QEvent::MouseButtonPress);
+  press(1, Qt::LeftButton, QEvent::MouseButtonRelease);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(list, &down);
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(clicks, 2);
+
+  press(3, Qt::RightButton, QEvent::MouseButtonPress);
+  press(3, Qt::RightButton, QEvent::MouseButtonRelease);
+  EXPECT_EQ(list->ItemIndex(), 3);
+  EXPECT_EQ(clicks, 3);
+
+  press(0, Qt::LeftButton, QEvent::MouseButtonPress);
+  press(0, Qt::LeftButton, QEvent::MouseButtonRelease);
+  press(0, Qt::LeftButton, QEvent::MouseButtonDblClick);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(doubleClicks, 1);
+  EXPECT_EQ(list->SelCount(), 1);
+}
+
+// The rows share one size, and it is that of the widest text: no name is cut, also one added
+// after the others, one with letters that kern, and one beyond ASCII.
+TEST(ListBox, EveryRowHasRoomForItsText) {
+  TForm form;
+  form.resize(400, 300);
+  auto* list = new TListBox(&form);
+  list->resize(120, 200);
+  list->SetSorted(true);
+  list->Items().Assign({"a.sg2", "Event_00001.sg2", "AVAWAVAWAVAW.sg2", "b.sg2"});
+  form.show();
+  QApplication::processEvents();
+  const auto expectRoom = [list] {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    QStyledItemDelegate ownSize;
+    const int height = list->visualRect(list->model()->index(0, 0)).height();
+    for (int row = 0; row < list->Items().Count(); ++row) {
+      const QModelIndex index = list->model()->index(row, 0);
+      const QSize needed = ownSize.sizeHint(option, index);
+      EXPECT_GE(list->visualRect(index).width(), needed.width()) << list->Items()[row];
+      EXPECT_EQ(list->visualRect(index).height(), height) << list->Items()[row];
+      EXPECT_GE(height, needed.height()) << list->Items()[row];
+    }
+  };
+  expectRoom();
+  list->Items().Add(
+      "Messung_\xC3\x9C"
+      "bergabe_Baustelle_Nord_2026-12-01.sg2");
+  QApplication::processEvents();
+  expectRoom();
 }
 
 TEST(Memo, LinesKeepAnEmptyLastLine) {

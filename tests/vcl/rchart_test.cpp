@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -484,6 +485,40 @@ TEST_F(RChartTest, AShortenedCaptionKeepsItsValuesInTheTooltip) {
   chart_->SetBounds(0, 0, 1200, 150);
   chart_->grab();
   EXPECT_TRUE(chart_->toolTip().isEmpty());
+}
+
+// Requests to draw again are gathered into one replot once the event loop runs; a replot that has
+// run since (as a resize runs one) leaves nothing to do, and a chart out of sight draws when shown.
+TEST_F(RChartTest, QueuedRequestsReplotOnceWhenInSight) {
+  struct Case {
+    const char* name;
+    bool replotBetween;
+    bool shown;
+    int replots;
+  };
+  for (const Case c :
+       {Case{"two requests", false, true, 1}, Case{"a replot between", true, true, 1},
+        Case{"out of sight", false, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    TForm window;
+    window.resize(300, 200);
+    TRChart& chart = *new TRChart(&window);
+    chart.SetBounds(0, 0, 300, 200);
+    if (c.shown) window.show();
+    QCoreApplication::processEvents();
+    int replots = 0;
+    QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    chart.Line(0, 0, 1, 1);
+    chart.ShowGraf();
+    chart.ClearGraf();
+    if (c.replotBetween) chart.replot();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, c.replots);
+    if (!c.shown) {
+      window.show();
+      EXPECT_EQ(replots, 1) << "drawn when shown";
+    }
+  }
 }
 
 TEST(FittedCaption, ShortensAtTheEndAndKeepsTheStart) {
