@@ -39,23 +39,19 @@ double WavePeakTime(int first, int position) {
   return static_cast<double>(first + position - 2) * TimeScaleFactor * TimeIncrement + TimeDelay;
 }
 
-void SetShownSpectrumWindow(bool partRange, double lowerHz, double upperHz) {
+void SetShownSpectrumWindow(const SpectrumRange& range) {
   const int count = NumberOfSpectrumValues;
   int64_t first = 1;
   int64_t last = count;
   const double df = FrequencyIncrement;
-  if (partRange && df > 0 && count >= 1) {
-    first = std::clamp<int64_t>(Round(lowerHz / df) + 1, 1, count);
-    last = std::clamp<int64_t>(Round(upperHz / df) + 1, 1, count);
+  if (range.part && df > 0 && count >= 1) {
+    first = std::clamp<int64_t>(Round(range.lowerHz / df) + 1, 1, count);
+    last = std::clamp<int64_t>(Round(range.upperHz / df) + 1, 1, count);
     first = std::min(first, last);
   }
   SpectrumFirstBin = static_cast<int32_t>(first);
   SpectrumLastBin = static_cast<int32_t>(std::max<int64_t>(last, 0));
   SpectrumBinCount = static_cast<int32_t>(std::max<int64_t>(last - first + 1, 0));
-}
-
-void SetShownSpectrumWindow(const SpectrumRange& range) {
-  SetShownSpectrumWindow(range.part, range.lowerHz, range.upperHz);
 }
 
 std::optional<DominantValue> FindDominantValue(const TSingleDynArray& spectrum) {

@@ -34,10 +34,9 @@ struct SpectrumRange {
 };
 
 // SpectrumFirstBin, SpectrumLastBin and SpectrumBinCount: all NumberOfSpectrumValues values, or
-// with `partRange` those from lowerHz to upperHz (value k lies at (k - 1) * FrequencyIncrement
-// Hz), kept inside the spectrum. Without spectrum values the window is empty; without a
-// frequency increment no frequency can be placed and the whole spectrum is shown.
-void SetShownSpectrumWindow(bool partRange, double lowerHz, double upperHz);
+// with `range.part` those from its lowerHz to its upperHz (value k lies at (k - 1) *
+// FrequencyIncrement Hz), kept inside the spectrum. Without spectrum values the window is empty;
+// without a frequency increment no frequency can be placed and the whole spectrum is shown.
 void SetShownSpectrumWindow(const SpectrumRange& range);
 
 struct DominantValue {

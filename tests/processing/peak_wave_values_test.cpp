@@ -36,7 +36,7 @@ TEST_F(PeakWaveValuesTest, SineRecordGivesPeakTimeDominantAndZeroCrossingFrequen
   TimeDelay = -0.1f;
   ComputeDataRange(DataKind::kWave, false);
   ComputeAllSpectra({});
-  SetShownSpectrumWindow(false, 0, 0);
+  SetShownSpectrumWindow({false, 0, 0});
 
   const RangePeak peak = FindRangePeak(XTrace.TraceDataSingle, 1, 4096);
   EXPECT_EQ(peak.position, 200);

@@ -119,7 +119,7 @@ TEST_F(RunResultsTest, SpectrumResultsAreTheRunsOnlyForItsWindowAndArt) {
   // The 31.5 Hz octave, 22.3 to 44.5 Hz: values 45 to 90, all ones but the 3 at 30 Hz.
   EXPECT_EQ(octaves.bands->largestBand, 6);
   EXPECT_DOUBLE_EQ(octaves.bands->values[6], (45 + 3) * 0.5);
-  SetShownSpectrumWindow(false, 0, 0);
+  SetShownSpectrumWindow(SpectrumRange{});
   EXPECT_EQ(
       RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kAmplitude).dominant.frequency,
       2.0);

@@ -65,16 +65,16 @@ TEST_F(ShownValuesTest, ShownWindowStartsAtTheRequestedFrequency) {
       {false, 10, 50, 1, 512},
   };
   for (const Case& c : cases) {
-    SetShownSpectrumWindow(c.part, c.lower, c.upper);
+    SetShownSpectrumWindow({c.part, c.lower, c.upper});
     EXPECT_EQ(SpectrumFirstBin, c.first) << c.lower << ".." << c.upper;
     EXPECT_EQ(SpectrumLastBin, c.last) << c.lower << ".." << c.upper;
     EXPECT_EQ(SpectrumBinCount, c.last - c.first + 1);
   }
   FrequencyIncrement = 0.0f;  // nothing to place a frequency by: everything is shown
-  SetShownSpectrumWindow(true, 10, 50);
+  SetShownSpectrumWindow({true, 10, 50});
   EXPECT_EQ(SpectrumBinCount, 512);
   NumberOfSpectrumValues = 0;
-  SetShownSpectrumWindow(false, 0, 0);
+  SetShownSpectrumWindow({false, 0, 0});
   EXPECT_EQ(SpectrumBinCount, 0);
 }
 
@@ -82,16 +82,16 @@ TEST_F(ShownValuesTest, DominantFrequencyIsTheFirstLargestShownValue) {
   FrequencyIncrement = 0.5f;
   NumberOfSpectrumValues = 6;
   const TSingleDynArray spectrum = {0, 9, 1, 4, 2, 4, 8};
-  SetShownSpectrumWindow(true, 0.5, 2.0);  // values 2 to 5: 0.5 to 2 Hz
+  SetShownSpectrumWindow({true, 0.5, 2.0});  // values 2 to 5: 0.5 to 2 Hz
   const auto dominant = FindDominantValue(spectrum);
   ASSERT_TRUE(dominant);
   EXPECT_DOUBLE_EQ(dominant->frequency, 1.0);
   EXPECT_EQ(dominant->amplitude, 4.0f);
 
-  SetShownSpectrumWindow(true, 0.5, 0.5);  // its first value is its largest
+  SetShownSpectrumWindow({true, 0.5, 0.5});  // its first value is its largest
   EXPECT_DOUBLE_EQ(FindDominantValue(spectrum)->frequency, 0.5);
   NumberOfSpectrumValues = 0;
-  SetShownSpectrumWindow(false, 0, 0);
+  SetShownSpectrumWindow({false, 0, 0});
   EXPECT_FALSE(FindDominantValue(spectrum));
 }
 
