@@ -46,6 +46,8 @@ QRect CaptionBox(const QFontMetrics& metrics, const QString& text, TCaptionAlign
   if (alignment == TCaptionAlignment::taCenter) x = (left + right - width) / 2;
   return QRect(std::max(x, 0), top, width, metrics.height());
 }
+// QCustomPlot's top layer, where the selection rectangle is drawn.
+constexpr const char* kOverlayLayer = "overlay";
 }  // namespace
 
 QString FittedCaption(const QFontMetrics& metrics, const QString& caption, int width) {
@@ -70,6 +72,10 @@ TRChart::TRChart(QWidget* parent)
   SetGridStyle(TGridStyle::gsNone);
   SetChartColor(clWhite);
   setMouseTracking(true);
+  // The overlay holds only the zoom window's frame. Drawn into the chart's one picture it costs
+  // nothing until a zoom window is chosen; a picture of its own for every chart is a window's
+  // worth of memory filled at every replot.
+  layer(kOverlayLayer)->setMode(QCPLayer::lmLogical);
   setPlottingHint(QCP::phFastPolylines, true);
   setNoAntialiasingOnDrag(true);
   Font().OnChange = [this] { update(); };
@@ -153,6 +159,9 @@ void TRChart::SetMouseAction(TMouseAction action) {
   const bool zoomWindow =
       action == TMouseAction::maZoomWind || action == TMouseAction::maZoomWindPos;
   setSelectionRectMode(zoomWindow ? QCP::srmZoom : QCP::srmNone);
+  // Dragging a zoom window redraws its frame alone, not the curves beneath it; the frame's
+  // picture is made at the drag's first redraw.
+  layer(kOverlayLayer)->setMode(zoomWindow ? QCPLayer::lmBuffered : QCPLayer::lmLogical);
 }
 
 void TRChart::ClearGraf() {

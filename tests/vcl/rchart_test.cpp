@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -519,6 +520,42 @@ TEST_F(RChartTest, QueuedRequestsReplotOnceWhenInSight) {
       EXPECT_EQ(replots, 1) << "drawn when shown";
     }
   }
+}
+
+// The zoom window's frame is drawn above the curves while it is dragged, and is gone once the
+// chart shows the window.
+TEST_F(RChartTest, ZoomWindowFrameShowsOverTheCurvesWhileDragged) {
+  chart_->Scale1X().SetRange(0, 10);
+  chart_->Scale1Y().SetRange(-1, 1);
+  chart_->SetDataColor(clRed);
+  chart_->SetLineWidth(3);
+  chart_->Line(0, 0, 10, 0);
+  chart_->ShowGraf();
+  chart_->SetMouseAction(TMouseAction::maZoomWind);
+  form_.resize(400, 300);
+  form_.show();
+  QCoreApplication::processEvents();
+  const QRect plot = chart_->PlotRect();
+  const QPoint from(plot.left() + plot.width() / 4, plot.top() + 10);
+  const QPoint to(plot.left() + plot.width() / 2, plot.bottom() - 10);
+  auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, chart_->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart_, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  const QImage dragged = chart_->grab().toImage();
+  // The frame's left edge crosses the red curve at mid height, away from the edge both are grey.
+  const int frameX = from.x();
+  const int curveY = plot.center().y();
+  EXPECT_NE(dragged.pixelColor(frameX, curveY + 20), QColor(Qt::white)) << "the frame is drawn";
+  EXPECT_GT(dragged.pixelColor(frameX + 5, curveY).red(), 200) << "the curve stays beneath";
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  EXPECT_NEAR(chart_->Scale1X().RangeLow(), 2.5, 0.1);
+  EXPECT_NEAR(chart_->Scale1X().RangeHigh(), 5.0, 0.1);
+  QCoreApplication::processEvents();
+  const QImage zoomed = chart_->grab().toImage();
+  EXPECT_EQ(zoomed.pixelColor(frameX, curveY + 20), QColor(Qt::white)) << "no frame is left";
 }
 
 TEST(FittedCaption, ShortensAtTheEndAndKeepsTheStart) {
