@@ -1,12 +1,12 @@
 // The hodogram window's controls at design: the menu, the top panel with the copy button, the
 // three display check boxes, the plane and time-range choices with their two edits, and the plane
 // image and the 3D plot that share the area below it.
-#include <QApplication>
 #include <QStyle>
 
 #include "analysis/vibration_hodogram_form.h"
 #include "forms/layout_helpers.h"
 #include "vcl/control_names.h"
+#include "vcl/standard_glyph.h"
 
 namespace tembrix {
 namespace {
@@ -31,7 +31,7 @@ void TVibration_Hodogram_form::CreateControls() {
   NAMED(SpeedButton5) = Place(new TSpeedButton(Panel1), 6, 14, 25, 25);
   SpeedButton5->SetGroupIndex(2);
   SpeedButton5->SetHint("copy file  to clipboard");
-  SpeedButton5->SetGlyph(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+  SpeedButton5->SetGlyph(StandardGlyph(QStyle::SP_DialogSaveButton));
   NAMED(ShowLine) = Place(CheckBox(Panel1, "show line", true), 36, 2, 102, 16);
   NAMED(ShowPoints) = Place(CheckBox(Panel1, "show points", true), 36, 18, 102, 16);
   NAMED(ScaleToMax) = Place(CheckBox(Panel1, "scale to max.", false), 36, 34, 102, 16);

@@ -8,6 +8,7 @@
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/header_layout.h"
 #include "vcl/control_names.h"
+#include "vcl/standard_glyph.h"
 
 namespace tembrix {
 namespace {
@@ -60,7 +61,7 @@ TSpeedButton* SpeedButton(QWidget* parent, const std::string& caption, int group
 TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int groupIndex,
                             const std::string& hint) {
   auto* button = SpeedButton(parent, "", groupIndex);
-  button->SetGlyph(parent->style()->standardIcon(picture));
+  button->SetGlyph(StandardGlyph(picture));
   button->SetHint(hint);
   return button;
 }

@@ -1,12 +1,12 @@
 // The report window's controls at design: the tool bar with the print, batch, paging, copy and
 // load buttons, the page number and the two check boxes; the scrolled page with its picture and
 // the seven charts; the batch list with its splitter at the right.
-#include <QApplication>
 #include <QStyle>
 
 #include "analysis/vibration_report_form.h"
 #include "forms/layout_helpers.h"
 #include "vcl/control_names.h"
+#include "vcl/standard_glyph.h"
 
 namespace tembrix {
 namespace {
@@ -27,7 +27,7 @@ TSpeedButton* ToolButton(QWidget* parent, const std::string& caption, int left, 
 TSpeedButton* GlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const std::string& hint,
                           int left) {
   auto* button = Place(new TSpeedButton(parent), left, 8, 25, 25);
-  button->SetGlyph(QApplication::style()->standardIcon(glyph));
+  button->SetGlyph(StandardGlyph(glyph));
   button->SetHint(hint);
   return button;
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+
 #include "vcl/form.h"
 #include "vcl/panel.h"
+#include "vcl/standard_glyph.h"
 
 namespace tembrix {
 namespace {
@@ -70,6 +74,28 @@ TEST(SpeedButton, WithoutGroupSpringsBackAndUnreachableOnesIgnoreTheUser) {
   button->SetEnabled(false);
   button->UserClick();
   EXPECT_EQ(clicks, 1);
+}
+
+// A glyph draws what the style's own picture draws: at the button's size, disabled, and with the
+// pixels of a screen of high resolution.
+TEST(StandardGlyph, DrawsAsTheStylesPicture) {
+  for (const QStyle::StandardPixmap picture :
+       {QStyle::SP_ArrowBack, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
+        QStyle::SP_FileDialogDetailedView}) {
+    const QIcon style = QApplication::style()->standardIcon(picture);
+    const QIcon glyph = StandardGlyph(picture);
+    for (const int pixels : {16, 12, 32}) {
+      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        SCOPED_TRACE(testing::Message() << picture << " at " << pixels << " mode " << mode);
+        const QSize size(pixels, pixels);
+        EXPECT_EQ(glyph.actualSize(size, mode), style.actualSize(size, mode));
+        EXPECT_EQ(glyph.pixmap(size, mode).toImage(), style.pixmap(size, mode).toImage());
+      }
+    }
+    const QImage sharp = glyph.pixmap(QSize(16, 16), 2.0).toImage();
+    EXPECT_EQ(sharp, style.pixmap(QSize(16, 16), 2.0).toImage());
+    EXPECT_EQ(sharp.size(), QSize(32, 32));
+  }
 }
 
 }  // namespace
