@@ -19,7 +19,8 @@
 
 namespace tembrix {
 
-Tvibration_EigenFrequencyAnalysis_form* vibration_EigenFrequencyAnalysis_form = nullptr;
+WindowOnDemand<Tvibration_EigenFrequencyAnalysis_form> vibration_EigenFrequencyAnalysis_form(
+    "vibration_EigenFrequencyAnalysis_form");
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "vcl/progress_bar.h"
 #include "vcl/radio_group.h"
 #include "vcl/rchart.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -77,6 +78,6 @@ class Tvibration_EigenFrequencyAnalysis_form : public TForm {
   std::string transferFunctionFileName_;
 };
 
-extern Tvibration_EigenFrequencyAnalysis_form* vibration_EigenFrequencyAnalysis_form;
+extern WindowOnDemand<Tvibration_EigenFrequencyAnalysis_form> vibration_EigenFrequencyAnalysis_form;
 
 }  // namespace tembrix

@@ -18,7 +18,7 @@
 
 namespace tembrix {
 
-TVibration_Hodogram_form* Vibration_Hodogram_form = nullptr;
+WindowOnDemand<TVibration_Hodogram_form> Vibration_Hodogram_form("Vibration_Hodogram_form");
 
 namespace {
 

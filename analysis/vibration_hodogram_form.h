@@ -18,6 +18,7 @@
 #include "vcl/radio_group.h"
 #include "vcl/rot3d.h"
 #include "vcl/speed_button.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -80,6 +81,6 @@ class TVibration_Hodogram_form : public TForm {
   HodogramDrawing lastDrawing_;
 };
 
-extern TVibration_Hodogram_form* Vibration_Hodogram_form;
+extern WindowOnDemand<TVibration_Hodogram_form> Vibration_Hodogram_form;
 
 }  // namespace tembrix

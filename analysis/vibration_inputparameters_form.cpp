@@ -2,7 +2,8 @@
 
 namespace tembrix {
 
-Tvibration_inputparameters_form* vibration_inputparameters_form = nullptr;
+WindowOnDemand<Tvibration_inputparameters_form> vibration_inputparameters_form(
+    "vibration_inputparameters_form");
 
 Tvibration_inputparameters_form::Tvibration_inputparameters_form() {
   SetCaption("Input Parameters");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/form.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -10,6 +11,6 @@ class Tvibration_inputparameters_form : public TForm {
   Tvibration_inputparameters_form();
 };
 
-extern Tvibration_inputparameters_form* vibration_inputparameters_form;
+extern WindowOnDemand<Tvibration_inputparameters_form> vibration_inputparameters_form;
 
 }  // namespace tembrix

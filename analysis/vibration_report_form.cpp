@@ -11,7 +11,7 @@
 
 namespace tembrix {
 
-Tvibration_report_form* vibration_report_form = nullptr;
+WindowOnDemand<Tvibration_report_form> vibration_report_form("vibration_report_form");
 bool ReportWithEvent = true;
 bool ReportWithFFT = true;
 int32_t ReportPageCount = 0;

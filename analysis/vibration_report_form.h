@@ -24,6 +24,7 @@
 #include "vcl/scroll_box.h"
 #include "vcl/speed_button.h"
 #include "vcl/splitter.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -131,6 +132,6 @@ class Tvibration_report_form : public TForm {
   ReportRun run_;
 };
 
-extern Tvibration_report_form* vibration_report_form;
+extern WindowOnDemand<Tvibration_report_form> vibration_report_form;
 
 }  // namespace tembrix

@@ -7,7 +7,8 @@
 
 namespace tembrix {
 
-Tvibration_reportoptions_form* vibration_reportoptions_form = nullptr;
+WindowOnDemand<Tvibration_reportoptions_form> vibration_reportoptions_form(
+    "vibration_reportoptions_form");
 
 namespace {
 

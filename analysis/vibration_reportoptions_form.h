@@ -20,6 +20,7 @@
 #include "vcl/radio_group.h"
 #include "vcl/speed_button.h"
 #include "vcl/spin_edit.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -115,6 +116,6 @@ class Tvibration_reportoptions_form : public TForm {
   void ChooseFontColour(TSpeedButton& button);
 };
 
-extern Tvibration_reportoptions_form* vibration_reportoptions_form;
+extern WindowOnDemand<Tvibration_reportoptions_form> vibration_reportoptions_form;
 
 }  // namespace tembrix

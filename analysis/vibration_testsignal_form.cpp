@@ -13,7 +13,7 @@
 
 namespace tembrix {
 
-Tvibration_testsignal_form* vibration_testsignal_form = nullptr;
+WindowOnDemand<Tvibration_testsignal_form> vibration_testsignal_form("vibration_testsignal_form");
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "vcl/form.h"
 #include "vcl/labeled_edit.h"
 #include "vcl/radio_group.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -41,6 +42,6 @@ class Tvibration_testsignal_form : public TForm {
   TestSignalParameters ReadParameters() const;
 };
 
-extern Tvibration_testsignal_form* vibration_testsignal_form;
+extern WindowOnDemand<Tvibration_testsignal_form> vibration_testsignal_form;
 
 }  // namespace tembrix

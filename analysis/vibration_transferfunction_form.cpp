@@ -13,7 +13,8 @@
 
 namespace tembrix {
 
-Tvibration_transferfunction_form* vibration_transferfunction_form = nullptr;
+WindowOnDemand<Tvibration_transferfunction_form> vibration_transferfunction_form(
+    "vibration_transferfunction_form");
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "vcl/labeled_edit.h"
 #include "vcl/list_box.h"
 #include "vcl/radio_group.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -67,6 +68,6 @@ class Tvibration_transferfunction_form : public TForm {
   SpectrumBand band_;
 };
 
-extern Tvibration_transferfunction_form* vibration_transferfunction_form;
+extern WindowOnDemand<Tvibration_transferfunction_form> vibration_transferfunction_form;
 
 }  // namespace tembrix

@@ -19,6 +19,7 @@
 #include "vcl/item_row_style.h"
 #include "vcl/message_box.h"
 #include "vcl/small_mark_style.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -36,21 +37,16 @@ void SetUpLook() {
 }
 
 void CreateAllWindows() {
+  // The settings reach the windows made later once the main window has read them.
+  SetWindowMadeHandler(nullptr);
   NAMED(Vibration_Monitoring_Form) = new TVibration_Monitoring_Form;
   SetMainForm(Vibration_Monitoring_Form);
+  // Every run reads the display options, and the main window's lists and fields follow them.
   NAMED(Vibration_Display_Filtering_Form) = new TVibration_Display_Filtering_Form;
   SetMainWindow(NewMainWindowHost(*Vibration_Monitoring_Form, *Vibration_Display_Filtering_Form));
-  NAMED(vibration_report_form) = new Tvibration_report_form;
-  NAMED(vibration_reportoptions_form) = new Tvibration_reportoptions_form;
-  NAMED(vibration_inputparameters_form) = new Tvibration_inputparameters_form;
-  NAMED(Vibration_Hodogram_form) = new TVibration_Hodogram_form;
-  NAMED(vibration_transferfunction_form) = new Tvibration_transferfunction_form;
-  NAMED(Vibration_about_form) = new TVibration_about_form;
-  NAMED(vibration_testsignal_form) = new Tvibration_testsignal_form;
   Vibration_Monitoring_Form->TestSignalGenerator = [] {
     return vibration_testsignal_form->GenerateTestSignal();
   };
-  NAMED(vibration_EigenFrequencyAnalysis_form) = new Tvibration_EigenFrequencyAnalysis_form;
 }
 
 namespace {
@@ -64,15 +60,16 @@ void Destroy(Window*& window) {
 }  // namespace
 
 void DestroyAllWindows() {
-  // In the reverse order of creation, so that no window outlives one created before it.
-  Destroy(vibration_EigenFrequencyAnalysis_form);
-  Destroy(vibration_testsignal_form);
-  Destroy(Vibration_about_form);
-  Destroy(vibration_transferfunction_form);
-  Destroy(Vibration_Hodogram_form);
-  Destroy(vibration_inputparameters_form);
-  Destroy(vibration_reportoptions_form);
-  Destroy(vibration_report_form);
+  // The tool windows first, whichever were made; then the windows made at the start, in the
+  // reverse order of their making.
+  vibration_EigenFrequencyAnalysis_form.Destroy();
+  vibration_testsignal_form.Destroy();
+  Vibration_about_form.Destroy();
+  vibration_transferfunction_form.Destroy();
+  Vibration_Hodogram_form.Destroy();
+  vibration_inputparameters_form.Destroy();
+  vibration_reportoptions_form.Destroy();
+  vibration_report_form.Destroy();
   SetMainWindow(nullptr);
   Destroy(Vibration_Display_Filtering_Form);
   SetMainForm(nullptr);

@@ -1,5 +1,6 @@
-// The program entry: creates the ten windows once, in their fixed order, and runs the message
-// loop until the main window closes.
+// The program entry: creates the main window and the display options, whose values every run
+// reads, and runs the message loop until the main window closes. The tool windows are made when
+// the program first reaches them (vcl/window_on_demand.h).
 #pragma once
 
 namespace tembrix {
@@ -9,9 +10,10 @@ int ProgramMain(int argc, char* argv[]);
 // The program's font and the size of check marks, which the window layouts are made for.
 void SetUpLook();
 
-// Creates the ten windows into their global variables (tests create them without a loop).
+// Creates the main window and the display options into their global variables; the tool windows
+// follow on demand (tests create them without a loop).
 void CreateAllWindows();
-// Destroys them again, in the reverse order, and clears their variables.
+// Destroys every window made, the tool windows first, and clears their variables.
 void DestroyAllWindows();
 
 }  // namespace tembrix

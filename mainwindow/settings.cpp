@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <string_view>
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
@@ -17,6 +18,7 @@
 #include "vcl/core/ini_file.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/user_event.h"
+#include "vcl/window_on_demand.h"
 #include "vcl/window_placement.h"
 
 namespace tembrix {
@@ -152,6 +154,31 @@ void LoadChosenComplianceCurve(const TIniFile& settings, Tvibration_reportoption
   options.ComplianceCurvesChange(&options);
 }
 
+bool IsKeyOf(const SettingsKey& key, const QObject& window) {
+  const std::string_view control = key.control;
+  return control.substr(0, control.find('.')) == window.objectName().toStdString();
+}
+
+// Reads the keys of `window`, or of every window made so far when it is nullptr. The report
+// options list the curve file's names before the stored index is read.
+void ReadWindowKeys(const TIniFile& settings, TForm* window) {
+  Tvibration_reportoptions_form* options =
+      window == nullptr ? vibration_reportoptions_form.IfMade()
+                        : dynamic_cast<Tvibration_reportoptions_form*>(window);
+  if (options != nullptr) ListStoredComplianceCurves(settings, *options);
+  for (const SettingsKey& key : SettingsKeys()) {
+    if (window == nullptr || IsKeyOf(key, *window)) ReadKey(settings, key);
+  }
+  if (options != nullptr) LoadChosenComplianceCurve(settings, *options);
+}
+
+// A window made after the main window read the settings gets its stored values when it is made.
+void LoadMadeWindowSettings(TForm& window) {
+  const std::string path = SettingsFilePath();
+  if (!FileCanBeOpened(path)) return;
+  ReadWindowKeys(TIniFile(path), &window);
+}
+
 void ReadFontSettings(const TIniFile& settings, TFont& font, const std::string& prefix) {
   const std::string name = settings.ReadString(kFontSection, prefix + " name", "");
   if (!name.empty()) font.SetName(name);
@@ -184,6 +211,7 @@ std::string SettingsFilePath() {
 void LoadSettings() {
   SetDefaultSettings();
   ProgramDirectory = LocateProgramDirectory();
+  SetWindowMadeHandler(LoadMadeWindowSettings);
   TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   const std::string path = SettingsFilePath();
   if (!FileCanBeOpened(path)) {
@@ -191,9 +219,7 @@ void LoadSettings() {
     return;
   }
   const TIniFile settings(path);
-  ListStoredComplianceCurves(settings, *vibration_reportoptions_form);
-  for (const SettingsKey& key : SettingsKeys()) ReadKey(settings, key);
-  LoadChosenComplianceCurve(settings, *vibration_reportoptions_form);
+  ReadWindowKeys(settings, nullptr);
   for (const SharedFontKeys& shared : kSharedFontKeys) {
     ReadFontSettings(settings, *shared.font, shared.prefix);
   }

@@ -1,7 +1,8 @@
 // The settings file "vibration_monitoring.fil" in the program directory: the project folder, the
 // data kind and format with their options, the stored options of the dialogs, the window sizes
-// and the six shared fonts. It is read into the controls when the main window is first shown and
-// written back when it closes; nothing else reads or writes it.
+// and the six shared fonts. It is read into the controls when the main window is first shown, into
+// a tool window's when that is made later, and written back when the main window closes; nothing
+// else reads or writes it.
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ inline constexpr const char* kDimensionNotice =
 // as it is; the keys after it are still read. Without a file the folder tree shows the program
 // directory and nothing else changes.
 void LoadSettings();
-// Writes every key from the controls' state, then the fonts. A file that cannot be written is
+// Writes every key of the windows made from the controls' state, then the fonts; the keys of a
+// window never made keep their stored values. A file that cannot be written is
 // reported in the error box; the keys written before stay.
 void SaveSettings();
 

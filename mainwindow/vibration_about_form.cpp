@@ -9,7 +9,7 @@
 
 namespace tembrix {
 
-TVibration_about_form* Vibration_about_form = nullptr;
+WindowOnDemand<TVibration_about_form> Vibration_about_form("Vibration_about_form");
 
 TVibration_about_form::TVibration_about_form() {
   CreateControls();

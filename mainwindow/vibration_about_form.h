@@ -7,6 +7,7 @@
 #include "vcl/group_box.h"
 #include "vcl/image.h"
 #include "vcl/label.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix {
 
@@ -44,6 +45,6 @@ class TVibration_about_form : public TForm {
   void CreateControls();
 };
 
-extern TVibration_about_form* Vibration_about_form;
+extern WindowOnDemand<TVibration_about_form> Vibration_about_form;
 
 }  // namespace tembrix

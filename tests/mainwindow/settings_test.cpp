@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,11 +16,17 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_hodogram_form.h"
+#include "analysis/vibration_inputparameters_form.h"
+#include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "analysis/vibration_testsignal_form.h"
+#include "analysis/vibration_transferfunction_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
 #include "mainwindow/settings_keys.h"
+#include "mainwindow/vibration_about_form.h"
 #include "processing/compliance_curves.h"
 #include "processing/kb_rms.h"
 #include "tests/mainwindow/program_windows.h"
@@ -231,8 +238,19 @@ std::set<std::pair<std::string, std::string>> UnboundKeys() {
   return keys;
 }
 
+// The windows that the program makes when they are first reached.
+void MakeEveryWindow() {
+  for (const QWidget* window : std::initializer_list<QWidget*>{
+           vibration_report_form, vibration_reportoptions_form, vibration_inputparameters_form,
+           Vibration_Hodogram_form, vibration_transferfunction_form, Vibration_about_form,
+           vibration_testsignal_form, vibration_EigenFrequencyAnalysis_form}) {
+    ASSERT_NE(window, nullptr);
+  }
+}
+
 TEST_F(Settings, FirstRunChangesNothingAndClosingWritesEveryKeyInOrder) {
   Start();
+  MakeEveryWindow();
   EXPECT_EQ(form->FolderTree1->Directory(), Home());
   EXPECT_EQ(form->ListBox1->Items().Count(), 0);
   EXPECT_TRUE(messages.Entries().empty());
@@ -263,6 +281,7 @@ TEST_F(Settings, FirstRunChangesNothingAndClosingWritesEveryKeyInOrder) {
 
 // A key whose control is missing from a window that has its controls is a misspelt name.
 TEST_F(Settings, EveryKeyOfABuiltWindowFindsItsControl) {
+  MakeEveryWindow();
   for (const SettingsKey& key : SettingsKeys()) {
     const std::string path = key.control;
     const QWidget* window = FindWindow(path.substr(0, path.find('.')));
@@ -320,6 +339,24 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   EXPECT_EQ(form->YFFTChart->Font().Name(), "Courier");
   Close();
   EXPECT_EQ(ReadSettings(), first);
+}
+
+// A tool window is made when it is first reached: then it gets its stored values, and a session
+// that never reached it keeps them in the file.
+TEST_F(Settings, AWindowMadeLaterGetsItsStoredValuesAndKeepsThemUntilThen) {
+  WriteSettings(
+      "[report options menu]\r\nreport title=Site A\r\n[hodogram menu]\r\nheight=300\r\n");
+  Start();
+  EXPECT_EQ(vibration_reportoptions_form.IfMade(), nullptr);
+  Close();
+  const std::vector<std::string> lines = SettingsLines();
+  for (const char* line : {"report title=Site A", "height=300"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+
+  Restart();
+  EXPECT_EQ(vibration_reportoptions_form->ReportTitle->Text(), "Site A");
+  EXPECT_EQ(Vibration_Hodogram_form->Height(), 300);
 }
 
 TEST_F(Settings, DataKindAndFormatRefillTheFileListOfTheStoredFolder) {
