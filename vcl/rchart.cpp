@@ -1,5 +1,6 @@
 #include "vcl/rchart.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
@@ -80,6 +81,11 @@ TRChart::TRChart(QWidget* parent)
   setNoAntialiasingOnDrag(true);
   Font().OnChange = [this] { update(); };
   connect(this, &QCustomPlot::afterReplot, this, [this] { replotQueued_ = false; });
+  // QCustomPlot queues a replot of every plot it makes. A chart is drawn when its window first
+  // lays it out and shows it; the queued one would draw every chart of the window a second time
+  // before the window's first paint, and the hidden ones for nothing.
+  QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+  mReplotQueued = false;
   connect(this, &QCustomPlot::mousePress, this, [this](QMouseEvent* event) {
     const QPointF at = PixelToChart(event->position().toPoint());
     RunUserEvent([&] {

@@ -490,6 +490,24 @@ TEST_F(RChartTest, AShortenedCaptionKeepsItsValuesInTheTooltip) {
 
 // Requests to draw again are gathered into one replot once the event loop runs; a replot that has
 // run since (as a resize runs one) leaves nothing to do, and a chart out of sight draws when shown.
+TEST_F(RChartTest, AChartIsDrawnOnceWhenItsWindowFirstShows) {
+  TForm window;
+  window.resize(300, 200);
+  TRChart& chart = *new TRChart(&window);
+  chart.SetBounds(0, 0, 300, 200);
+  chart.Line(0, 0, 1, 1);
+  chart.ShowGraf();
+  int replots = 0;
+  QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(replots, 1);
+  const QImage drawn = chart.grab().toImage();
+  const QRect plot = chart.PlotRect();
+  EXPECT_NE(drawn.pixelColor(plot.left(), plot.center().y()), QColor(Qt::white))
+      << "the frame is drawn";
+}
+
 TEST_F(RChartTest, QueuedRequestsReplotOnceWhenInSight) {
   struct Case {
     const char* name;
