@@ -40,6 +40,9 @@ TFolderTree::TFolderTree(QWidget* parent)
   model_->setRootPath(QDir::rootPath());
   setModel(model_);
   setHeaderHidden(true);
+  // Every row is a folder's icon and name: one row's height serves them all, and the tree need
+  // not measure each folder it lists to place its scroll bar.
+  setUniformRowHeights(true);
   // Size, type and date columns say nothing about folders.
   for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
   // A narrow tree scrolls sideways to deep folders rather than eliding every name to "...".
