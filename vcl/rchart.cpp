@@ -78,6 +78,9 @@ TRChart::TRChart(QWidget* parent)
   // worth of memory filled at every replot.
   layer(kOverlayLayer)->setMode(QCPLayer::lmLogical);
   setPlottingHint(QCP::phFastPolylines, true);
+  // Tick labels are drawn as text: the plot's cache of label pictures costs a picture per label
+  // at a window's first paint and cuts off the top of exponents ("10" with a raised "-5").
+  setPlottingHint(QCP::phCacheLabels, false);
   setNoAntialiasingOnDrag(true);
   Font().OnChange = [this] { update(); };
   connect(this, &QCustomPlot::afterReplot, this, [this] { replotQueued_ = false; });
