@@ -1,11 +1,10 @@
 #include "vcl/folder_tree.h"
 
-#include <QAbstractFileIconProvider>
-#include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
+
+#include "vcl/folder_model.h"
 
 namespace tembrix {
 
@@ -15,46 +14,25 @@ std::string WithFinalSlash(const QString& path) {
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
-
-// The model learns every entry of a folder it opens and asks for each one's icon and type, which
-// for a file means reading it to tell its kind: a folder of thousands of records would be read at
-// every start. The tree shows folders only, so files get neither.
-class FolderIconProvider : public QAbstractFileIconProvider {
- public:
-  using QAbstractFileIconProvider::icon;
-  QIcon icon(const QFileInfo& info) const override {
-    return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
-  }
-  QString type(const QFileInfo& info) const override {
-    return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
-  }
-};
 }  // namespace
 
 TFolderTree::TFolderTree(QWidget* parent)
-    : QTreeView(ChildParent(parent)), TControl(this), model_(new QFileSystemModel(this)) {
-  // One for every tree: the models keep it until the program ends.
-  static FolderIconProvider folderIcons;
-  model_->setIconProvider(&folderIcons);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-  model_->setRootPath(QDir::rootPath());
+    : QTreeView(ChildParent(parent)), TControl(this), model_(new FolderModel(this)) {
   setModel(model_);
   setHeaderHidden(true);
   // Every row is a folder's icon and name: one row's height serves them all, and the tree need
   // not measure each folder it lists to place its scroll bar.
   setUniformRowHeights(true);
-  // Size, type and date columns say nothing about folders.
-  for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
   // A narrow tree scrolls sideways to deep folders rather than eliding every name to "...".
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // The names of the chosen folder's parents arrive after it is chosen, and widen the column.
+  // The column takes the width of the chosen folder's name once the tree has laid its rows out.
   connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ShowChosenName(); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (selectingFromCode_ || !current.isValid()) return;
-            directory_ = WithFinalSlash(model_->filePath(current));
+            directory_ = WithFinalSlash(model_->PathOf(current));
             RunUserEvent([this] { Fire(OnChange, this); });
           });
   connect(this, &QTreeView::doubleClicked, this,
@@ -80,13 +58,14 @@ bool TFolderTree::Select(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
   if (path.empty() || !info.isDir()) return false;
   const QString absolute = info.canonicalFilePath();
-  const QModelIndex index = model_->index(absolute);
+  const QModelIndex index = model_->IndexOf(absolute);
   if (!index.isValid()) return false;
   for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) expand(up);
   // The directory is known before the model reports the change, so handlers read the new one.
   directory_ = WithFinalSlash(absolute);
   setCurrentIndex(index);
-  scrollTo(index);
+  // In the middle, where the scroll bar that a long name brings does not cover it.
+  scrollTo(index, QAbstractItemView::PositionAtCenter);
   ShowChosenName();
   return true;
 }

@@ -7,9 +7,9 @@
 
 #include "vcl/control.h"
 
-class QFileSystemModel;
-
 namespace tembrix {
+
+class FolderModel;
 
 class TFolderTree : public QTreeView, public TControl {
  public:
@@ -33,7 +33,7 @@ class TFolderTree : public QTreeView, public TControl {
   // sight whole.
   void ShowChosenName();
 
-  QFileSystemModel* model_;
+  FolderModel* model_;
   std::string directory_;
   bool selectingFromCode_ = false;
 };
