@@ -159,9 +159,6 @@ class TRChart : public QCustomPlot, public TControl {
   TRChartItem NewItem(TRChartItemKind kind) const;
   bool ExtendsOpenPolyline() const;
 
-  std::unique_ptr<TRScale> scaleX_;
-  std::unique_ptr<TRScale> scaleY_;
-  std::unique_ptr<RChartPlotter> plotter_;
   std::string caption_;
   TCaptionAlignment captionAlignment_ = TCaptionAlignment::taRightJustify;
   int captionPosY_ = 16;
@@ -185,6 +182,11 @@ class TRChart : public QCustomPlot, public TControl {
 
   QPoint zoomDragStart_;
   QCPRange zoomDragX_, zoomDragY_;
+
+  // Last: the scales and the plotter reach back into the chart while they are made.
+  std::unique_ptr<TRScale> scaleX_;
+  std::unique_ptr<TRScale> scaleY_;
+  std::unique_ptr<RChartPlotter> plotter_;
 };
 
 }  // namespace tembrix
