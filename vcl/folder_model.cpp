@@ -87,14 +87,15 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
   const Folder& folder = FolderAt(index);
   if (role == Qt::DisplayRole || role == Qt::EditRole) return folder.name;
   if (role != Qt::DecorationRole) return {};
-  // The icons come from the desktop's theme, looked up at the first folder drawn.
-  const bool root = folder.parent == top_.get();
-  QIcon& icon = root ? driveIcon_ : folderIcon_;
-  if (icon.isNull()) {
-    icon = QAbstractFileIconProvider().icon(root ? QAbstractFileIconProvider::Drive
-                                                 : QAbstractFileIconProvider::Folder);
+  // The icons come from the desktop's theme, which may have none, looked up at the first folder
+  // drawn.
+  if (!iconsLookedUp_) {
+    const QAbstractFileIconProvider icons;
+    driveIcon_ = icons.icon(QAbstractFileIconProvider::Drive);
+    folderIcon_ = icons.icon(QAbstractFileIconProvider::Folder);
+    iconsLookedUp_ = true;
   }
-  return icon;
+  return folder.parent == top_.get() ? driveIcon_ : folderIcon_;
 }
 
 // Until a folder is listed it may hold subfolders, as a file manager shows it.

@@ -50,6 +50,7 @@ class FolderModel : public QAbstractItemModel {
   std::unique_ptr<Folder> top_;  // above the root folder, which is its one subfolder
   QFileSystemWatcher watcher_;
   QCollator order_;
+  mutable bool iconsLookedUp_ = false;
   mutable QIcon folderIcon_;
   mutable QIcon driveIcon_;
 };
