@@ -87,7 +87,11 @@ void TFont::SetStyle(const TFontStyles& style) {
 }
 
 void TFont::Assign(const TFont& other) {
-  if (&other == this) return;
+  // As the setters do, a font that stays as it is tells no one: its charts are not drawn again.
+  if (name_ == other.name_ && size_ == other.size_ && color_ == other.color_ &&
+      style_ == other.style_) {
+    return;
+  }
   name_ = other.name_;
   size_ = other.size_;
   color_ = other.color_;

@@ -75,7 +75,7 @@ class TFont {
   QFont ToQFont() const;
   QColor QtColor() const { return ToQColor(color_); }
 
-  // Set by the font's owner; runs after every change.
+  // Set by the font's owner; runs after every change, not when a value is set to what it is.
   std::function<void()> OnChange;
 
  private:
