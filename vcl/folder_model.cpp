@@ -40,7 +40,8 @@ FolderModel::FolderModel(QObject* parent)
   top_->subfolders.push_back(std::move(root));
   top_->listed = true;
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-    if (Folder* folder = ListedFolder(path)) Relist(*folder);
+    Folder* folder = FolderOnPath(path, false);
+    if (folder != nullptr && folder->listed) Relist(*folder);
   });
 }
 
@@ -48,15 +49,8 @@ FolderModel::~FolderModel() = default;
 
 QModelIndex FolderModel::IndexOf(const QString& path) {
   if (!path.startsWith(QDir::rootPath())) return {};
-  Folder* folder = top_->subfolders.front().get();
-  for (const QString& name : path.split(u'/', Qt::SkipEmptyParts)) {
-    if (!folder->listed) List(*folder);
-    const auto next = std::find_if(folder->subfolders.begin(), folder->subfolders.end(),
-                                   [&name](const auto& sub) { return sub->name == name; });
-    if (next == folder->subfolders.end()) return {};
-    folder = next->get();
-  }
-  return IndexOfFolder(*folder);
+  const Folder* folder = FolderOnPath(path, true);
+  return folder != nullptr ? IndexOfFolder(*folder) : QModelIndex();
 }
 
 QString FolderModel::PathOf(const QModelIndex& index) const {
@@ -119,15 +113,16 @@ QModelIndex FolderModel::IndexOfFolder(const Folder& folder) const {
   return createIndex(folder.row, 0, const_cast<Folder*>(&folder));
 }
 
-FolderModel::Folder* FolderModel::ListedFolder(const QString& path) const {
+FolderModel::Folder* FolderModel::FolderOnPath(const QString& path, bool listOnTheWay) {
   Folder* folder = top_->subfolders.front().get();
   for (const QString& name : path.split(u'/', Qt::SkipEmptyParts)) {
+    if (listOnTheWay && !folder->listed) List(*folder);
     const auto next = std::find_if(folder->subfolders.begin(), folder->subfolders.end(),
                                    [&name](const auto& sub) { return sub->name == name; });
     if (next == folder->subfolders.end()) return nullptr;
     folder = next->get();
   }
-  return folder->listed ? folder : nullptr;
+  return folder;
 }
 
 std::unique_ptr<FolderModel::Folder> FolderModel::NewFolder(Folder& parent, const QString& name) {

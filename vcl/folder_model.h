@@ -38,8 +38,9 @@ class FolderModel : public QAbstractItemModel {
 
   Folder& FolderAt(const QModelIndex& index) const;
   QModelIndex IndexOfFolder(const Folder& folder) const;
-  // The listed folder at `path`; nullptr when it is not in the tree.
-  Folder* ListedFolder(const QString& path) const;
+  // The folder at `path`, listing the folders on the way when `listOnTheWay`; nullptr when it is
+  // not in the tree.
+  Folder* FolderOnPath(const QString& path, bool listOnTheWay);
   static std::unique_ptr<Folder> NewFolder(Folder& parent, const QString& name);
   void List(Folder& folder);
   // Brings a listed folder's subfolders in line with the file system, keeping those that stay.
