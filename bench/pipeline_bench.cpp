@@ -1,14 +1,18 @@
 // One processing run of the main window's pipeline on a long three-component record, with the
 // bench's steps and with every option on, and the KB and RMS evaluations alone at two record
-// lengths. Targets, in the same run as BM_RealFFT: BM_Pipeline3x1M at most 40 and
-// BM_PipelineEveryOption3x1M at most 60 times BM_RealFFT/1048576; BM_KB and BM_RMS at 2^20 at
-// most 2.3 times their time at 2^19 (the running sums are linear in the record length).
+// lengths. Targets: BM_Pipeline3x1M at most 40 and BM_PipelineEveryOption3x1M at most 50 times
+// RealFFT of 2^20 samples, timed in the same iterations (the counter "xRealFFT"); BM_KB and
+// BM_RMS at 2^20 at most 2.3 times their time at 2^19 (the running sums are linear in the record
+// length).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
+#include "bench/stopwatch.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "processing/kb_rms.h"
@@ -64,14 +68,39 @@ TraceResultsOptions EveryResult() {
   return options;
 }
 
+// The yardstick of the pipeline: RealFFT of 2^20 samples with the copy of its input, as
+// BM_RealFFT/1048576 times it, kept apart from the record's arrays.
+class RealFFTYardstick {
+ public:
+  RealFFTYardstick() : input_(kLength), data_(kLength + 1) {
+    for (int i = 0; i < kLength; ++i) input_[i] = static_cast<float>(std::sin(0.013 * i));
+  }
+  double Seconds() {
+    const Stopwatch time;
+    std::copy(input_.begin(), input_.end(), data_.begin() + 1);
+    RealFFT(data_, kLength, 1);
+    benchmark::DoNotOptimize(data_.data());
+    return time.Seconds();
+  }
+
+ private:
+  static constexpr int kLength = 1 << 20;
+  std::vector<float> input_;
+  std::vector<float> data_;
+};
+
 // Runs the processing steps on the record as read, everyResult adding what the report's options
-// ask for; the copy that restores the record is not timed.
+// ask for; the copy that restores the record is not timed. Each run is followed by the yardstick,
+// so that both see the same load of the machine (the counter "xRealFFT").
 void RunPipeline(benchmark::State& state, bool everyResult) {
   LoadRecord(1000000);
   const TSingleDynArray x = XTrace.TraceDataSingle;
   const TSingleDynArray y = YTrace.TraceDataSingle;
   const TSingleDynArray z = ZTrace.TraceDataSingle;
   const CalibrationFactors factors = CalibrationFactorsFromTexts("1.25", "1.25", "0.8");
+  RealFFTYardstick yardstick;
+  double pipelineSeconds = 0.0;
+  double fftSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();  // every run starts from the data as read
     XTrace.TraceDataSingle = x;
@@ -79,6 +108,7 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     ZTrace.TraceDataSingle = z;
     ClearRunResults();
     state.ResumeTiming();
+    const Stopwatch pipelineTime;
     ComputeDataRange(DataKind::kWave, false);
     ScaleByCalibrationFactors(DataKind::kWave, factors);
     RemoveOffset();
@@ -104,7 +134,11 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     benchmark::DoNotOptimize(KBFMaxima);
     benchmark::DoNotOptimize(RMSMaxima);
     benchmark::DoNotOptimize(BandMaxima);
+    pipelineSeconds += pipelineTime.Seconds();
+    // A few transforms, as one alone is short against the pipeline's swings on a busy machine.
+    for (int i = 0; i < 4; ++i) fftSeconds += yardstick.Seconds() / 4;
   }
+  state.counters["xRealFFT"] = pipelineSeconds / fftSeconds;
 }
 
 void BM_Pipeline3x1M(benchmark::State& state) { RunPipeline(state, false); }
