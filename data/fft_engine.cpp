@@ -72,12 +72,55 @@ void Radix4Step(float* z, const float* from, size_t q, const TwiddleChunk& chunk
   }
 }
 
+// Eight lanes of the passes' order from the four values at `first` and the four at `second`, and
+// back: lanes 0, 1, 4, 5 are the first's, 2, 3, 6, 7 the second's.
+inline Lanes<8> LoadPairedLanes(const float* first, const float* second) {
+  using Floats = Lanes<8>::Values;
+  Floats a, b;
+  std::memcpy(&a, first, sizeof a);
+  std::memcpy(&b, second, sizeof b);
+  return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
+          __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
+}
+inline void StorePairedLanes(float* first, float* second, const Lanes<8>& v) {
+  const auto a = __builtin_shufflevector(v.re, v.im, 0, 8, 1, 9, 4, 12, 5, 13);
+  const auto b = __builtin_shufflevector(v.re, v.im, 2, 10, 3, 11, 6, 14, 7, 15);
+  std::memcpy(first, &a, sizeof a);
+  std::memcpy(second, &b, sizeof b);
+}
+
+// The step of length 16 with eight lanes: each butterfly covers four values, so two neighbouring
+// blocks share one, their twiddles read once for the whole array.
+template <int Sign>
+void Radix4StepsOfSixteen(float* z, const float* from, size_t count) {
+  const PowerLanes<4> w = QuarterTwiddles::FinePowers<4>(TwiddlesFor(16).FinePowersTable(), 0);
+  const auto paired = [](const Lanes<4>& v) {
+    return Lanes<8>{__builtin_shufflevector(v.re, v.re, 0, 1, 0, 1, 2, 3, 2, 3),
+                    __builtin_shufflevector(v.im, v.im, 0, 1, 0, 1, 2, 3, 2, 3)};
+  };
+  const Lanes<8> w1 = paired(Oriented<Sign>(w.first));
+  const Lanes<8> w2 = paired(Oriented<Sign>(w.second));
+  const Lanes<8> w3 = paired(Oriented<Sign>(w.third));
+  for (size_t block = 0; block < count; block += 32) {
+    const float* const in = from + 2 * block;
+    float* const out = z + 2 * block;
+    Lanes<8> va = LoadPairedLanes(in, in + 32), vb = LoadPairedLanes(in + 8, in + 40);
+    Lanes<8> vc = LoadPairedLanes(in + 16, in + 48), vd = LoadPairedLanes(in + 24, in + 56);
+    Butterfly<Sign>(va, vb, vc, vd);
+    StorePairedLanes(out, out + 32, va);
+    StorePairedLanes(out + 8, out + 40, vb * w2);
+    StorePairedLanes(out + 16, out + 48, vc * w1);
+    StorePairedLanes(out + 24, out + 56, vd * w3);
+  }
+}
+
 // One step of length `length` (at least 16) on every block of it in z[0 .. count), read from
 // from[0 .. count).
 template <size_t W, int Sign>
 void Radix4Steps(float* z, const float* from, size_t count, size_t length) {
   const size_t q = length / 4;
   if constexpr (W > 4) {
+    if (length == 16 && count % 32 == 0) return Radix4StepsOfSixteen<Sign>(z, from, count);
     if (q < W) return Radix4Steps<4, Sign>(z, from, count, length);
   }
   TwiddlesFor(length).ForEachChunk(q, [&](const TwiddleChunk& chunk, auto scaled) {
