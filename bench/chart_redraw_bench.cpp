@@ -81,7 +81,7 @@ void BM_RedrawCharts(benchmark::State& state) {
     state.PauseTiming();
     pipelineRecord.Restore();
     state.ResumeTiming();
-    const Stopwatch pipelineTime;
+    const ThreadTimeStopwatch pipelineTime;
     PipelineRecord::Run(false);
     pipelineSeconds += pipelineTime.Seconds();
     // Each redraw follows a processing run that changed the samples; no result of the last
@@ -93,7 +93,7 @@ void BM_RedrawCharts(benchmark::State& state) {
       trace->TraceDataSingle[1] = first;
     }
     state.ResumeTiming();
-    const Stopwatch redrawTime;
+    const ThreadTimeStopwatch redrawTime;
     redraw();
     redrawSeconds += redrawTime.Seconds();
   }

@@ -2,8 +2,9 @@
 // the same run, planned both ways: ESTIMATE (no trial runs) and MEASURE (the fastest of timed
 // trial runs, which is what a program that plans once and transforms often would use).
 // Target: RealFFT takes at most 1.5 times as long as FFTW planned with MEASURE at 2^10 to 2^22,
-// read from BM_RealFFTAgainstFftwMeasure, which times both in turn in the same iterations (the
-// counter "xFftwMeasure") so that a machine busy with other work slows both alike.
+// read from BM_RealFFTAgainstFftwMeasure, which times both in turn in the same iterations in the
+// thread's processor time (the counter "xFftwMeasure"), so that a machine busy with other work
+// slows both alike.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -86,7 +87,7 @@ void BM_RealFFTAgainstFftwMeasure(benchmark::State& state) {
   double ownSeconds = 0.0;
   double fftwSeconds = 0.0;
   for (auto _ : state) {
-    const tembrix::Stopwatch ownTime;
+    const tembrix::ThreadTimeStopwatch ownTime;
     for (int b = 0; b < batch; ++b) {
       std::copy(input.begin() + kCopyShift, input.end(), data.begin() + 1);
       tembrix::RealFFT(data, n, 1);
@@ -94,7 +95,7 @@ void BM_RealFFTAgainstFftwMeasure(benchmark::State& state) {
       benchmark::ClobberMemory();
     }
     ownSeconds += ownTime.Seconds();
-    const tembrix::Stopwatch fftwTime;
+    const tembrix::ThreadTimeStopwatch fftwTime;
     for (int b = 0; b < batch; ++b) {
       fftwf_execute(plan);
       benchmark::DoNotOptimize(out);

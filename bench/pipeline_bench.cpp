@@ -29,7 +29,7 @@ class RealFFTYardstick {
     for (int i = 0; i < kLength; ++i) input_[i] = static_cast<float>(std::sin(0.013 * i));
   }
   double Seconds() {
-    const Stopwatch time;
+    const ThreadTimeStopwatch time;
     std::copy(input_.begin(), input_.end(), data_.begin() + 1);
     RealFFT(data_, kLength, 1);
     benchmark::DoNotOptimize(data_.data());
@@ -53,7 +53,7 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     state.PauseTiming();  // every run starts from the data as read
     record.Restore();
     state.ResumeTiming();
-    const Stopwatch pipelineTime;
+    const ThreadTimeStopwatch pipelineTime;
     PipelineRecord::Run(everyResult);
     pipelineSeconds += pipelineTime.Seconds();
     // A few transforms, as one alone is short against the pipeline's swings on a busy machine.
