@@ -495,8 +495,10 @@ void RealForward(const float* in, float* out, size_t n) {
 }
 
 void RealInverse(float* x, size_t n) {
-  RealInverseUnordered(x, n);
-  ReorderInverse(x, n);
+  // Not the two parts in turn: the ordered transform reorders in the pass of its last steps.
+  const Kernels& kernels = ChosenKernels();
+  kernels.split(x, n);
+  kernels.transform(x, x, n / 2, -1, true);
 }
 
 void RealInverseUnordered(float* x, size_t n) {
