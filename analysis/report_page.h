@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,20 @@ inline constexpr const char* kLogoFileName = "logo.jpg";
 inline constexpr const char* kLogoErrorMessage =
     "picture could not be loaded - please check format";
 
+// The logo file as it was when it was decoded, and what came of it.
+struct DecodedLogo {
+  bool decoded = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+  QImage picture;  // null when the file could not be decoded
+  std::string error;
+};
+
 // What one report run shares between its pages: a logo that cannot be loaded is reported once
-// per run, not once per page.
+// per run, not once per page, and the logo file is decoded once while it is unchanged.
 struct ReportRun {
   bool logoErrorShown = false;
+  DecodedLogo logo;
 };
 
 // The logo as a page shows it: the picture and where it goes; empty when there is none.
@@ -46,8 +58,10 @@ struct ReportPageRequest {
   bool withFFT = false;
   bool batch = false;  // GenerateBatchReport down: the page number is pageIndex
   int pageIndex = 1;
-  // The name of the record the page shows.
+  // The name of the file whose header the page shows.
   std::string fileName;
+  // The files of a joined record, in the order they were read; empty for one file.
+  std::vector<std::string> joinedFiles;
   // The logo, loaded before the page is laid out: text and charts keep out of its room.
   PageLogo logo;
   // Transfer-function page: the dialog's two file lists, each with its heading as item 0.
