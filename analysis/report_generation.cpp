@@ -168,6 +168,9 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = MainWindow().TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
+  // A joined record carries the header of the file read last: the page names that file.
+  const std::vector<std::string>& joined = MainWindow().JoinedRecordNames();
+  const bool join = joined.size() > 1;
   return {
       .options = options,
       .geometry = geometry,
@@ -176,7 +179,8 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .withFFT = ReportWithFFT,
       .batch = report.GenerateBatchReport->Down(),
       .pageIndex = ReportPageIndex,
-      .fileName = MainWindow().LoadedRecordName(),
+      .fileName = join ? joined.back() : MainWindow().LoadedRecordName(),
+      .joinedFiles = join ? joined : std::vector<std::string>{},
       .logo = {},
       .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
       .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
@@ -347,17 +351,20 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const Report
   try {
     if (batch) {
       const std::vector<int> pages = BatchPageFiles();
+      // The pages are numbered as the sheets come out of the printer: a file without a page
+      // leaves no gap.
+      int sheet = 0;
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
         // A file that does not load was reported by the load; a page of it would show no record.
         if (!MainWindow().ShowListedFile(PrintAllButton, pages[n - 1])) continue;
         startPage();
         ReportPageIndex = static_cast<int32_t>(n);
-        PrintCurrentPage(options);
+        PrintCurrentPage(options, ++sheet);
       }
     } else {
       startPage();
-      PrintCurrentPage(options);
+      PrintCurrentPage(options, ReportPageIndex);
     }
   } catch (...) {
     // A job that cannot be finished is given up, so that no half job stays open; the pages an
@@ -384,7 +391,7 @@ void Tvibration_report_form::BeginJob(const ReportChoices& options, bool autoRun
   printer.BeginDoc();
 }
 
-void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
+void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options, int sheet) {
   const ReportPageChoice choice = CurrentPageChoice(*this, options);
   const PrinterPageMetrics metrics = GetPrinterPageMetrics();
   const ReportPrintLayout layout = PrintReportLayout(choice, metrics);
@@ -396,6 +403,7 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
                                            .leftMargin = layout.leftMargin,
                                            .verticalUnit = layout.verticalUnit});
   request.printing = true;
+  request.pageIndex = sheet;
   request.chartScale = enlargement.fonts;
   request.printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX);
   request.summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr;

@@ -147,6 +147,9 @@ class PageComposer {
     s_.SetBold(false);
     s_.TextOut(valueX, y, FittedText(page_.fileName, g_.width - g_.rightMargin - valueX));
     File(Title() + c_.SummaryCaption + page_.fileName);
+    for (const std::string& joined : page_.joinedFiles) {
+      File(PadRight(c_.filename, kCaptionWidth) + joined);
+    }
     if (!page_.landscape) {
       Row(xr_, y + lh_, c_.Device, page_.headerDeviceName);
       Row(xr_, y + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo);

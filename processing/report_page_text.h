@@ -69,7 +69,8 @@ struct ReportPageContent {
   bool velocityDimension = true;
   bool partRange = false;
   // The measurement.
-  std::string fileName;
+  std::string fileName;                  // the file whose header the page shows
+  std::vector<std::string> joinedFiles;  // every file of a joined record; empty for one file
   bool peakData = false;
   int channelGroup = 0;  // the group shown (2 to 8), 0 for the first
   std::string headerDate, headerTime, headerLocation, headerClient, headerCompany, headerObserver,

@@ -175,6 +175,28 @@ TEST_F(ReportTruthTest, ThePageNamesTheRecordWhoseDataItShows) {
   EXPECT_EQ(form->LoadedRecordName(), form->SelectedListItem());
 }
 
+TEST_F(ReportTruthTest, AJoinedRecordsPageNamesTheFileOfItsHeaderAndTheSummaryEveryFile) {
+  WriteRecord("a-client.seg2", 1.0, "Alpha");
+  WriteRecord("b-other.seg2", 4.0, "Beta");
+  OpenProject();
+  Load("a-client.seg2");
+  form->MultiSelectData->SetChecked(true);
+  form->ListBox1->SetSelected(ListIndex("a-client.seg2"), true);
+  form->ListBox1->SetSelected(ListIndex("b-other.seg2"), true);
+  form->Report->UserClick();
+  ASSERT_TRUE(report->Visible());
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  // The header is the file read last: its name stands over it.
+  EXPECT_TRUE(lines.at(0).ends_with(" for file b-other.seg2")) << lines.at(0);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 3),
+            (std::vector<std::string>{"File Name:               a-client.seg2",
+                                      "File Name:               b-other.seg2"}));
+  EXPECT_EQ(LineStartingWith(lines, "Client:"), "Client:                  Beta");
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("b-other.seg2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("a-client.seg2"), std::string::npos) << text;
+}
+
 TEST_F(ReportTruthTest, AFileThatFailedToLoadGetsNoPage) {
   WriteRecord("a.seg2", 1.0, "ACME");
   std::ofstream(Path("broken.seg2"), std::ios::binary) << "no record";

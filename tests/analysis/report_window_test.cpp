@@ -248,6 +248,10 @@ TEST_F(ReportWindowTest, BatchFileThatDoesNotLoadIsReportedAndGetsNoPage) {
   const std::string second = PdfText(pdf, 2);
   EXPECT_NE(second.find("c.seg2"), std::string::npos) << second;
   EXPECT_EQ(second.find("b.seg2"), std::string::npos) << second;
+  // The sheets are numbered as they come out: the file without a page leaves no gap.
+  EXPECT_NE(PdfText(pdf, 1).find("page 1"), std::string::npos);
+  EXPECT_NE(second.find("page 2"), std::string::npos) << second;
+  EXPECT_EQ(second.find("page 3"), std::string::npos) << second;
 }
 
 }  // namespace
