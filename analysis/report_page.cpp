@@ -115,10 +115,7 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.printDate =
       QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   page.pageNumber = PageNumber(request);
-  if (!page.transferFunctionPage && !request.logo.picture.isNull()) {
-    const QRect& logo = request.logo.place;
-    page.logo = {logo.left(), logo.top(), logo.width(), logo.height()};
-  }
+  page.textOffsets = request.textOffsets;
   if (request.printing && request.printerDpi > 0) {
     page.dateTimeGap = static_cast<int>(
         Round(page.dateTimeGap * request.printerDpi / (kScreenPixelsPerInch * ScreenScale)));
@@ -179,6 +176,25 @@ PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run) {
   const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
   logo.place = QRect(left, 0, w, h);
   return logo;
+}
+
+ReportPageBoxes LayOutPage(TCanvas& canvas, ReportPageRequest& request,
+                           const ReportCaptions& captions, ReportPageFrame frame) {
+  const ReportPageContent page = CurrentPage(request, captions);
+  const bool logo = !page.transferFunctionPage && !request.logo.picture.isNull();
+  const QRect& place = request.logo.place;
+  frame.logo =
+      logo ? PageArea{place.left(), place.top(), place.width(), place.height()} : PageArea{};
+  CanvasSurface surface(canvas);
+  const PageTextAreas measured = MeasureReportPageText(surface, page);
+  const ReportPageBoxes boxes = LayOutReportPage(frame, measured);
+  request.textOffsets = TextOffsets(measured, boxes.text);
+  if (logo) {
+    request.logo.place =
+        QRect(boxes.logo.left, boxes.logo.top, boxes.logo.width, boxes.logo.height);
+    if (boxes.logo.Empty()) request.logo.picture = QImage();
+  }
+  return boxes;
 }
 
 ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,

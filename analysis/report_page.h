@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,8 @@ struct ReportPageRequest {
   std::vector<std::string> joinedFiles;
   // The logo, loaded before the page is laid out: text and charts keep out of its room.
   PageLogo logo;
+  // Each block of text moved to its box of the page's layout.
+  std::array<PageOffset, kPageTextBlocks> textOffsets{};
   // Transfer-function page: the dialog's two file lists, each with its heading as item 0.
   std::vector<std::string> groundFiles;
   std::vector<std::string> structureFiles;
@@ -79,6 +82,12 @@ struct ReportPageResult {
 // The logo the report options ask for, at its size and in its corner of the page `request`
 // describes; empty when they ask for none, or when it cannot be loaded (reported once per run).
 PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run);
+
+// Lays out the page `request` describes in `frame` (its compliance chart and charts where they
+// are wanted), with its text measured in the canvas's font (the report header font): the logo,
+// drawn smaller when the rest would not fit, and the text's offsets go into `request`.
+ReportPageBoxes LayOutPage(TCanvas& canvas, ReportPageRequest& request,
+                           const ReportCaptions& captions, ReportPageFrame frame);
 
 // Draws the page's text in the canvas's font (the report header font) and the request's logo.
 ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,
