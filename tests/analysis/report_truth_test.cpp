@@ -126,6 +126,25 @@ TEST_F(ReportTruthTest, EveryCaptionOfTheLanguageFileReachesPaper) {
   EXPECT_EQ(LineStartingWith(lines, "Gerät"), "Gerät:" + std::string(19, ' '));
 }
 
+TEST_F(ReportTruthTest, GreekAndCyrillicCaptionsReachPaper) {
+  std::ofstream(home_.filePath("report_language.fil").toStdString(), std::ios::binary)
+      << "[Report]\r\ntime in s=χρόνος σε s\r\nfrequency in Hz=συχνότητα σε Hz\r\n"
+         "component=συνιστώσα\r\nspectrum=φάσμα\r\nDate:=\"Дата: \"\r\n"
+         "Client:=\"Клиент: \"\r\n";
+  vibration_reportoptions_form->ReadReportLanguageFile->SetChecked(true);
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  const std::string text = PdfText(pdf);
+  for (const char* caption :
+       {"χρόνος σε s", "συχνότητα σε Hz", "X-συνιστώσα", "Z-φάσμα", "Дата:", "Клиент:"}) {
+    EXPECT_NE(text.find(caption), std::string::npos) << caption << text;
+  }
+  EXPECT_EQ(LineStartingWith(lines, "Клиент"), "Клиент:" + std::string(18, ' ') + "ACME");
+}
+
 TEST_F(ReportTruthTest, ValuesTickedAfterTheLoadAreComputedForThePage) {
   WriteRecord("a.seg2", 1.0, "ACME");
   OpenProject();
