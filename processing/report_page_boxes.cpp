@@ -53,20 +53,21 @@ PageArea BesideOrBelowOthers(PageArea box, const std::vector<PageArea>& placed, 
   return box;
 }
 
-// The logo at `percent` of its size, in its corner.
+// The logo at `percent` of its size, in its corner: a logo in the right corner ends at the page's
+// right edge, one in the left corner begins at 0.
 PageArea ShrunkLogo(const PageArea& logo, int percent) {
   if (logo.Empty() || percent <= 0) return {};
   PageArea shrunk = logo;
   shrunk.width = logo.width * percent / 100;
   shrunk.height = logo.height * percent / 100;
-  if (logo.left > 0) shrunk.left = logo.Right() - shrunk.width;
+  if (logo.left != 0) shrunk.left = logo.Right() - shrunk.width;
   return shrunk;
 }
 
 // The title centred beside the logo when it fits there, else centred below it.
 PageArea TitleClearOfLogo(PageArea title, const PageArea& logo, int pageWidth, int gap) {
   if (!title.Intersects(logo)) return title;
-  const bool logoRight = logo.left > 0;
+  const bool logoRight = logo.left != 0;
   const int freeLeft = logoRight ? 0 : logo.Right() + gap;
   const int freeRight = logoRight ? logo.left - gap : pageWidth;
   if (title.width <= freeRight - freeLeft) {

@@ -52,7 +52,8 @@ std::vector<Box> Boxes(const ReportPageBoxes& boxes) {
 }
 
 TEST(ReportPageBoxes, NoTwoBoxesMeetAndAllLieOnTheSheetForEveryPageAndLogo) {
-  const PageArea logoPicture{0, 0, 200, 80};
+  // At 300 % wider than a portrait page.
+  const PageArea logoPicture{0, 0, 300, 100};
   for (const PageKind kind :
        {PageKind::kEvent, PageKind::kFFT, PageKind::kBoth, PageKind::kPeakData}) {
     for (const bool landscape : {false, true}) {
