@@ -65,14 +65,14 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, FrequencySp
 // short one), so that one long name does not push the values out of sight: the whole name is in
 // its tooltip and in the copied table. The second column takes the width of the first
 // ("date/time") or of the third ("dom.frequ."), and the three time columns that of the column
-// before them, or more where their own values need it.
+// before them; a column whose own values need more keeps that.
 void SetColumnWidths(TReportListView& list, const FileOverviewMode& mode) {
   for (int c = 1; c < list.ColumnCount(); ++c) {
     list.resizeColumnToContents(c);
     list.SetColumnWidth(c, std::min(kValueColumnDesignWidth, list.ColumnWidth(c)));
   }
   list.resizeColumnToContents(kFileNameColumn);
-  if (!mode.dateTime) list.SetColumnWidth(1, list.ColumnWidth(2));
+  if (!mode.dateTime) list.SetColumnWidth(1, std::max(list.ColumnWidth(1), list.ColumnWidth(2)));
   if (mode.maxTimes) {
     // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".
     const int beforeTimes = (mode.dateTime ? 3 : 2) + 8;

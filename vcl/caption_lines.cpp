@@ -16,7 +16,8 @@ QStringList CaptionLines(const QFontMetrics& metrics, const QString& caption, in
     const bool last = lines.size() + 1 == maxLines;
     // On the last line the ellipsis needs room as well, unless this part ends the caption.
     const QString measured = last && i + 1 < parts.size() ? joined + kLeftOut : joined;
-    if (line.isEmpty() || metrics.horizontalAdvance(measured) <= room) {
+    // Measured as the chart measures a line it shortens.
+    if (line.isEmpty() || metrics.elidedText(measured, Qt::ElideRight, room) == measured) {
       line = joined;
       continue;
     }

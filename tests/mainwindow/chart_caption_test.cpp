@@ -27,9 +27,10 @@ TEST_F(ChartCaption, EveryValueStaysWholeAtTheDesignSize) {
     // The lines hold the caption whole, broken only between two values.
     EXPECT_EQ(lines.join(" - "), caption);
     const QFontMetrics metrics(chart->Font().ToQFont());
+    // Each line is drawn as it is, not shortened.
     for (const QString& line : lines) {
-      EXPECT_LE(metrics.horizontalAdvance(line), chart->Width() - chart->MarginRight())
-          << line.toStdString();
+      EXPECT_EQ(metrics.elidedText(line, Qt::ElideRight, chart->Width() - chart->MarginRight()),
+                line);
     }
   }
   // All four values make the time series' caption too wide for one line: its plot gives way.

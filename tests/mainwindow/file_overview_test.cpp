@@ -201,7 +201,7 @@ TEST_F(FileOverview, ALongNameLeavesEveryColumnOnScreenAndStaysWholeInTipAndCopy
   form->SetBounds(0, 0, 1198, 605);
   struct Case {
     int dateTimeItem;
-    int sameAsSecond;  // the column whose width the second one takes
+    int sameAsSecond;  // the column whose width the second one takes (at least, for the date)
     int beforeTimes;   // the column whose width the three time columns take at least
   };
   TReportListView& list = *form->FilesOverviewList;
@@ -217,7 +217,12 @@ TEST_F(FileOverview, ALongNameLeavesEveryColumnOnScreenAndStaysWholeInTipAndCopy
     EXPECT_LE(right, list.maximumViewportSize().width());
     // Short names and the values are shown whole.
     EXPECT_GE(list.ColumnWidth(0), list.fontMetrics().horizontalAdvance("nodate.seg2"));
-    EXPECT_EQ(list.ColumnWidth(1), list.ColumnWidth(c.sameAsSecond));
+    if (c.sameAsSecond == 0) {
+      EXPECT_EQ(list.ColumnWidth(1), list.ColumnWidth(0));
+    } else {
+      EXPECT_GE(list.ColumnWidth(1), list.ColumnWidth(c.sameAsSecond));
+      EXPECT_GE(list.ColumnWidth(1), list.fontMetrics().horizontalAdvance("10.04.2023"));
+    }
     for (int time = c.beforeTimes + 1; time <= c.beforeTimes + 3; ++time) {
       EXPECT_GE(list.ColumnWidth(time), list.ColumnWidth(c.beforeTimes)) << time;
       EXPECT_GE(list.ColumnWidth(time), list.fontMetrics().horizontalAdvance("0.0000")) << time;

@@ -11,7 +11,12 @@ TEST(CaptionLines, BreaksBetweenValuesAndLeavesOutWholeValuesOnly) {
   const QFontMetrics metrics(QFont("Tahoma", 8));
   const QString caption =
       "X-component vmax: 0.0010 mm/s - ZC: 55.6 Hz - KBFMax: 0.0004 - RMSmax: 0.0003";
-  const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+  // The least room in which the chart draws `text` unshortened.
+  const auto width = [&metrics](const QString& text) {
+    int room = metrics.horizontalAdvance(text);
+    while (metrics.elidedText(text, Qt::ElideRight, room) != text) ++room;
+    return room;
+  };
   struct Case {
     const char* what;
     int room;
