@@ -443,7 +443,8 @@ bool TRChart::DrawCaptions(QPainter& painter) {
     const QString caption = QString::fromStdString(caption_);
     const QStringList lines = tembrix::CaptionLines(metrics, caption, CaptionRoom(), 2);
     shortened = lines.back().endsWith(QChar(0x2026));
-    int top = plot.top() - captionPosY_ - (static_cast<int>(lines.size()) - 1) * metrics.height();
+    // The first line where a one-line caption stands; the plot gave way for the lines below it.
+    int top = margins_.top() - captionPosY_;
     for (const QString& line : lines) {
       // A value wider than the whole room still keeps its start in sight.
       const QString text = FittedCaption(metrics, line, CaptionRoom());
