@@ -10,6 +10,25 @@ void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int 
   form->Font().SetHeight(11);
 }
 
+TScrollBox* ScrollContents(TForm* form) {
+  const QObjectList children = form->children();
+  auto* box = new TScrollBox(form);
+  box->setFrameShape(QFrame::NoFrame);
+  box->HorzScrollBar().SetRange(form->ClientWidth());
+  box->VertScrollBar().SetRange(form->ClientHeight());
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow()) continue;
+    const bool hidden = widget->isHidden();
+    const QRect bounds = widget->geometry();
+    widget->setParent(&box->Page());
+    widget->setGeometry(bounds);
+    widget->setVisible(!hidden);
+  }
+  box->SetAlign(TAlign::alClient);
+  return box;
+}
+
 TGroupBox* GroupBox(QWidget* parent, const std::string& caption) {
   auto* group = new TGroupBox(parent);
   group->SetCaption(caption);

@@ -14,12 +14,18 @@
 #include "vcl/label.h"
 #include "vcl/labeled_edit.h"
 #include "vcl/radio_group.h"
+#include "vcl/scroll_box.h"
 #include "vcl/spin_edit.h"
 
 namespace tembrix::layout {
 
 // A window at its design client size with its caption and the font its controls inherit.
 void DesignWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight);
+
+// Moves the controls made so far on `form` onto a page of the window's design client size that
+// scrolls when the window is smaller (a screen lower or narrower than the design), and returns
+// the scroll box. Controls keep their positions on the page.
+TScrollBox* ScrollContents(TForm* form);
 
 template <typename Control>
 Control* Place(Control* control, int left, int top, int width, int height) {

@@ -83,6 +83,8 @@ void TVibration_Display_Filtering_Form::CreateControls() {
   CreateAnalyseGroup();
   CreatePeakDataGroup();
   CreateDisplayOptions();
+  // 655 pixels is more than a small screen leaves.
+  layout::ScrollContents(this);
 }
 
 void TVibration_Display_Filtering_Form::CreateTimeSeriesColumn() {

@@ -6,6 +6,7 @@
 #include "forms/layout_helpers.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/chart_layout.h"
 #include "processing/header_layout.h"
 #include "vcl/control_names.h"
 #include "vcl/standard_glyph.h"
@@ -339,7 +340,7 @@ void TVibration_Monitoring_Form::CreateCharts() {
 }
 
 void TVibration_Monitoring_Form::CreateFilesOverview() {
-  NAMED(FilesOverviewPanel) = AlignedPanel(WorkingPanel, TAlign::alTop, 200);
+  NAMED(FilesOverviewPanel) = AlignedPanel(WorkingPanel, TAlign::alTop, kFileOverviewHeight);
   TPanel* options = AlignedPanel(FilesOverviewPanel, TAlign::alLeft, 96);
   NAMED(CopyFilesOverviewToClipboard) =
       Place(PictureButton(options, QStyle::SP_FileDialogDetailedView, 2,

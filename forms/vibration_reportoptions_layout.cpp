@@ -67,6 +67,7 @@ void Tvibration_reportoptions_form::CreateControls() {
   CreateLogoGroup();
   CreateComplianceGroup();
   CreateDinGroup();
+  layout::ScrollContents(this);
 }
 
 void Tvibration_reportoptions_form::CreateReportColumn() {

@@ -1,5 +1,6 @@
 // The file overview: every file of the file list loaded and processed in turn, one table row of
 // its values each, without drawing; the charts are drawn once, for the file shown at the end.
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -24,7 +25,8 @@ namespace {
 // Names of the groups 2 to 6 carry their number; the seventh and eighth group's do not.
 constexpr int kGroupsWithSuffix = 5;
 constexpr int kFileNameColumn = 0;
-constexpr int kNameColumnDesignWidth = 120;
+// Room for a short name such as "event-12.seg2".
+constexpr int kLeastNameColumnWidth = 80;
 constexpr int kValueColumnDesignWidth = 75;
 
 // The values of the record just loaded and processed, for its row: the largest value of each
@@ -58,21 +60,36 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, FrequencySp
   return values;
 }
 
-// Every column at its design width, except that names are never cut; the second column takes the
-// width of the first ("date/time") or of the third ("dom.frequ."), and the three time columns
-// that of the column before them.
+// Every value column as wide as its caption and values need, at most its design width; the name
+// column takes the room the others leave (never more than its longest name, never less than a
+// short one), so that one long name does not push the values out of sight: the whole name is in
+// its tooltip and in the copied table. The second column takes the width of the first
+// ("date/time") or of the third ("dom.frequ."), and the three time columns that of the column
+// before them; a column whose own values need more keeps that.
 void SetColumnWidths(TReportListView& list, const FileOverviewMode& mode) {
-  for (int c = 0; c < list.ColumnCount(); ++c) list.SetColumnWidth(c, kValueColumnDesignWidth);
-  list.resizeColumnToContents(kFileNameColumn);
-  list.SetColumnWidth(kFileNameColumn,
-                      std::max(kNameColumnDesignWidth, list.ColumnWidth(kFileNameColumn)));
-  list.SetColumnWidth(1, list.ColumnWidth(mode.dateTime ? 0 : 2));
-  if (!mode.maxTimes) return;
-  // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".
-  const int beforeTimes = (mode.dateTime ? 3 : 2) + 8;
-  for (int c = beforeTimes + 1; c <= beforeTimes + 3; ++c) {
-    list.SetColumnWidth(c, list.ColumnWidth(beforeTimes));
+  for (int c = 1; c < list.ColumnCount(); ++c) {
+    list.resizeColumnToContents(c);
+    list.SetColumnWidth(c, std::min(kValueColumnDesignWidth, list.ColumnWidth(c)));
   }
+  list.resizeColumnToContents(kFileNameColumn);
+  if (!mode.dateTime) list.SetColumnWidth(1, std::max(list.ColumnWidth(1), list.ColumnWidth(2)));
+  if (mode.maxTimes) {
+    // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".
+    const int beforeTimes = (mode.dateTime ? 3 : 2) + 8;
+    for (int c = beforeTimes + 1; c <= beforeTimes + 3; ++c) {
+      list.SetColumnWidth(c, std::max(list.ColumnWidth(c), list.ColumnWidth(beforeTimes)));
+    }
+  }
+  // "date/time" is as wide as the name: the two share the room.
+  const int sharing = mode.dateTime ? 2 : 1;
+  int others = 0;
+  for (int c = sharing; c < list.ColumnCount(); ++c) others += list.ColumnWidth(c);
+  // The viewport is laid out only once the table is shown; a vertical scroll bar may take its part.
+  const int viewport =
+      list.maximumViewportSize().width() - list.verticalScrollBar()->sizeHint().width();
+  const int room = std::max(kLeastNameColumnWidth, (viewport - others) / sharing);
+  list.SetColumnWidth(kFileNameColumn, std::min(room, list.ColumnWidth(kFileNameColumn)));
+  if (mode.dateTime) list.SetColumnWidth(1, list.ColumnWidth(0));
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ void TVibration_Monitoring_Form::FormResize(QObject*) {
   buttons.z = ZComponent->Down();
   buttons.vectorSum = VectorSum->Down();
   buttons.aux = AuxComponent->Down() && AuxComponent->Visible();
-  int topOffset = InfoPanel->Height();
-  if (FilesOverviewPanel->Visible()) topOffset += FilesOverviewPanel->Height();
-
-  const auto places =
-      LayOutCharts(buttons, WorkingPanel->Width(), WorkingPanel->Height(), topOffset);
+  const WorkingAreaLayout layout =
+      LayOutWorkingArea(buttons, WorkingPanel->Width(), WorkingPanel->Height(), InfoPanel->Height(),
+                        FilesOverviewPanel->Visible());
+  if (FilesOverviewPanel->Visible()) FilesOverviewPanel->SetHeight(layout.overviewHeight);
+  const auto& places = layout.charts;
   for (const ChartDescription& description : kCharts) {
     const ChartPlace& place = places[description.slot];
     TRChart* chart = Chart(description.slot);

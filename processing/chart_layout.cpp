@@ -62,4 +62,20 @@ std::array<ChartPlace, kChartCount> LayOutCharts(const ChartAreaButtons& buttons
   return places;
 }
 
+WorkingAreaLayout LayOutWorkingArea(const ChartAreaButtons& buttons, int panelWidth,
+                                    int panelHeight, int headerHeight, bool overviewShown) {
+  WorkingAreaLayout layout;
+  layout.overviewHeight = overviewShown ? kFileOverviewHeight : 0;
+  layout.charts =
+      LayOutCharts(buttons, panelWidth, panelHeight, headerHeight + layout.overviewHeight);
+  if (!overviewShown) return layout;
+  const bool readable = std::all_of(
+      layout.charts.begin(), layout.charts.end(),
+      [](const ChartPlace& p) { return !p.visible || p.height >= kLeastReadableChartHeight; });
+  if (readable) return layout;
+  layout.overviewHeight = std::max(kFileOverviewHeight, panelHeight - headerHeight);
+  for (ChartPlace& place : layout.charts) place.visible = false;
+  return layout;
+}
+
 }  // namespace tembrix

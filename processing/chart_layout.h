@@ -31,4 +31,19 @@ struct ChartPlace {
 std::array<ChartPlace, kChartCount> LayOutCharts(const ChartAreaButtons& buttons, int panelWidth,
                                                  int panelHeight, int topOffset);
 
+// The file overview's height as the window is designed.
+inline constexpr int kFileOverviewHeight = 200;
+// A chart lower than this shows no more than one tick on its axis.
+inline constexpr int kLeastReadableChartHeight = 110;
+
+// The working area below the header panel: with the file overview shown, the overview keeps its
+// design height while every chart stays readable below it; otherwise it takes the whole area and
+// the charts are hidden until it closes.
+struct WorkingAreaLayout {
+  std::array<ChartPlace, kChartCount> charts;
+  int overviewHeight = 0;
+};
+WorkingAreaLayout LayOutWorkingArea(const ChartAreaButtons& buttons, int panelWidth,
+                                    int panelHeight, int headerHeight, bool overviewShown);
+
 }  // namespace tembrix

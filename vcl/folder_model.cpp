@@ -80,6 +80,8 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const Folder& folder = FolderAt(index);
   if (role == Qt::DisplayRole || role == Qt::EditRole) return folder.name;
+  // A narrow tree cuts names; the pointer reads the whole path.
+  if (role == Qt::ToolTipRole) return PathOf(index);
   if (role != Qt::DecorationRole) return {};
   // The icons come from the desktop's theme, which may have none, looked up at the first folder
   // drawn.

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "vcl/folder_model.h"
 
@@ -73,11 +74,16 @@ bool TFolderTree::Select(const std::string& path) {
 void TFolderTree::ShowChosenName() {
   const QModelIndex chosen = currentIndex();
   if (!chosen.isValid()) return;
-  const QRect name = visualRect(chosen);
-  const int viewWidth = viewport()->width();
-  if (name.left() >= 0 && name.right() < viewWidth) return;
-  // The chosen name's icon at the left edge; its parents scroll out of sight to the left.
-  horizontalScrollBar()->setValue(horizontalScrollBar()->value() + name.left());
+  QScrollBar& bar = *horizontalScrollBar();
+  // The cell reaches to the widest name of the column; the chosen name ends where its own text
+  // does.
+  const QRect cell = visualRect(chosen);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int nameEnd = cell.left() + itemDelegateForIndex(chosen)->sizeHint(option, chosen).width();
+  const int start = bar.value() + cell.left();
+  const int needed = bar.value() + nameEnd - viewport()->width();
+  bar.setValue(std::clamp(needed, 0, std::max(0, start)));
 }
 
 }  // namespace tembrix

@@ -29,8 +29,9 @@ class TFolderTree : public QTreeView, public TControl {
 
  private:
   bool Select(const std::string& path);
-  // Scrolls sideways until the chosen folder's name starts at the left edge, when it is not in
-  // sight whole.
+  // Scrolls sideways only as far as the chosen folder's name needs to be read whole, and never
+  // past its start: the other names stay readable from their start as far as the tree's width
+  // allows.
   void ShowChosenName();
 
   FolderModel* model_;

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "vcl/application.h"
+#include "vcl/window_placement.h"
 
 namespace tembrix {
 
@@ -19,10 +20,13 @@ void TForm::SetVisible(bool visible) {
     activateWindow();
     return;
   }
+  // A window opens within reach on the screen, also with the geometry its show handler gives it.
+  FitToScreen(*this);
   showingFromCode_ = true;
   TControl::SetVisible(true);
   showingFromCode_ = false;
   Fire(OnShow, this);
+  FitToScreen(*this);
 }
 
 void TForm::Close() {

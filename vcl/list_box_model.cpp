@@ -13,7 +13,8 @@ int ListBoxModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
-  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  // A name cut by a narrow list reads whole under the pointer.
+  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
   return QString::fromStdString(Text(index.row()));
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vcl/caption_lines.h"
 #include "vcl/clipboard.h"
 #include "vcl/printer.h"
 #include "vcl/rchart_plotter.h"
@@ -82,7 +83,10 @@ TRChart::TRChart(QWidget* parent)
   // at a window's first paint and cuts off the top of exponents ("10" with a raised "-5").
   setPlottingHint(QCP::phCacheLabels, false);
   setNoAntialiasingOnDrag(true);
-  Font().OnChange = [this] { update(); };
+  Font().OnChange = [this] {
+    ApplyMargins();
+    update();
+  };
   connect(this, &QCustomPlot::afterReplot, this, [this] { replotQueued_ = false; });
   // QCustomPlot queues a replot of every plot it makes. A chart is drawn when its window first
   // lays it out and shows it; the queued one would draw every chart of the window a second time
@@ -109,6 +113,7 @@ TRChart::~TRChart() = default;
 
 void TRChart::SetCaption(const std::string& caption) {
   caption_ = caption;
+  ApplyMargins();
   update();
 }
 
@@ -142,7 +147,20 @@ void TRChart::SetMarginBottom(int pixels) {
   ApplyMargins();
 }
 
-QRect TRChart::PlotRect() const { return rect().marginsRemoved(margins_); }
+QRect TRChart::PlotRect() const { return rect().marginsRemoved(axisRect()->margins()); }
+
+int TRChart::CaptionRoom() const {
+  // From the plot's end the caption is aligned to, to the chart's far edge.
+  if (captionAlignment_ == TCaptionAlignment::taRightJustify) return width() - margins_.right();
+  if (captionAlignment_ == TCaptionAlignment::taLeftJustify) return width() - margins_.left();
+  return width();
+}
+
+QStringList TRChart::CaptionLines() {
+  if (caption_.empty()) return {};
+  return tembrix::CaptionLines(QFontMetrics(Font().ToQFont()), QString::fromStdString(caption_),
+                               CaptionRoom(), 2);
+}
 
 void TRChart::SetGridStyle(TGridStyle style) {
   gridStyle_ = style;
@@ -389,6 +407,11 @@ void TRChart::mouseMoveEvent(QMouseEvent* event) {
   QCustomPlot::mouseMoveEvent(event);
 }
 
+void TRChart::resizeEvent(QResizeEvent* event) {
+  ApplyMargins();
+  QCustomPlot::resizeEvent(event);
+}
+
 void TRChart::ScaleChanged() { QueueReplot(); }
 
 void TRChart::QueueReplot() {
@@ -417,17 +440,20 @@ bool TRChart::DrawCaptions(QPainter& painter) {
   };
   if (!caption_.empty()) {
     const QFontMetrics metrics(Font().ToQFont(), painter.device());
-    // The room between the plot's end the caption is aligned to and the chart's far edge.
-    int room = width();
-    if (captionAlignment_ == TCaptionAlignment::taRightJustify) room = plot.right() + 1;
-    if (captionAlignment_ == TCaptionAlignment::taLeftJustify) room = width() - plot.left();
     const QString caption = QString::fromStdString(caption_);
-    const QString text = FittedCaption(metrics, caption, room);
-    shortened = text != caption;
-    drawText(Font(),
-             CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1,
-                        plot.top() - captionPosY_),
-             text);
+    const QStringList lines = tembrix::CaptionLines(metrics, caption, CaptionRoom(), 2);
+    shortened = lines.back().endsWith(QChar(0x2026));
+    // The first line where a one-line caption stands; the plot gave way for the lines below it.
+    int top = margins_.top() - captionPosY_;
+    for (const QString& line : lines) {
+      // A value wider than the whole room still keeps its start in sight.
+      const QString text = FittedCaption(metrics, line, CaptionRoom());
+      shortened = shortened || text != line;
+      drawText(Font(),
+               CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1, top),
+               text);
+      top += metrics.height();
+    }
   }
   if (!scaleX_->Caption().empty()) {
     const QString text = QString::fromStdString(scaleX_->Caption());
@@ -451,7 +477,9 @@ bool TRChart::DrawCaptions(QPainter& painter) {
 }
 
 void TRChart::ApplyMargins() {
-  axisRect()->setMargins(margins_);
+  const int lines = static_cast<int>(std::max<qsizetype>(1, CaptionLines().size()));
+  const int extra = (lines - 1) * QFontMetrics(Font().ToQFont()).height();
+  axisRect()->setMargins(margins_ + QMargins(0, extra, 0, 0));
   ScaleChanged();
 }
 

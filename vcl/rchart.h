@@ -67,8 +67,10 @@ class TRChart : public QCustomPlot, public TControl {
   void SetMarginTop(int pixels);
   void SetMarginRight(int pixels);
   void SetMarginBottom(int pixels);
-  // The plot area in control pixels.
+  // The plot area in control pixels; a caption of two lines takes one line's height from its top.
   QRect PlotRect() const;
+  // The caption as the chart shows it at its present width.
+  QStringList CaptionLines();
 
   TGridStyle GridStyle() const { return gridStyle_; }
   void SetGridStyle(TGridStyle style);
@@ -143,6 +145,7 @@ class TRChart : public QCustomPlot, public TControl {
   void draw(QCPPainter* painter) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class TRScale;
@@ -156,6 +159,7 @@ class TRChart : public QCustomPlot, public TControl {
   // Returns whether the chart's caption had to be shortened to fit.
   bool DrawCaptions(QPainter& painter);
   void ApplyMargins();
+  int CaptionRoom() const;
   TRChartItem NewItem(TRChartItemKind kind) const;
   bool ExtendsOpenPolyline() const;
 

@@ -67,6 +67,7 @@ void TReportListView::SetWholeCell(int column, int row, const std::string& text)
   CheckListIndex(column, columnCount());
   CheckListIndex(row, RowCount());
   topLevelItem(row)->setText(column, QString::fromStdString(text));
+  topLevelItem(row)->setToolTip(column, QString::fromStdString(text));
 }
 
 bool TReportListView::RowSelected(int row) const {

@@ -36,7 +36,8 @@ class TReportListView : public QTreeWidget, public TControl {
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
-  // A text that must stay whole to be found again, such as a file name: never cut.
+  // A text that must stay whole to be found again, such as a file name: never cut, and whole in
+  // the cell's tooltip too, for a column narrower than the text.
   void SetWholeCell(int column, int row, const std::string& text);
 
   bool RowSelected(int row) const;

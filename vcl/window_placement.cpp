@@ -31,6 +31,31 @@ int MoveInto(int start, int length, int screenStart, int screenLength) {
   return std::max(screenStart, std::min(start, screenStart + screenLength - length));
 }
 
+QList<QRect> WorkingAreas() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.push_back(screen->availableGeometry());
+  }
+  return screens;
+}
+
+const QRect* ScreenOf(const QRect& window, const QList<QRect>& screens) {
+  const QRect* best = nullptr;
+  long long bestShared = 0;
+  long long nearestDistance = std::numeric_limits<long long>::max();
+  for (const QRect& screen : screens) {
+    const QRect shared = window.intersected(screen);
+    const long long area = shared.isEmpty() ? 0 : 1LL * shared.width() * shared.height();
+    const long long distance = Distance(window, screen);
+    if (area > bestShared || (bestShared == 0 && distance < nearestDistance)) {
+      best = &screen;
+      bestShared = area;
+      nearestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 QRect PlaceOnScreens(const QRect& window, const QList<QRect>& screens, const QSize& minimum) {
@@ -51,19 +76,38 @@ QRect PlaceOnScreens(const QRect& window, const QList<QRect>& screens, const QSi
   return placed;
 }
 
+QRect FitOnScreen(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
+                  const QSize& minimum) {
+  QRect framed = window.marginsAdded(frame);
+  framed.setSize(framed.size().expandedTo(minimum.grownBy(frame)));
+  const QRect* screen = ScreenOf(framed, screens);
+  if (screen == nullptr) return framed.marginsRemoved(frame);
+  framed.setSize(framed.size().boundedTo(screen->size()).expandedTo(minimum.grownBy(frame)));
+  framed.moveTo(MoveInto(framed.left(), framed.width(), screen->left(), screen->width()),
+                MoveInto(framed.top(), framed.height(), screen->top(), screen->height()));
+  return framed.marginsRemoved(frame);
+}
+
 QSize UsableMinimumSize(const TForm& form) {
   return form.minimumSize().expandedTo(kSmallestUsableWindow);
 }
 
 void KeepOnScreen(TForm& form) {
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    screens.push_back(screen->availableGeometry());
-  }
-  const QRect placed = PlaceOnScreens(form.geometry(), screens, UsableMinimumSize(form));
+  const QRect placed = PlaceOnScreens(form.geometry(), WorkingAreas(), UsableMinimumSize(form));
   if (placed != form.geometry()) {
     form.SetBounds(placed.left(), placed.top(), placed.width(), placed.height());
   }
+}
+
+void FitToScreen(TForm& form) {
+  // The frame is known once the window system has framed the window; before that none is counted.
+  const QRect client = form.geometry();
+  const QRect frame = form.frameGeometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QRect fitted = FitOnScreen(client, margins, WorkingAreas(), UsableMinimumSize(form));
+  if (fitted != client)
+    form.SetBounds(fitted.left(), fitted.top(), fitted.width(), fitted.height());
 }
 
 }  // namespace tembrix

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -22,5 +23,16 @@ QSize UsableMinimumSize(const TForm& form);
 
 // PlaceOnScreens for `form` as it stands, on the available area of the system's screens.
 void KeepOnScreen(TForm& form);
+
+// `window` (its client area; `frame` the window frame around it) fitted into the screen of
+// `screens` that holds most of it, or the nearest: never larger than that screen's area unless
+// `minimum` is, and moved only as far as needed to lie on it whole. A window may not open out of
+// reach, nor with controls past the screen's edge.
+QRect FitOnScreen(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
+                  const QSize& minimum);
+
+// FitOnScreen for `form` as it stands, on the working area of the system's screens (what panels
+// and task bars leave free). Applied whenever a window is shown.
+void FitToScreen(TForm& form);
 
 }  // namespace tembrix

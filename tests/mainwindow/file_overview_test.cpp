@@ -42,6 +42,8 @@ class FileOverview : public testing::Seg2ProjectTest {
     WriteSeg2("nodate.seg2", {Tone(512, 50, 1.0), Tone(512, 50, 1.0), Tone(512, 50, 1.0)}, 0.001,
               {"ACQUISITION_TIME 08:00:00"});
     OpenProject();
+    // A desktop's window, where the charts stay readable below the overview.
+    form->SetBounds(0, 0, 1400, 1000);
     messages.Clear();
   }
   std::vector<std::string> Captions() const {
@@ -192,33 +194,62 @@ TEST_F(FileOverview, BuildShowsTheHourglassUntilItEnds) {
   EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
 }
 
-TEST_F(FileOverview, ColumnsKeepTheirWidthsWhateverTheyHold) {
-  WriteSeg2("a rather long file name that no design width holds.seg2",
-            {Tone(512, 5, 1.0), Tone(512, 5, 1.0), Tone(512, 5, 1.0)});
+TEST_F(FileOverview, ALongNameLeavesEveryColumnOnScreenAndStaysWholeInTipAndCopy) {
+  const std::string longName = std::string(95, 'n') + ".seg2";
+  WriteSeg2(longName, {Tone(512, 5, 1.0), Tone(512, 5, 1.0), Tone(512, 5, 1.0)});
   OpenProject();
+  form->SetBounds(0, 0, 1198, 605);
   struct Case {
     int dateTimeItem;
-    int sameAsSecond;  // the column whose width the second one takes
-    int beforeTimes;   // the column whose width the three time columns take
+    int sameAsSecond;  // the column whose width the second one takes (at least, for the date)
+    int beforeTimes;   // the column whose width the three time columns take at least
   };
-  const TReportListView& list = *form->FilesOverviewList;
+  TReportListView& list = *form->FilesOverviewList;
   form->FilesOverView->UserClick();
   form->FileOverviewMaxTimes->UserClick();
+  const int longRow = ListIndex(longName);
   for (const Case& c : {Case{0, 0, 11}, Case{1, 2, 10}}) {
     SCOPED_TRACE(c.dateTimeItem);
     form->FileOverviewCheck->UserClickItem(c.dateTimeItem);
-    // Names are never cut; the values' columns keep their design width.
-    for (int row = 0; row < list.RowCount(); ++row) {
-      EXPECT_GE(list.ColumnWidth(0),
-                list.fontMetrics().horizontalAdvance(QString::fromStdString(list.Cell(0, row))));
-    }
     ASSERT_EQ(list.ColumnCount(), c.beforeTimes + 4);
-    EXPECT_EQ(list.ColumnWidth(1), list.ColumnWidth(c.sameAsSecond));
-    EXPECT_EQ(list.ColumnWidth(5), list.ColumnWidth(c.beforeTimes));
-    for (int time = c.beforeTimes + 1; time <= c.beforeTimes + 3; ++time) {
-      EXPECT_EQ(list.ColumnWidth(time), list.ColumnWidth(c.beforeTimes)) << time;
+    int right = 0;
+    for (int column = 0; column < list.ColumnCount(); ++column) right += list.ColumnWidth(column);
+    EXPECT_LE(right, list.maximumViewportSize().width());
+    // Short names and the values are shown whole.
+    EXPECT_GE(list.ColumnWidth(0), list.fontMetrics().horizontalAdvance("nodate.seg2"));
+    if (c.sameAsSecond == 0) {
+      EXPECT_EQ(list.ColumnWidth(1), list.ColumnWidth(0));
+    } else {
+      EXPECT_GE(list.ColumnWidth(1), list.ColumnWidth(c.sameAsSecond));
+      EXPECT_GE(list.ColumnWidth(1), list.fontMetrics().horizontalAdvance("10.04.2023"));
     }
+    for (int time = c.beforeTimes + 1; time <= c.beforeTimes + 3; ++time) {
+      EXPECT_GE(list.ColumnWidth(time), list.ColumnWidth(c.beforeTimes)) << time;
+      EXPECT_GE(list.ColumnWidth(time), list.fontMetrics().horizontalAdvance("0.0000")) << time;
+    }
+    EXPECT_EQ(list.topLevelItem(longRow)->toolTip(0).toStdString(), longName);
   }
+  form->CopyFilesOverviewToClipboard->UserClick();
+  EXPECT_NE(ClipboardText().find("\n" + longName + "\t"), std::string::npos);
+}
+
+TEST_F(FileOverview, ChartsTooLowToReadMakeWayForTheOverviewUntilItCloses) {
+  form->SetBounds(0, 0, 1198, 605);
+  form->FilesOverView->UserClick();
+  EXPECT_FALSE(form->XComponentChart->Visible());
+  EXPECT_FALSE(form->XFFTChart->Visible());
+  EXPECT_EQ(form->FilesOverviewPanel->Height(),
+            form->WorkingPanel->Height() - form->InfoPanel->Height());
+  form->FilesOverView->UserClick();
+  EXPECT_TRUE(form->XComponentChart->Visible());
+  EXPECT_TRUE(form->XFFTChart->Visible());
+  // At a desktop's size the overview keeps its height and the charts their rows below it.
+  form->SetBounds(0, 0, 1400, 1000);
+  form->FilesOverView->UserClick();
+  EXPECT_TRUE(form->XComponentChart->Visible());
+  EXPECT_GE(form->XComponentChart->Height(), 110);
+  EXPECT_LT(form->FilesOverviewPanel->Height(),
+            form->WorkingPanel->Height() - form->InfoPanel->Height());
 }
 
 TEST_F(FileOverview, RowDoubleClickLoadsItsFile) {

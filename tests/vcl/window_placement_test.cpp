@@ -49,6 +49,38 @@ TEST(WindowPlacement, KeepsAReachableGeometryAndMovesALostOneOntoTheNearestScree
   }
 }
 
+TEST(WindowPlacement, AShownWindowFitsTheWorkingAreaOfItsScreen) {
+  // A small laptop screen with a panel at its top, and a large monitor to its right.
+  const QRect small(0, 28, 1024, 572);
+  const QRect large(1024, 0, 1920, 1080);
+  const QMargins frame(4, 24, 4, 4);
+  struct Case {
+    const char* what;
+    QRect window;
+    QMargins frame;
+    QList<QRect> screens;
+    QRect fitted;
+  };
+  const Case cases[] = {
+      {"fits as it is", {100, 100, 800, 400}, {}, {small}, {100, 100, 800, 400}},
+      {"the design size, larger than the screen", {0, 0, 1198, 605}, {}, {small}, small},
+      {"a dialog taller than the screen", {200, 50, 603, 655}, {}, {small}, {200, 28, 603, 572}},
+      {"with its frame", {0, 0, 1198, 605}, frame, {small}, {4, 52, 1016, 544}},
+      {"partly past the right edge", {500, 100, 600, 450}, {}, {small}, {424, 100, 600, 450}},
+      {"mostly on the large monitor",
+       {1500, 900, 800, 600},
+       {},
+       {small, large},
+       {1500, 480, 800, 600}},
+      {"far off every screen", {9000, 50, 500, 450}, {}, {small, large}, {2444, 50, 500, 450}},
+      {"never below its minimum", {0, 0, 900, 700}, {}, {{0, 0, 400, 300}}, {0, 0, 500, 400}},
+      {"no screen known", {3000, 1500, 600, 500}, {}, {}, {3000, 1500, 600, 500}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitOnScreen(c.window, c.frame, c.screens, {500, 400}), c.fitted) << c.what;
+  }
+}
+
 TEST(WindowPlacement, AWindowWithoutAMinimumStaysLargeEnoughToGrab) {
   TForm form;
   const QSize usable = UsableMinimumSize(form);
