@@ -167,7 +167,9 @@ class CaptionValuesDuringReport {
 ReportPageRequest PageRequest(const Tvibration_report_form& report, const ReportChoices& options,
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = MainWindow().TransferFunctionModeOn();
-  const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
+  // The tool's files only in its mode, which its window opened: a report never makes the tool.
+  const Tvibration_transferfunction_form* tool =
+      transferFunction ? vibration_transferfunction_form.IfMade() : nullptr;
   return {
       .options = options,
       .geometry = geometry,
@@ -178,8 +180,8 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .pageIndex = ReportPageIndex,
       .fileName = MainWindow().LoadedRecordName(),
       .logo = {},
-      .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
-      .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
+      .groundFiles = tool != nullptr ? tool->GroundFileList() : std::vector<std::string>{},
+      .structureFiles = tool != nullptr ? tool->StructureFileList() : std::vector<std::string>{},
       .summaryFile = nullptr};
 }
 

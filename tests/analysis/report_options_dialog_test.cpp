@@ -21,7 +21,7 @@ class ReportOptionsDialog : public ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    options = vibration_reportoptions_form;
+    options = &*vibration_reportoptions_form;
     ProgramDirectory = scratch.File("");
   }
   void SetLines(const std::vector<std::string>& texts) {
