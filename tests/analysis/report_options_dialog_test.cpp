@@ -144,6 +144,23 @@ TEST_F(ReportOptionsDialog, LineThatDoesNotParseTakesNothingAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(scratch.File(kComplianceCurveFileName)));
 }
 
+// A curve the file holds with a value no float holds is refused in a box naming its line, and
+// draws nothing; the pick itself goes on.
+TEST_F(ReportOptionsDialog, ACurveWithAValueNoFloatHoldsIsRefusedWithItsLine) {
+  const std::string path = scratch.File(kComplianceCurveFileName);
+  ASSERT_TRUE(AppendComplianceCurve(path, "old", BuiltInComplianceCurve()));
+  std::string text = ScratchDirectory::Read(path);
+  text.replace(text.find("    3.00"), 8, "     INF");
+  scratch.Write(kComplianceCurveFileName, text);
+  options->ReadComplianceCurves(true, "");
+  options->ComplianceCurves->UserSelect(1);
+  EXPECT_EQ(
+      MessageTexts(),
+      std::vector<std::string>{"'INF' is not a valid floating point value.\n" + path + "\nline 4"});
+  EXPECT_EQ(ComplianceTable[0].Count, 0);
+  EXPECT_EQ(Lines(), std::vector<std::string>(5, ""));
+}
+
 TEST_F(ReportOptionsDialog, UnwritableCurveFileIsReportedAndAddsNoName) {
   std::filesystem::create_directory(scratch.File(kComplianceCurveFileName));
   messages.EnterNext("lost");
