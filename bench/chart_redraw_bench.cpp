@@ -1,6 +1,7 @@
 // Redrawing the main window's nine charts for a processed record of a million samples: ShowData
-// for every chart, each then painted offscreen. Target, in the same run: BM_RedrawCharts costs
-// less than BM_Pipeline3x1M, the processing that precedes every redraw.
+// for every chart, each then painted offscreen. Target: the redraw costs less than the pipeline
+// of BM_Pipeline3x1M, the processing that precedes every redraw, which each iteration runs and
+// times before it (the counter "xPipeline").
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
@@ -8,6 +9,8 @@
 #include <numbers>
 
 #include "bench/bench_windows.h"
+#include "bench/pipeline_record.h"
+#include "bench/stopwatch.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -70,19 +73,32 @@ void BM_RedrawCharts(benchmark::State& state) {
   // The first redraw of a program run also grows the charts' buffers and the allocator's pools,
   // which every later redraw reuses; it is not what a redraw costs.
   redraw();
+  const PipelineRecord pipelineRecord;
+  double pipelineSeconds = 0.0;
+  double redrawSeconds = 0.0;
   float first = 0.0f;
   for (auto _ : state) {
+    state.PauseTiming();
+    pipelineRecord.Restore();
+    state.ResumeTiming();
+    const ThreadTimeStopwatch pipelineTime;
+    PipelineRecord::Run(false);
+    pipelineSeconds += pipelineTime.Seconds();
     // Each redraw follows a processing run that changed the samples; no result of the last
     // redraw may be taken over.
     state.PauseTiming();
+    LoadProcessedRecord();
     first += 1e-3f;
     for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace, &AuxTrace}) {
       trace->TraceDataSingle[1] = first;
     }
     state.ResumeTiming();
+    const ThreadTimeStopwatch redrawTime;
     redraw();
+    redrawSeconds += redrawTime.Seconds();
   }
   state.counters["charts"] = static_cast<double>(charts.size());
+  state.counters["xPipeline"] = redrawSeconds / pipelineSeconds;
 }
 
 // Long enough for a steady figure on a machine that is busy with other work.

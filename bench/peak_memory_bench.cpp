@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "bench/bench_windows.h"
 #include "bench/seg2_bench_file.h"
@@ -40,6 +41,13 @@ double StartPeakWatch() {
 }
 
 void BM_PeakMemoryLoadProcessDraw24x530k(benchmark::State& state) {
+  // A second run in the same process finds the record loaded and its memory held: its peak
+  // would tell nothing. Repetitions are runs of the program.
+  static bool ran = false;
+  if (std::exchange(ran, true)) {
+    state.SkipWithError("one run per process: repeat the program, not the benchmark");
+    return;
+  }
   TVibration_Monitoring_Form& form = Windows();
   form.resize(1600, 1000);
   form.show();
@@ -50,8 +58,17 @@ void BM_PeakMemoryLoadProcessDraw24x530k(benchmark::State& state) {
   double held = 0;
   for (auto _ : state) {
     held = StartPeakWatch();
-    form.FolderTree1->SetDirectory(project.path().toStdString());
+    // Each step of the road is checked where it is taken: a road that stops early would leave
+    // a peak that looks like a fine figure.
+    if (!form.FolderTree1->SetDirectory(project.path().toStdString())) {
+      state.SkipWithError("the folder tree does not show the project folder");
+      break;
+    }
     form.FolderTree1->UserDblClick();
+    if (form.ListBox1->Items().Count() != 1) {
+      state.SkipWithError("the file list does not show the record alone");
+      break;
+    }
     form.ListBox1->UserDblClickItem(0);
     for (TRChart* chart : form.findChildren<TRChart*>()) {
       if (chart->isVisible()) benchmark::DoNotOptimize(chart->grab());

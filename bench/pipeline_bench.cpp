@@ -1,110 +1,65 @@
 // One processing run of the main window's pipeline on a long three-component record, with the
 // bench's steps and with every option on, and the KB and RMS evaluations alone at two record
-// lengths. Targets, in the same run as BM_RealFFT: BM_Pipeline3x1M at most 40 and
-// BM_PipelineEveryOption3x1M at most 60 times BM_RealFFT/1048576; BM_KB and BM_RMS at 2^20 at
-// most 2.3 times their time at 2^19 (the running sums are linear in the record length).
+// lengths. Targets: BM_Pipeline3x1M at most 40 and BM_PipelineEveryOption3x1M at most 50 times
+// RealFFT of 2^20 samples, timed in the same iterations (the counter "xRealFFT"); BM_KB and
+// BM_RMS at 2^20 at most 2.3 times their time at 2^19 (the running sums are linear in the record
+// length).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <random>
+#include <vector>
 
+#include "bench/pipeline_record.h"
+#include "bench/stopwatch.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
 #include "processing/kb_rms.h"
-#include "processing/processing_steps.h"
 #include "processing/result_values.h"
-#include "processing/run_results.h"
 
 namespace {
 
 using namespace tembrix;
 
-constexpr float kDt = 1.0f;  // ms
-constexpr int kVelocity = 1;
-constexpr int kDisplacement = 0;
-constexpr int kAcceleration = 2;
-
-// A vibration record as a velocity meter gives it: a few tones, mains hum with a harmonic, an
-// offset and noise, in arrays of NextPowerOfTwo(count) + 1 with a zero tail.
-void LoadRecord(int count) {
-  ResetCurrentMeasurement();
-  ResetResultValues();
-  NumberOfSamples = count;
-  NumberOfChannels = 3;
-  TimeIncrement = kDt;
-  PaddedLength = NextPowerOfTwo(count);
-  std::mt19937 generator(42);
-  std::normal_distribution<float> noise(0.0f, 0.05f);
-  MeasureSingle* traces[] = {&XTrace, &YTrace, &ZTrace};
-  for (int c = 0; c < 3; ++c) {
-    TSingleDynArray& samples = traces[c]->TraceDataSingle;
-    samples.assign(static_cast<size_t>(PaddedLength) + 1, 0.0f);
-    for (int i = 1; i <= count; ++i) {
-      const double t = (i - 1) * kDt / 1000.0;
-      samples[i] =
-          static_cast<float>(0.3 + std::sin(2 * std::numbers::pi * (8.0 + c) * t) +
-                             0.4 * std::sin(2 * std::numbers::pi * 31.0 * t) +
-                             0.2 * std::sin(2 * std::numbers::pi * 50.0 * t) +
-                             0.1 * std::sin(2 * std::numbers::pi * 150.0 * t) + noise(generator));
-    }
+// The yardstick of the pipeline: RealFFT of 2^20 samples with the copy of its input, as
+// BM_RealFFT/1048576 times it, kept apart from the record's arrays.
+class RealFFTYardstick {
+ public:
+  RealFFTYardstick() : input_(kLength), data_(kLength + 1) {
+    for (int i = 0; i < kLength; ++i) input_[i] = static_cast<float>(std::sin(0.013 * i));
   }
-  ComputeDataRange(DataKind::kWave, false);
-}
+  double Seconds() {
+    const ThreadTimeStopwatch time;
+    std::copy(input_.begin(), input_.end(), data_.begin() + 1);
+    RealFFT(data_, kLength, 1);
+    benchmark::DoNotOptimize(data_.data());
+    return time.Seconds();
+  }
 
-// The run's results besides the processing: the wave values with the derived displacement and
-// acceleration, each band-limited, and the DIN band maxima.
-TraceResultsOptions EveryResult() {
-  TraceResultsOptions options;
-  options.wave.velocityData = true;
-  options.wave.showDisplacement = true;
-  options.wave.showAcceleration = true;
-  options.wave.displacementLowCorner = 1.0f;
-  options.wave.accelerationHighCorner = 100.0f;
-  return options;
-}
+ private:
+  static constexpr int kLength = 1 << 20;
+  std::vector<float> input_;
+  std::vector<float> data_;
+};
 
-// Runs the processing steps on the record as read, everyResult adding what the report's options
-// ask for; the copy that restores the record is not timed.
+// The pipeline's run, each followed by the yardstick so that both see the same load of the
+// machine (the counter "xRealFFT"); the copy that restores the record is not timed.
 void RunPipeline(benchmark::State& state, bool everyResult) {
-  LoadRecord(1000000);
-  const TSingleDynArray x = XTrace.TraceDataSingle;
-  const TSingleDynArray y = YTrace.TraceDataSingle;
-  const TSingleDynArray z = ZTrace.TraceDataSingle;
-  const CalibrationFactors factors = CalibrationFactorsFromTexts("1.25", "1.25", "0.8");
+  const PipelineRecord record;
+  RealFFTYardstick yardstick;
+  double pipelineSeconds = 0.0;
+  double fftSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();  // every run starts from the data as read
-    XTrace.TraceDataSingle = x;
-    YTrace.TraceDataSingle = y;
-    ZTrace.TraceDataSingle = z;
-    ClearRunResults();
+    record.Restore();
     state.ResumeTiming();
-    ComputeDataRange(DataKind::kWave, false);
-    ScaleByCalibrationFactors(DataKind::kWave, factors);
-    RemoveOffset();
-    ApplyNotchFilter(true);
-    // The derived values are those of a velocity record: with them, an accelerometer's record is
-    // integrated to velocity instead of velocity to displacement, one step either way.
-    if (everyResult) {
-      ConvertBetweenDimensions(kAcceleration, kVelocity, 10);
-    } else {
-      ConvertBetweenDimensions(kVelocity, kDisplacement, 10);
-    }
-    ApplyBandpass(1.0f, 100.0f, BandpassTaper::kCosine);
-    ComputeVectorSum();
-    ComputeAllSpectra({});
-    ComputeCurrentKBValues(KBOptions{});
-    ComputeRunningRMS(RMSTimeRange::kSlow1s);
-    ComputeRunSpectrumResults({}, FrequencySpectrumArt::kAmplitude);
-    ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
-    if (everyResult) {
-      ComputeRunResults(EveryResult());
-      RecordBandMaxima();
-    }
-    benchmark::DoNotOptimize(KBFMaxima);
-    benchmark::DoNotOptimize(RMSMaxima);
-    benchmark::DoNotOptimize(BandMaxima);
+    const ThreadTimeStopwatch pipelineTime;
+    PipelineRecord::Run(everyResult);
+    pipelineSeconds += pipelineTime.Seconds();
+    // A few transforms, as one alone is short against the pipeline's swings on a busy machine.
+    for (int i = 0; i < 4; ++i) fftSeconds += yardstick.Seconds() / 4;
   }
+  state.counters["xRealFFT"] = pipelineSeconds / fftSeconds;
 }
 
 void BM_Pipeline3x1M(benchmark::State& state) { RunPipeline(state, false); }
@@ -112,7 +67,7 @@ void BM_PipelineEveryOption3x1M(benchmark::State& state) { RunPipeline(state, tr
 
 // Both KB filters and "tot.time", as the display dialog starts.
 void BM_KB(benchmark::State& state) {
-  LoadRecord(static_cast<int>(state.range(0)));
+  LoadPipelineRecord(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ComputeCurrentKBValues(KBOptions{});
     benchmark::DoNotOptimize(KBFMaxima);
@@ -120,7 +75,7 @@ void BM_KB(benchmark::State& state) {
 }
 
 void BM_RMS(benchmark::State& state) {
-  LoadRecord(static_cast<int>(state.range(0)));
+  LoadPipelineRecord(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ComputeRunningRMS(RMSTimeRange::kSlow1s);
     benchmark::DoNotOptimize(RMSMaxima);

@@ -72,12 +72,55 @@ void Radix4Step(float* z, const float* from, size_t q, const TwiddleChunk& chunk
   }
 }
 
+// Eight lanes of the passes' order from the four values at `first` and the four at `second`, and
+// back: lanes 0, 1, 4, 5 are the first's, 2, 3, 6, 7 the second's.
+inline Lanes<8> LoadPairedLanes(const float* first, const float* second) {
+  using Floats = Lanes<8>::Values;
+  Floats a, b;
+  std::memcpy(&a, first, sizeof a);
+  std::memcpy(&b, second, sizeof b);
+  return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
+          __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
+}
+inline void StorePairedLanes(float* first, float* second, const Lanes<8>& v) {
+  const auto a = __builtin_shufflevector(v.re, v.im, 0, 8, 1, 9, 4, 12, 5, 13);
+  const auto b = __builtin_shufflevector(v.re, v.im, 2, 10, 3, 11, 6, 14, 7, 15);
+  std::memcpy(first, &a, sizeof a);
+  std::memcpy(second, &b, sizeof b);
+}
+
+// The step of length 16 with eight lanes: each butterfly covers four values, so two neighbouring
+// blocks share one, their twiddles read once for the whole array.
+template <int Sign>
+void Radix4StepsOfSixteen(float* z, const float* from, size_t count) {
+  const PowerLanes<4> w = QuarterTwiddles::FinePowers<4>(TwiddlesFor(16).FinePowersTable(), 0);
+  const auto paired = [](const Lanes<4>& v) {
+    return Lanes<8>{__builtin_shufflevector(v.re, v.re, 0, 1, 0, 1, 2, 3, 2, 3),
+                    __builtin_shufflevector(v.im, v.im, 0, 1, 0, 1, 2, 3, 2, 3)};
+  };
+  const Lanes<8> w1 = paired(Oriented<Sign>(w.first));
+  const Lanes<8> w2 = paired(Oriented<Sign>(w.second));
+  const Lanes<8> w3 = paired(Oriented<Sign>(w.third));
+  for (size_t block = 0; block < count; block += 32) {
+    const float* const in = from + 2 * block;
+    float* const out = z + 2 * block;
+    Lanes<8> va = LoadPairedLanes(in, in + 32), vb = LoadPairedLanes(in + 8, in + 40);
+    Lanes<8> vc = LoadPairedLanes(in + 16, in + 48), vd = LoadPairedLanes(in + 24, in + 56);
+    Butterfly<Sign>(va, vb, vc, vd);
+    StorePairedLanes(out, out + 32, va);
+    StorePairedLanes(out + 8, out + 40, vb * w2);
+    StorePairedLanes(out + 16, out + 48, vc * w1);
+    StorePairedLanes(out + 24, out + 56, vd * w3);
+  }
+}
+
 // One step of length `length` (at least 16) on every block of it in z[0 .. count), read from
 // from[0 .. count).
 template <size_t W, int Sign>
 void Radix4Steps(float* z, const float* from, size_t count, size_t length) {
   const size_t q = length / 4;
   if constexpr (W > 4) {
+    if (length == 16 && count % 32 == 0) return Radix4StepsOfSixteen<Sign>(z, from, count);
     if (q < W) return Radix4Steps<4, Sign>(z, from, count, length);
   }
   TwiddlesFor(length).ForEachChunk(q, [&](const TwiddleChunk& chunk, auto scaled) {
@@ -150,9 +193,10 @@ constexpr size_t kInCacheLength = size_t{1} << 12;
 // run in the order of a recursion into quarters: a long block takes its step right before the
 // first of its short blocks is worked on, so each block drops into cache after a few steps over
 // the whole array. The first step covers the whole array: it reads `from`, every later one z, so
-// an out-of-place transform costs no copy of its input.
+// an out-of-place transform costs no copy of its input. Without `lastSteps` the steps below
+// length 16 are left to the caller.
 template <size_t W, int Sign>
-void DecimateInFrequency(float* z, const float* from, size_t count) {
+void DecimateInFrequency(float* z, const float* from, size_t count, bool lastSteps) {
   if (count < 16 && from != z) std::memcpy(z, from, 2 * count * sizeof(float));
   const float* source = count < 16 ? z : from;
   const auto step = [&](size_t start, size_t blocks, size_t length) {
@@ -167,7 +211,7 @@ void DecimateInFrequency(float* z, const float* from, size_t count) {
     }
     size_t length = shortLength;
     for (; length >= 16; length /= 4) step(start, shortLength, length);
-    LastSteps<Sign>(z + 2 * start, shortLength, length);
+    if (lastSteps) LastSteps<Sign>(z + 2 * start, shortLength, length);
   }
 }
 
@@ -214,14 +258,20 @@ inline void Transpose(EdgeBlock& block) {
   for (size_t r = 0; r < 4; ++r) std::swap(block[r].high, block[r + 4].low);
 }
 
+constexpr int kEdgeBits = 3;
+constexpr size_t kEdge = size_t{1} << kEdgeBits;
+// The fewest values that BitReverse moves in blocks of eight rows of eight.
+constexpr size_t kEdgeBlockValues = kEdge * kEdge;
+
 // An index of b bits is split into e = 3 high, b - 2e middle and e low bits; reversing it reverses
 // the middle and swaps the reversed high and low parts. So the values of one middle m form a
 // block of eight rows (the high bits) of eight neighbours (the low bits), and they go to the block
 // of the reversed middle, transposed, with rows and columns in reversed order: the rows are read
-// and written in reversed order, the transpose runs in vector registers.
-void BitReverse(float* z, size_t count) {
-  constexpr int kEdgeBits = 3;
-  constexpr size_t kEdge = size_t{1} << kEdgeBits;
+// and written in reversed order, the transpose runs in vector registers. From kEdgeBlockValues
+// values on, `work` sees each transposed block before it is stored: its row c then holds the
+// values of low bits c of the eight rows read, and it may change them in place.
+template <class Work>
+void BitReverse(float* z, size_t count, Work work) {
   const int bits = std::countr_zero(count);
   if (bits < 2 * kEdgeBits) {
     for (size_t i = 0; i < count; ++i) {
@@ -243,6 +293,7 @@ void BitReverse(float* z, size_t count) {
       std::memcpy(&block[high], row(middle, edgeReversed[high]), sizeof(EdgeRow));
     }
     Transpose(block);
+    work(block);
   };
   const auto store = [&](size_t middle, const EdgeBlock& block) {
     for (size_t high = 0; high < kEdge; ++high) {
@@ -264,14 +315,81 @@ void BitReverse(float* z, size_t count) {
   }
 }
 
+void Reorder(float* z, size_t count) {
+  BitReverse(z, count, [](EdgeBlock&) {});
+}
+
+// The steps of length 4 and 2 on the values x0 .. x3 of four neighbouring blocks, each vector lane
+// a block of its own: FourPointSteps lane by lane, with the same operations.
+template <int Sign>
+inline void FourPointStepsInLanes(Lanes<8>& x0, Lanes<8>& x1, Lanes<8>& x2, Lanes<8>& x3) {
+  const Lanes<8> u0 = x0 + x2, u1 = x1 + x3, u2 = x0 - x2;
+  const Lanes<8> u3 = QuarterTurn<Sign>(x1 - x3);
+  x0 = u0 + u1;
+  x1 = u0 - u1;
+  x2 = u2 + u3;
+  x3 = u2 - u3;
+}
+
+// A transposed block of BitReverse as eight vectors of eight lanes, row r in lanes[r], and back:
+// the lanes take the order of the radix-4 passes.
+inline Lanes<8> RowLanes(const EdgeRow& row) {
+  float floats[16];
+  std::memcpy(floats, &row, sizeof floats);
+  return LoadStepLanes<8>(floats);
+}
+inline void StoreRowLanes(EdgeRow& row, const Lanes<8>& lanes) {
+  float floats[16];
+  StoreStepLanes<8>(floats, lanes);
+  std::memcpy(&row, floats, sizeof floats);
+}
+
+// LastSteps on the eight blocks of length `length` (8 or 4) that the rows of a block of
+// BitReverse hold before the transpose: after it, the values of one index within the blocks stand
+// in one row, so the steps run lane by lane without a shuffle, and their results are stored where
+// the reordering puts them anyway.
+template <int Sign>
+inline void LastStepsInLanes(EdgeBlock& block, size_t length) {
+  std::array<Lanes<8>, 8> v;
+  for (size_t r = 0; r < 8; ++r) v[r] = RowLanes(block[r]);
+  if (length == 8) {
+    const float half = std::numbers::sqrt2_v<float> / 2;
+    const std::array<Complex, 4> eighths = {
+        Oriented<Sign>(Complex{1, 0}), Oriented<Sign>(Complex{half, half}),
+        Oriented<Sign>(Complex{0, 1}), Oriented<Sign>(Complex{-half, half})};
+    for (size_t r = 0; r < 4; ++r) {
+      const Lanes<8> low = v[r], high = v[r + 4];
+      v[r] = low + high;
+      v[r + 4] = (low - high) * eighths[r];
+    }
+  }
+  FourPointStepsInLanes<Sign>(v[0], v[1], v[2], v[3]);
+  FourPointStepsInLanes<Sign>(v[4], v[5], v[6], v[7]);
+  for (size_t r = 0; r < 8; ++r) StoreRowLanes(block[r], v[r]);
+}
+
+template <size_t W, int Sign>
+void SignedTransform(float* z, const float* from, size_t count, bool ordered) {
+  if constexpr (W == 8) {
+    if (ordered && count >= kEdgeBlockValues) {
+      DecimateInFrequency<W, Sign>(z, from, count, false);
+      // The radix-4 steps end at length 16 when the count is a power of four, else at 32.
+      const size_t length = std::countr_zero(count) % 2 == 0 ? 4 : 8;
+      BitReverse(z, count, [length](EdgeBlock& block) { LastStepsInLanes<Sign>(block, length); });
+      return;
+    }
+  }
+  DecimateInFrequency<W, Sign>(z, from, count, true);
+  if (ordered) Reorder(z, count);
+}
+
 template <size_t W>
 void Transform(float* z, const float* from, size_t count, int sign, bool ordered) {
   if (sign > 0) {
-    DecimateInFrequency<W, 1>(z, from, count);
+    SignedTransform<W, 1>(z, from, count, ordered);
   } else {
-    DecimateInFrequency<W, -1>(z, from, count);
+    SignedTransform<W, -1>(z, from, count, ordered);
   }
-  if (ordered) BitReverse(z, count);
 }
 
 // Converts between the transform of the n samples as n/2 complex values (even samples real,
@@ -323,7 +441,7 @@ struct Kernels {
                                       bool ordered) {
   Transform<4>(z, from, count, sign, ordered);
 }
-[[gnu::flatten]] void ReorderNarrow(float* z, size_t count) { BitReverse(z, count); }
+[[gnu::flatten]] void ReorderNarrow(float* z, size_t count) { Reorder(z, count); }
 [[gnu::flatten]] void JoinNarrow(float* x, size_t n) { ConvertHalves<true, 2>(x, n); }
 [[gnu::flatten]] void SplitNarrow(float* x, size_t n) { ConvertHalves<false, 2>(x, n); }
 
@@ -336,7 +454,7 @@ const Kernels kNarrow{TransformNarrow, ReorderNarrow, JoinNarrow, SplitNarrow};
   Transform<8>(z, from, count, sign, ordered);
 }
 [[gnu::target("avx2,fma"), gnu::flatten]] void ReorderWide(float* z, size_t count) {
-  BitReverse(z, count);
+  Reorder(z, count);
 }
 [[gnu::target("avx2,fma"), gnu::flatten]] void JoinWide(float* x, size_t n) {
   ConvertHalves<true, 4>(x, n);
@@ -377,8 +495,10 @@ void RealForward(const float* in, float* out, size_t n) {
 }
 
 void RealInverse(float* x, size_t n) {
-  RealInverseUnordered(x, n);
-  ReorderInverse(x, n);
+  // Not the two parts in turn: the ordered transform reorders in the pass of its last steps.
+  const Kernels& kernels = ChosenKernels();
+  kernels.split(x, n);
+  kernels.transform(x, x, n / 2, -1, true);
 }
 
 void RealInverseUnordered(float* x, size_t n) {

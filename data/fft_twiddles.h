@@ -63,6 +63,9 @@ class QuarterTwiddles {
     }
   }
 
+  // The fine twiddles' powers, for FinePowers; a table stored whole starts at r = 0.
+  const float* FinePowersTable() const { return finePowers_.data(); }
+
   // The fine twiddles of r .. r + W - 1 (r a multiple of W, so they stay in one group), in the
   // passes' lane order.
   template <size_t W>

@@ -67,7 +67,8 @@ void RChartTrace::Decimate(const QCPAxis& keyAxis) {
     const auto pixelOf = [&](int64_t index) {
       return firstPixel + static_cast<double>(index - first) * pixelsPerSample;
     };
-    DecimateTrace(values, first, last, TraceMapping{xOf, pixelOf, xAtPixel}, shown_);
+    DecimateTrace(values, first, last, TraceMapping{xOf, pixelOf, xAtPixel, pixelsPerSample > 0},
+                  shown_);
   } else {
     const auto pixelOf = [&](int64_t index) { return keyAxis.coordToPixel(xOf(index)); };
     DecimateTrace(values, first, last, TraceMapping{xOf, pixelOf, xAtPixel}, shown_);

@@ -11,12 +11,13 @@
 namespace tembrix {
 namespace {
 
-std::vector<TracePoint> Decimated(const std::vector<float>& values, double pixelsPerSample) {
+std::vector<TracePoint> Decimated(const std::vector<float>& values, double pixelsPerSample,
+                                  bool monotone = false) {
   std::vector<TracePoint> points;
   const TraceMapping mapping{
       [](int64_t i) { return static_cast<double>(i); },
       [=](int64_t i) { return 0.5 + static_cast<double>(i) * pixelsPerSample; },
-      [=](double pixel) { return (pixel - 0.5) / pixelsPerSample; }};
+      [=](double pixel) { return (pixel - 0.5) / pixelsPerSample; }, monotone};
   DecimateTrace(values.data(), 0, static_cast<int64_t>(values.size()) - 1, mapping, points);
   return points;
 }
@@ -74,6 +75,25 @@ TEST(TraceDecimation, KeepsEachColumnsEndsAndExactExtremesOnItsCentre) {
   EXPECT_EQ(*std::max_element(kept[columnOf(0.5 + 123457 * pixelsPerSample)].begin(),
                               kept[columnOf(0.5 + 123457 * pixelsPerSample)].end()),
             40.0f);
+}
+
+// Finding each column's samples as one run, from the width of the column before, keeps what
+// mapping every sample keeps: columns of one sample, of a few, of uneven counts that change from
+// column to column, and of thousands, the last column cut short by the end of the samples.
+TEST(TraceDecimation, ColumnsFoundAsRunsKeepWhatMappingEverySampleKeeps) {
+  std::vector<float> values(100'003);
+  std::mt19937 generator(9);
+  std::normal_distribution<float> noise(0.0f, 1.0f);
+  for (float& value : values) value = noise(generator);
+  for (const double pixelsPerSample : {3.0, 1.0, 0.37, 1.0 / 3, 1e-3, 2.7e-4}) {
+    const std::vector<TracePoint> each = Decimated(values, pixelsPerSample);
+    const std::vector<TracePoint> runs = Decimated(values, pixelsPerSample, true);
+    ASSERT_EQ(runs.size(), each.size()) << pixelsPerSample;
+    for (size_t i = 0; i < each.size(); ++i) {
+      EXPECT_EQ(runs[i].x, each[i].x) << pixelsPerSample << " point " << i;
+      EXPECT_EQ(runs[i].y, each[i].y) << pixelsPerSample << " point " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // kept, in their order, with their exact values; everything between them would only be drawn over.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,13 +17,46 @@ struct TracePoint {
 };
 
 // How samples map onto the screen: the x of sample `index`, its horizontal pixel, and the x at
-// a pixel.
+// a pixel. `monotone` promises that the pixel never falls as the index rises, as on a linear axis
+// whose pixel is the first one plus the index's distance times a positive step.
 template <class XOf, class PixelOf, class XAtPixel>
 struct TraceMapping {
   XOf xOf;
   PixelOf pixelOf;
   XAtPixel xAtPixel;
+  bool monotone = false;
 };
+
+// The first index after `start` (at most last + 1) whose sample lies in another pixel column than
+// `column`. On a monotone mapping a column's samples are one run: its end is found from the width
+// of the column before, doubled while the run goes on and halved back, mapping a few samples
+// instead of every one. `width` carries that width from column to column.
+template <class XOf, class PixelOf, class XAtPixel>
+int64_t ColumnEnd(int64_t start, int64_t last, double column,
+                  const TraceMapping<XOf, PixelOf, XAtPixel>& mapping, int64_t& width) {
+  const auto inColumn = [&](int64_t index) { return std::floor(mapping.pixelOf(index)) == column; };
+  if (!mapping.monotone) {
+    int64_t end = start + 1;
+    while (end <= last && inColumn(end)) ++end;
+    return end;
+  }
+  // inColumn(inside) holds, and `outside` is past the column or past the last sample.
+  int64_t inside = start;
+  int64_t step = std::max<int64_t>(width, 1);
+  int64_t outside = start + step;
+  while (outside <= last && inColumn(outside)) {
+    inside = outside;
+    step *= 2;
+    outside = inside + step;
+  }
+  outside = std::min(outside, last + 1);
+  while (outside - inside > 1) {
+    const int64_t middle = inside + (outside - inside) / 2;
+    (inColumn(middle) ? inside : outside) = middle;
+  }
+  width = outside - start;
+  return outside;
+}
 
 // Appends to `points` the samples values[first .. last] that a line through all of them needs.
 // Where a pixel column holds no more than four samples, they are kept as they are; the four kept
@@ -33,12 +67,14 @@ void DecimateTrace(const float* values, int64_t first, int64_t last,
                    const TraceMapping<XOf, PixelOf, XAtPixel>& mapping,
                    std::vector<TracePoint>& points) {
   int64_t start = first;
+  int64_t width = 1;
   while (start <= last) {
     const double column = std::floor(mapping.pixelOf(start));
-    int64_t lowest = start, highest = start, end = start + 1;
-    for (; end <= last && std::floor(mapping.pixelOf(end)) == column; ++end) {
-      if (values[end] < values[lowest]) lowest = end;
-      if (values[end] > values[highest]) highest = end;
+    const int64_t end = ColumnEnd(start, last, column, mapping, width);
+    int64_t lowest = start, highest = start;
+    for (int64_t index = start + 1; index < end; ++index) {
+      if (values[index] < values[lowest]) lowest = index;
+      if (values[index] > values[highest]) highest = index;
     }
     const int64_t final = end - 1;
     if (final - start < 4) {
