@@ -158,7 +158,9 @@ class CaptionValuesDuringReport {
 ReportPageRequest PageRequest(const Tvibration_report_form& report, const ReportChoices& options,
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = MainWindow().TransferFunctionModeOn();
-  const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
+  // The tool's files only in its mode, which its window opened: a report never makes the tool.
+  const Tvibration_transferfunction_form* tool =
+      transferFunction ? vibration_transferfunction_form.IfMade() : nullptr;
   // A joined record carries the header of the file read last: the page names that file.
   const std::vector<std::string>& joined = MainWindow().JoinedRecordNames();
   const bool join = joined.size() > 1;
@@ -173,8 +175,8 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .fileName = join ? joined.back() : MainWindow().LoadedRecordName(),
       .joinedFiles = join ? joined : std::vector<std::string>{},
       .logo = {},
-      .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
-      .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
+      .groundFiles = tool != nullptr ? tool->GroundFileList() : std::vector<std::string>{},
+      .structureFiles = tool != nullptr ? tool->StructureFileList() : std::vector<std::string>{},
       .summaryFile = nullptr};
 }
 

@@ -4,6 +4,7 @@
 #include "data/file_helpers.h"
 #include "processing/compliance_curves.h"
 #include "vcl/core/message_sink.h"
+#include "vcl/user_event.h"
 
 namespace tembrix {
 
@@ -108,7 +109,9 @@ void Tvibration_reportoptions_form::ReadComplianceCurves(bool ListMode, const st
     for (const std::string& name : ReadComplianceCurveNames(path))
       ComplianceCurves->Items().Add(name);
   } else {
-    ComplianceTable = ReadComplianceCurve(path, Name);
+    // A curve with a value no float holds is refused with its line, and the table stays as it
+    // was; the box is shown here, so that a run that reads the options goes on.
+    RunUserEvent([&] { ComplianceTable = ReadComplianceCurve(path, Name); });
   }
 }
 

@@ -39,7 +39,8 @@ class Tvibration_reportoptions_form : public TForm {
   void UpdateDataDisplayClick(QObject* Sender);
 
   // ListMode: adds the names of the file's curves to ComplianceCurves; otherwise loads the last
-  // curve named `Name` into ComplianceTable (an empty table when the file has none).
+  // curve named `Name` into ComplianceTable (an empty table when the file has none). A curve
+  // holding a value no float holds is reported in the error box with its line and not loaded.
   void ReadComplianceCurves(bool ListMode, const std::string& Name);
   // The table from the five line edits; raises EConvertError, leaving the table unchanged, when
   // a token is no number.

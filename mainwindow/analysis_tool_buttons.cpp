@@ -11,7 +11,7 @@ void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
   if (Transferfunction->Down()) {
     // Pressing this button released the eigenfrequency button of its group.
     if (Sender != vibration_EigenFrequencyAnalysis_form)
-      vibration_EigenFrequencyAnalysis_form->Close();
+      vibration_EigenFrequencyAnalysis_form.Close();
     TimeSeries->SetDown(false);
     FFT->SetDown(true);
     ClearFileSelection();
@@ -22,7 +22,7 @@ void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
     return;
   }
   // The dialog that ends the mode by closing is not closed a second time.
-  if (Sender != vibration_transferfunction_form) vibration_transferfunction_form->Close();
+  if (Sender != vibration_transferfunction_form) vibration_transferfunction_form.Close();
   TimeSeries->SetDown(true);
   FFT->SetDown(true);
   ClearAllCharts();
@@ -32,10 +32,10 @@ void TVibration_Monitoring_Form::TransferfunctionClick(QObject* Sender) {
 void TVibration_Monitoring_Form::EigenFrequencyAnalysisClick(QObject* Sender) {
   if (EigenFrequencyAnalysis->Down()) {
     // Pressing this button released "transfer function": that mode ends with it.
-    if (vibration_transferfunction_form->Visible()) TransferfunctionClick(Sender);
+    if (vibration_transferfunction_form.Visible()) TransferfunctionClick(Sender);
     vibration_EigenFrequencyAnalysis_form->Show();
   } else if (Sender != vibration_EigenFrequencyAnalysis_form) {
-    vibration_EigenFrequencyAnalysis_form->Close();
+    vibration_EigenFrequencyAnalysis_form.Close();
   }
 }
 

@@ -32,7 +32,7 @@ void TVibration_Monitoring_Form::VectorSumClick(QObject* Sender) {
 
 void TVibration_Monitoring_Form::XComponentClick(QObject* Sender) {
   FormResize(Sender);
-  vibration_report_form->Close();
+  vibration_report_form.Close();
   ReadAndShowAllData(Sender, false);
   if (FilesOverView->Checked()) BuildFilesOverview();
 }

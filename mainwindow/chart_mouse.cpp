@@ -131,7 +131,7 @@ void TVibration_Monitoring_Form::XFFTChartMouseMoveInChart(QObject*, double X, d
 }
 
 void TVibration_Monitoring_Form::FollowCursorInHodogram(double time) {
-  if (!Vibration_Hodogram_form->Visible()) {
+  if (!Vibration_Hodogram_form.Visible()) {
     LastCursorTime = time;
     return;
   }

@@ -241,7 +241,7 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
 }
 
 void TVibration_Monitoring_Form::ListBox1DblClick(QObject* Sender) {
-  vibration_report_form->Close();
+  vibration_report_form.Close();
   EndToolModes(Sender);
   // An empty caption is a format that peak data does not have: there is nothing to load.
   if (!SelectedFormatCaption().empty()) ReadAndShowAllData(Sender, true);

@@ -29,7 +29,7 @@ void TVibration_Monitoring_Form::ReportClick(QObject* Sender) {
     EndAutoReport();
     // A second click on the report button closes the window it opened.
     if (!Report->Down()) {
-      vibration_report_form->Close();
+      vibration_report_form.Close();
       return;
     }
   }
@@ -47,7 +47,7 @@ void TVibration_Monitoring_Form::ComposeReport() {
   // loaded first. A load that fails has shown its box, and no page is composed of another
   // record or of none.
   if (!transferFunction && !LoadedRecordIsChosen() && !ReadAndShowAllData(Report, true)) {
-    vibration_report_form->Close();
+    vibration_report_form.Close();
     Report->SetDown(false);
     return;
   }
@@ -66,7 +66,7 @@ void TVibration_Monitoring_Form::ComposeReport() {
                           choices.display.spectrum.art);
   }
   if (transferFunction) ReportGroupBox->SetItemIndex(kFFTReportItem);
-  vibration_report_form->Close();
+  vibration_report_form.Close();
   const int content = ReportGroupBox->ItemIndex();
   ReportWithEvent = content == kEventAndFFTReportItem || content == kEventReportItem;
   ReportWithFFT = content == kEventAndFFTReportItem || content == kFFTReportItem;

@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
@@ -30,6 +33,8 @@ constexpr int kFontFallbackNumber = 12;
 // Sizes above this are taken for typing errors when the fonts are written.
 constexpr int kLargestStoredFontSize = 100;
 constexpr int kStoredSizeOfTooLargeFont = 10;
+// The four keys of a font follow its prefix.
+constexpr const char* kFontKeyParts[] = {" name", " size", " color", " style"};
 
 struct SharedFontKeys {
   TFont* font;
@@ -48,12 +53,6 @@ void SetDefaultSettings() {
   ScreenScale = screen != nullptr ? screen->logicalDotsPerInch() / 96.0 : 0;
   if (!(ScreenScale > 0)) ScreenScale = 1.0;
   ResetSharedFonts();
-}
-
-// The level-line check boxes are stored under their captions.
-std::string KeyName(const SettingsKey& key, const QObject& control) {
-  const auto* box = dynamic_cast<const TCheckBox*>(&control);
-  return key.keyIsCaption && box != nullptr ? box->Caption() : key.key;
 }
 
 TControl& ControlPart(QObject& control) { return *AsControl(&control); }
@@ -112,26 +111,77 @@ std::string CurrentValue(const SettingsKey& key, QObject& control) {
   return "";
 }
 
-void ReadKey(const TIniFile& settings, const SettingsKey& key) {
-  QObject* control = FindControl(key.control);
-  if (control == nullptr) return;
-  const std::string value = settings.ReadString(key.section, KeyName(key, *control), "");
+// Raises the conversion error of a value that does not have the key's form.
+void ConvertStoredValue(const SettingsKey& key, const std::string& value) {
+  switch (key.form) {
+    case ValueForm::Integer:
+      StrToInt(value);
+      break;
+    case ValueForm::Boolean:
+      StrToBool(value);
+      break;
+    case ValueForm::Text:
+      break;
+  }
+}
+
+// The settings file as read at start, with what the run gives it; written whole at close.
+struct SettingsModel {
+  std::optional<TIniFile> file;
+  // The file holds no text: it was reported at start and is never written.
+  bool notText = false;
+  // Per key of SettingsKeys(): its stored value does not convert, which was reported at start.
+  std::vector<bool> unusable;
+  // Per key: the control's value right after the stored value was given to it. While the control
+  // still shows that, the stored text stands: the curve chosen from a curve file that is away, a
+  // position on a screen not attached, a value the control limited.
+  std::vector<std::optional<std::string>> applied;
+};
+
+SettingsModel& Model() {
+  static SettingsModel model;
+  return model;
+}
+
+void ReadModel(const std::string& path) {
+  SettingsModel& model = Model();
+  model = SettingsModel{};
+  model.file.emplace(path);
+  model.unusable.assign(SettingsKeys().size(), false);
+  model.applied.assign(SettingsKeys().size(), std::nullopt);
+}
+
+std::string StoredValue(const SettingsKey& key) {
+  return Model().file->ReadString(key.section, key.key, "");
+}
+
+// Every stored value that does not convert is reported once, at start, in the order of the file,
+// whether its window is ever made or not; its control keeps its value.
+void CheckStoredValues() {
+  SettingsModel& model = Model();
+  const std::vector<SettingsKey>& keys = SettingsKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::string value = StoredValue(keys[i]);
+    if (value.empty()) continue;
+    model.unusable[i] = !RunUserEvent([&] { ConvertStoredValue(keys[i], value); });
+  }
+}
+
+void ReadKey(size_t index, QObject& control) {
+  const SettingsKey& key = SettingsKeys()[index];
+  if (Model().unusable[index]) return;
+  const std::string value = StoredValue(key);
   if (value.empty() && key.property != BoundProperty::ProjectFolder) return;
-  // One value that does not convert is reported, and the keys after it are still read.
-  RunUserEvent([&] { ApplyValue(key, *control, value); });
+  // A handler's error is reported, and the keys after it are still read.
+  RunUserEvent([&] { ApplyValue(key, control, value); });
 }
 
-void WriteKey(TIniFile& settings, const SettingsKey& key) {
-  QObject* control = FindControl(key.control);
-  if (control == nullptr) return;
-  settings.WriteString(key.section, KeyName(key, *control), CurrentValue(key, *control));
-}
-
-std::string StoredComplianceCurve(const TIniFile& settings,
-                                  const Tvibration_reportoptions_form& options) {
-  for (const SettingsKey& key : SettingsKeys()) {
-    if (FindControl(key.control) == options.ComplianceCurves) {
-      return settings.ReadString(key.section, key.key, "");
+// The stored index of the chosen compliance curve, empty when there is none to use.
+std::string StoredComplianceCurve(const Tvibration_reportoptions_form& options) {
+  const std::vector<SettingsKey>& keys = SettingsKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (FindControl(keys[i].control) == options.ComplianceCurves) {
+      return Model().unusable[i] ? "" : StoredValue(keys[i]);
     }
   }
   return "";
@@ -139,15 +189,15 @@ std::string StoredComplianceCurve(const TIniFile& settings,
 
 // The stored compliance curve is an index into the list that holds the curve file's names after
 // the built-in curve, so the names are listed before the index is read.
-void ListStoredComplianceCurves(const TIniFile& settings, Tvibration_reportoptions_form& options) {
-  if (!StoredComplianceCurve(settings, options).empty()) options.ReadComplianceCurves(true, "");
+void ListStoredComplianceCurves(Tvibration_reportoptions_form& options) {
+  if (!StoredComplianceCurve(options).empty()) options.ReadComplianceCurves(true, "");
 }
 
 // The curve the list shows is the one the reports draw. A stored -1 (the user had typed a name
 // that matched no curve) selects nothing again; an index beyond the list, left by a curve file
-// that has since lost curves, keeps the built-in curve rather than drawing none.
-void LoadChosenComplianceCurve(const TIniFile& settings, Tvibration_reportoptions_form& options) {
-  const bool storedNothing = StrToIntDef(StoredComplianceCurve(settings, options), 0) < 0;
+// that has since lost curves or is away, draws the built-in curve rather than none.
+void LoadChosenComplianceCurve(Tvibration_reportoptions_form& options) {
+  const bool storedNothing = StrToIntDef(StoredComplianceCurve(options), 0) < 0;
   if (options.ComplianceCurves->ItemIndex() < 0 && !storedNothing) {
     options.ComplianceCurves->SetItemIndex(0);
   }
@@ -159,46 +209,65 @@ bool IsKeyOf(const SettingsKey& key, const QObject& window) {
   return control.substr(0, control.find('.')) == window.objectName().toStdString();
 }
 
-// Reads the keys of `window`, or of every window made so far when it is nullptr. The report
-// options list the curve file's names before the stored index is read.
-void ReadWindowKeys(const TIniFile& settings, TForm* window) {
+// Gives the controls of `window`, or of every window made so far when it is nullptr, their
+// stored values. The report options list the curve file's names before the stored index is read.
+void ReadWindowKeys(TForm* window) {
   Tvibration_reportoptions_form* options =
       window == nullptr ? vibration_reportoptions_form.IfMade()
                         : dynamic_cast<Tvibration_reportoptions_form*>(window);
-  if (options != nullptr) ListStoredComplianceCurves(settings, *options);
-  for (const SettingsKey& key : SettingsKeys()) {
-    if (window == nullptr || IsKeyOf(key, *window)) ReadKey(settings, key);
+  if (options != nullptr) ListStoredComplianceCurves(*options);
+  const std::vector<SettingsKey>& keys = SettingsKeys();
+  std::vector<std::pair<size_t, QObject*>> read;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (window != nullptr && !IsKeyOf(keys[i], *window)) continue;
+    if (QObject* control = FindControl(keys[i].control)) {
+      ReadKey(i, *control);
+      read.emplace_back(i, control);
+    }
   }
-  if (options != nullptr) LoadChosenComplianceCurve(settings, *options);
+  if (options != nullptr) LoadChosenComplianceCurve(*options);
+  for (const auto& [i, control] : read) Model().applied[i] = CurrentValue(keys[i], *control);
 }
 
-// A window made after the main window read the settings gets its stored values when it is made.
-void LoadMadeWindowSettings(TForm& window) {
-  const std::string path = SettingsFilePath();
-  if (!FileCanBeOpened(path)) return;
-  ReadWindowKeys(TIniFile(path), &window);
+// The key of every control as the run leaves it; a key whose control still shows what the file
+// gave it keeps its stored text, and a window never made keeps its stored keys, or gets its
+// defaults where the file has none.
+void WriteWindowKeys(TIniFile& file) {
+  const SettingsModel& model = Model();
+  const std::vector<SettingsKey>& keys = SettingsKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const SettingsKey& key = keys[i];
+    const bool stored = file.ValueExists(key.section, key.key);
+    if (QObject* control = FindControl(key.control)) {
+      const std::string value = CurrentValue(key, *control);
+      const bool untouched = stored && model.applied[i] == value;
+      if (!untouched) file.WriteString(key.section, key.key, value);
+    } else if (!stored) {
+      file.WriteString(key.section, key.key, key.defaultValue);
+    }
+  }
 }
 
 void ReadFontSettings(const TIniFile& settings, TFont& font, const std::string& prefix) {
-  const std::string name = settings.ReadString(kFontSection, prefix + " name", "");
+  const std::string name = settings.ReadString(kFontSection, prefix + kFontKeyParts[0], "");
   if (!name.empty()) font.SetName(name);
-  const std::string size = settings.ReadString(kFontSection, prefix + " size", "");
+  const std::string size = settings.ReadString(kFontSection, prefix + kFontKeyParts[1], "");
   if (!size.empty()) font.SetSize(StrToIntDef(size, kFontFallbackNumber));
-  const std::string colour = settings.ReadString(kFontSection, prefix + " color", "");
+  const std::string colour = settings.ReadString(kFontSection, prefix + kFontKeyParts[2], "");
   if (!colour.empty()) font.SetColor(StrToIntDef(colour, kFontFallbackNumber));
-  if (settings.ReadString(kFontSection, prefix + " style", "") == "fsBold") {
+  if (settings.ReadString(kFontSection, prefix + kFontKeyParts[3], "") == "fsBold") {
     font.SetStyle({.Bold = true});
   }
 }
 
 void WriteFontSettings(TIniFile& settings, TFont& font, const std::string& prefix) {
-  settings.WriteString(kFontSection, prefix + " name", font.Name());
+  settings.WriteString(kFontSection, prefix + kFontKeyParts[0], font.Name());
   if (font.Size() > kLargestStoredFontSize) font.SetSize(kStoredSizeOfTooLargeFont);
-  settings.WriteString(kFontSection, prefix + " size", IntToStr(font.Size()));
-  settings.WriteString(kFontSection, prefix + " color", IntToStr(font.Color()));
+  settings.WriteString(kFontSection, prefix + kFontKeyParts[1], IntToStr(font.Size()));
+  settings.WriteString(kFontSection, prefix + kFontKeyParts[2], IntToStr(font.Color()));
   // Bold with any addition is stored as plain.
   const bool onlyBold = font.Style() == TFontStyles{.Bold = true};
-  settings.WriteString(kFontSection, prefix + " style", onlyBold ? "fsBold" : "");
+  settings.WriteString(kFontSection, prefix + kFontKeyParts[3], onlyBold ? "fsBold" : "");
 }
 
 }  // namespace
@@ -211,17 +280,26 @@ std::string SettingsFilePath() {
 void LoadSettings() {
   SetDefaultSettings();
   ProgramDirectory = LocateProgramDirectory();
-  SetWindowMadeHandler(LoadMadeWindowSettings);
-  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   const std::string path = SettingsFilePath();
+  SettingsModel& model = Model();
+  ReadModel(path);
+  // A window made later takes its values from the model, never from the file again.
+  SetWindowMadeHandler([](TForm& window) { ReadWindowKeys(&window); });
+  TVibration_Monitoring_Form& form = *Vibration_Monitoring_Form;
   if (!FileCanBeOpened(path)) {
     form.FolderTree1->SetDirectory(ProgramDirectory);
     return;
   }
-  const TIniFile settings(path);
-  ReadWindowKeys(settings, nullptr);
+  if (!model.file->Readable()) {
+    model.notText = true;
+    ShowErrorBox(kSettingsNotTextMessage + path);
+    form.FolderTree1->SetDirectory(ProgramDirectory);
+    return;
+  }
+  CheckStoredValues();
+  ReadWindowKeys(nullptr);
   for (const SharedFontKeys& shared : kSharedFontKeys) {
-    ReadFontSettings(settings, *shared.font, shared.prefix);
+    ReadFontSettings(*model.file, *shared.font, shared.prefix);
   }
   form.ApplyChartFonts();
   if (ChosenItem(*form.OriginalVelocityGroupBox) !=
@@ -231,15 +309,24 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-  TIniFile settings(SettingsFilePath());
-  // A file that cannot be written is reported once; the program still closes.
-  RunUserEvent([&] {
-    for (const SettingsKey& key : SettingsKeys()) WriteKey(settings, key);
-    for (const SharedFontKeys& shared : kSharedFontKeys) {
-      WriteFontSettings(settings, *shared.font, shared.prefix);
+  SettingsModel& model = Model();
+  // A main window closed without being shown (tests) has read nothing.
+  if (!model.file || model.file->FileName() != SettingsFilePath()) ReadModel(SettingsFilePath());
+  if (model.notText) return;
+  TIniFile& file = *model.file;
+  WriteWindowKeys(file);
+  for (const SharedFontKeys& shared : kSharedFontKeys) {
+    WriteFontSettings(file, *shared.font, shared.prefix);
+  }
+  std::vector<IniKeyName> order;
+  for (const SettingsKey& key : SettingsKeys()) order.push_back({key.section, key.key});
+  for (const SharedFontKeys& shared : kSharedFontKeys) {
+    for (const char* part : kFontKeyParts) {
+      order.push_back({kFontSection, std::string(shared.prefix) + part});
     }
-    settings.UpdateFile();
-  });
+  }
+  // A file that cannot be written is reported once; the program still closes.
+  RunUserEvent([&] { file.UpdateFileArranged(order); });
 }
 
 }  // namespace tembrix

@@ -1,6 +1,7 @@
 // The keys of the settings file: each binds one key of one section to a control of a window, found
-// by its own name, in the order a written file holds them. A window adds its stored controls with
-// one line per key; the keys of a control that does not exist are neither read nor written.
+// by its own name, in the order a written file holds them, with the form its value takes and the
+// value a window that was never made has. A window adds its stored controls with one line per
+// key.
 #pragma once
 
 #include <vector>
@@ -18,12 +19,23 @@ enum class BoundProperty {
   FontColour  // the colour of the control's font, as the colour buttons show their colour
 };
 
+// How a value is written, and so what a stored value must convert to.
+enum class ValueForm {
+  Integer,  // item indexes, numbers, sizes, positions and colours
+  Boolean,  // "-1" checked, "0" unchecked; read also from any number and "True"/"False"
+  Text
+};
+
 struct SettingsKey {
   const char* section;
   // The key; a check box whose caption is its key has its design caption here.
   const char* key;
   // "Window.Control", or "Window" for the window itself.
   const char* control;
+  ValueForm form;
+  // The control's value when its window is made, as the file holds it: what a run writes for a
+  // window it never made when the file had no such key.
+  const char* defaultValue;
   BoundProperty property = BoundProperty::Value;
   bool keyIsCaption = false;
 };

@@ -49,7 +49,7 @@ void TVibration_Monitoring_Form::HodogramClick(QObject*) {
   if (Hodogram->Down()) {
     Vibration_Hodogram_form->Show();
   } else {
-    Vibration_Hodogram_form->Close();
+    Vibration_Hodogram_form.Close();
   }
 }
 

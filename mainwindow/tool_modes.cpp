@@ -49,7 +49,7 @@ void TVibration_Monitoring_Form::TestSignalClick(QObject* Sender) {
     return;
   }
   // The dialog that ends the mode by closing is not closed a second time.
-  if (Sender != vibration_testsignal_form) vibration_testsignal_form->Close();
+  if (Sender != vibration_testsignal_form) vibration_testsignal_form.Close();
   for (TSpeedButton* button : {TimeSeries, XComponent, YComponent, ZComponent, FFT}) {
     button->SetDown(true);
   }

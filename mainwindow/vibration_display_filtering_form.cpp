@@ -216,7 +216,7 @@ void TVibration_Display_Filtering_Form::UpdateDataDisplayClick(QObject* Sender) 
   if (Vibration_Monitoring_Form->PeakDataChosen() && PartRangeChosen()) {
     DateMinMaxPeakDataChange(Sender);
   }
-  vibration_report_form->Close();
+  vibration_report_form.Close();
   Vibration_Monitoring_Form->ReadAndShowAllData(Sender, false);
 }
 

@@ -1,10 +1,15 @@
 #include "processing/compliance_curves.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "data/file_helpers.h"
 #include "data/vibration_funct.h"
+#include "vcl/core/ascii.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
@@ -31,6 +36,29 @@ constexpr std::array<std::array<BuiltInPoint, 4>, kBuiltInComplianceLineCount> k
     {{{0, 20}, {10, 20}, {50, 40}, {100, 50}}},
 }};
 
+// A float holds the value: a number beyond its range would be stored as infinity, written as
+// "INF" and read back as no number.
+bool FitsAFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }
+
+[[noreturn]] void RefuseNumber(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+float FloatFromToken(std::string_view token) {
+  const double value = StrToFloat(token);
+  if (!FitsAFloat(value)) RefuseNumber(token);
+  return static_cast<float>(value);
+}
+
+// What an infinite or undefined value looks like when written.
+bool NamesNoFiniteNumber(std::string_view field) {
+  if (!field.empty() && (field.front() == '+' || field.front() == '-')) field.remove_prefix(1);
+  for (const std::string_view name : {"inf", "infinity", "nan"}) {
+    if (EqualsIgnoringAsciiCase(field, name)) return true;
+  }
+  return false;
+}
+
 bool IsSeparator(char c) { return c == ',' || c == '_' || c == '|' || c == '\t' || c == ' '; }
 
 // The next token from `position` on; empty at the end of the text.
@@ -41,7 +69,8 @@ std::string_view NextComplianceToken(std::string_view text, size_t& position) {
   return text.substr(start, position - start);
 }
 
-// Blank-separated numbers of a file line; a missing field or one that holds no number is 0.
+// Blank-separated numbers of a file line; a missing field or one that holds no number is 0. A
+// value no float holds (beyond its range, infinite, undefined) raises the conversion error.
 std::array<float, kCompliancePointCount> ReadValues(std::string_view line) {
   std::array<float, kCompliancePointCount> values{};
   size_t position = 0;
@@ -49,9 +78,13 @@ std::array<float, kCompliancePointCount> ReadValues(std::string_view line) {
     while (position < line.size() && (line[position] == ' ' || line[position] == '\t')) ++position;
     const size_t start = position;
     while (position < line.size() && line[position] != ' ' && line[position] != '\t') ++position;
+    const std::string_view field = line.substr(start, position - start);
     double number = 0.0;
-    if (TryStrToFloat(line.substr(start, position - start), number)) {
+    if (TryStrToFloat(field, number)) {
+      if (!FitsAFloat(number)) RefuseNumber(field);
       value = static_cast<float>(number);
+    } else if (NamesNoFiniteNumber(field)) {
+      RefuseNumber(field);
     }
   }
   return values;
@@ -82,7 +115,10 @@ std::optional<std::vector<std::string>> ReadCurveFile(const std::string& path) {
   return lines;
 }
 
-ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first) {
+// Line `first` (from 0) holds the count; a value that no float holds raises the conversion error
+// with the file and its line.
+ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first,
+                        const std::string& path) {
   auto lineAt = [&lines](size_t index) {
     return index < lines.size() ? std::string_view(lines[index]) : std::string_view();
   };
@@ -91,8 +127,16 @@ ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first) {
   if (TryStrToFloat(lineAt(first), count)) {
     line.Count = static_cast<int32_t>(std::clamp(count, 0.0, double{kCompliancePointCount}));
   }
-  line.Frequency = ReadValues(lineAt(first + 1));
-  line.Velocity = ReadValues(lineAt(first + 2));
+  size_t index = first + 1;
+  try {
+    line.Frequency = ReadValues(lineAt(index));
+    index = first + 2;
+    line.Velocity = ReadValues(lineAt(index));
+  } catch (EConvertError& error) {
+    error.SetFile(path);
+    error.SetLine(static_cast<int64_t>(index) + 1);
+    throw;
+  }
   return line;
 }
 
@@ -127,10 +171,10 @@ ComplianceLine ParseComplianceLine(std::string_view text) {
   for (int n = 0; n < kCompliancePointCount; ++n) {
     const std::string_view frequency = NextComplianceToken(text, position);
     if (frequency.empty()) break;
-    line.Frequency[n] = static_cast<float>(StrToFloat(frequency));
+    line.Frequency[n] = FloatFromToken(frequency);
     const std::string_view velocity = NextComplianceToken(text, position);
     if (velocity.empty()) break;
-    line.Velocity[n] = static_cast<float>(StrToFloat(velocity));
+    line.Velocity[n] = FloatFromToken(velocity);
     line.Count = n + 1;
   }
   return line;
@@ -160,20 +204,30 @@ TComplianceTable ReadComplianceCurve(const std::string& path, const std::string&
   TComplianceTable table;
   const std::optional<std::vector<std::string>> lines = ReadCurveFile(path);
   if (!lines) return table;
-  // Every curve of the name is read, so that of several the last one counts.
+  // Of several curves of the name the last one counts.
+  std::optional<size_t> last;
   for (size_t first = 0; first < lines->size(); first += kLinesPerCurve) {
-    if ((*lines)[first] != name) continue;
-    for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(*lines, first + 1 + 3 * i);
+    if ((*lines)[first] == name) last = first;
   }
+  if (!last) return table;
+  for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(*lines, *last + 1 + 3 * i, path);
   return table;
 }
 
 bool AppendComplianceCurve(const std::string& path, const std::string& name,
                            const TComplianceTable& table) {
+  // The file is written whole in the program's encoding, whatever encoding an editor gave it, so
+  // that new lines never follow old ones in another encoding.
+  std::vector<std::string> lines;
+  std::error_code error;
+  if (std::filesystem::exists(path, error) || error) {
+    std::optional<std::vector<std::string>> old = ReadCurveFile(path);
+    if (!old) return false;
+    lines = std::move(*old);
+  }
   TextFileWriter writer;
-  if (!writer.OpenAppend(path)) return false;
-  // An editor may leave the last line without its end; the name must not be glued to it.
-  if (!writer.AtLineStart()) writer.WriteLine("");
+  if (!writer.Open(path)) return false;
+  for (const std::string& line : lines) writer.WriteLine(line);
   writer.WriteLine(name);
   for (const ComplianceLine& line : table) {
     writer.WriteLine(FormatFixedWidth(line.Count, kCountWidth, 0));

@@ -38,7 +38,8 @@ std::string ComplianceLineText(const ComplianceLine& line);
 
 // Frequency-velocity pairs from their tokens in order; ",", "_", "|", tab and blank separate, and
 // a run of them counts as one. At most ten pairs are taken; a last frequency without a velocity is
-// stored but not counted. A token that is no number raises EConvertError.
+// stored but not counted. A token that is no number, or a number no float holds, raises
+// EConvertError.
 ComplianceLine ParseComplianceLine(std::string_view text);
 // The five line texts as one new table; nothing is returned when any token is no number.
 TComplianceTable ParseComplianceLines(const std::array<std::string, kComplianceLineCount>& texts);
@@ -48,10 +49,13 @@ std::string ComplianceCurveFilePath();
 // The names of the file's curves in file order, duplicates included; none without the file.
 std::vector<std::string> ReadComplianceCurveNames(const std::string& path);
 // The last curve of `name` (exact, case-sensitive) in the file; an empty table when there is none.
+// A field that holds no number reads as 0, but one that holds a value no float holds (beyond its
+// range, "INF", "NAN") raises EConvertError with the file and its line: that curve is not taken.
 TComplianceTable ReadComplianceCurve(const std::string& path, const std::string& name);
-// Appends the curve's 16 lines (name, then per line its count and its ten frequencies and ten
-// velocities in fixed-width fields), creating the file when needed; false when the file could
-// not be written.
+// Adds the curve's 16 lines (name, then per line its count and its ten frequencies and ten
+// velocities in fixed-width fields) after the file's curves, creating the file when needed. The
+// whole file is written anew in the program's encoding; false, with the file as it was, when it
+// could not be read or written.
 bool AppendComplianceCurve(const std::string& path, const std::string& name,
                            const TComplianceTable& table);
 

@@ -18,7 +18,7 @@ class ComplianceChartDrawing : public testing::ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    options = vibration_reportoptions_form;
+    options = &*vibration_reportoptions_form;
     SetDefaultReportCaptions(captions);
     chart = std::make_unique<TRChart>(nullptr);
     chart->resize(400, 300);

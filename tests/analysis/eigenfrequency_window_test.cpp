@@ -37,7 +37,7 @@ class EigenfrequencyWindow : public testing::Seg2ProjectTest {
  protected:
   void SetUp() override {
     Seg2ProjectTest::SetUp();
-    tool = vibration_EigenFrequencyAnalysis_form;
+    tool = &*vibration_EigenFrequencyAnalysis_form;
     tool->MinFrequency->SetText("10");
     tool->MaxFrequency->SetText("30");
     tool->DeltaFrequency->SetText("5");

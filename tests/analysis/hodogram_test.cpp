@@ -25,7 +25,7 @@ class Hodogram : public testing::ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    hodogram = Vibration_Hodogram_form;
+    hodogram = &*Vibration_Hodogram_form;
   }
   // Motion along one line in 3D: X, Y and Z follow one 10 Hz wave in the given proportions.
   static void SetLinearMotion(double x, double y, double z) {

@@ -21,7 +21,7 @@ class ReportOptionsDialog : public ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    options = vibration_reportoptions_form;
+    options = &*vibration_reportoptions_form;
     ProgramDirectory = scratch.File("");
   }
   void SetLines(const std::vector<std::string>& texts) {
@@ -142,6 +142,23 @@ TEST_F(ReportOptionsDialog, LineThatDoesNotParseTakesNothingAndWritesNothing) {
   EXPECT_EQ(ComplianceTable[0].Velocity[3], 10.0f);  // still the built-in curve
   EXPECT_EQ(CurveNames(), std::vector<std::string>{"DIN 4150"});
   EXPECT_FALSE(std::filesystem::exists(scratch.File(kComplianceCurveFileName)));
+}
+
+// A curve the file holds with a value no float holds is refused in a box naming its line, and
+// draws nothing; the pick itself goes on.
+TEST_F(ReportOptionsDialog, ACurveWithAValueNoFloatHoldsIsRefusedWithItsLine) {
+  const std::string path = scratch.File(kComplianceCurveFileName);
+  ASSERT_TRUE(AppendComplianceCurve(path, "old", BuiltInComplianceCurve()));
+  std::string text = ScratchDirectory::Read(path);
+  text.replace(text.find("    3.00"), 8, "     INF");
+  scratch.Write(kComplianceCurveFileName, text);
+  options->ReadComplianceCurves(true, "");
+  options->ComplianceCurves->UserSelect(1);
+  EXPECT_EQ(
+      MessageTexts(),
+      std::vector<std::string>{"'INF' is not a valid floating point value.\n" + path + "\nline 4"});
+  EXPECT_EQ(ComplianceTable[0].Count, 0);
+  EXPECT_EQ(Lines(), std::vector<std::string>(5, ""));
 }
 
 TEST_F(ReportOptionsDialog, UnwritableCurveFileIsReportedAndAddsNoName) {

@@ -22,7 +22,7 @@ class ReportPage : public testing::ProgramWindowsTest {
   void SetUp() override {
     ProgramWindowsTest::SetUp();
     ProgramDirectory = scratch.File("");
-    options = vibration_reportoptions_form;
+    options = &*vibration_reportoptions_form;
     SetDefaultReportCaptions(captions);
     page = QImage(667, 935, QImage::Format_RGB32);
     page.fill(Qt::white);

@@ -33,7 +33,7 @@ class ReportTruthTest : public Seg2ProjectTest {
     // The settings and the report-language file live in a scratch home.
     setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
     Seg2ProjectTest::SetUp();
-    report = vibration_report_form;
+    report = &*vibration_report_form;
     pdf = Path("report.pdf");
   }
   void TearDown() override {

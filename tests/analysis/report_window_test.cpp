@@ -20,7 +20,7 @@ class ReportWindowTest : public Seg2ProjectTest {
  protected:
   void SetUp() override {
     Seg2ProjectTest::SetUp();
-    report = vibration_report_form;
+    report = &*vibration_report_form;
     pdf = Path("report.pdf");
   }
   void TearDown() override {

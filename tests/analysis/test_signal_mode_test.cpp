@@ -17,7 +17,7 @@ class TestSignalMode : public testing::ProgramWindowsTest {
  protected:
   void SetUp() override {
     ProgramWindowsTest::SetUp();
-    generator = vibration_testsignal_form;
+    generator = &*vibration_testsignal_form;
     SetClock([] { return EncodeDateTime(2026, 12, 14, 9, 30, 15, 0); });
   }
   void TearDown() override {

@@ -34,7 +34,7 @@ class TransferFunctionWindow : public testing::Seg2ProjectTest {
  protected:
   void SetUp() override {
     Seg2ProjectTest::SetUp();
-    tool = vibration_transferfunction_form;
+    tool = &*vibration_transferfunction_form;
   }
   // Ground records g1, g2 and structure records s1, s2 that move as the ground times `gain`.
   void WriteGroundAndStructure(double gain) {

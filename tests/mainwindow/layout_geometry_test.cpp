@@ -185,12 +185,12 @@ TEST_F(LayoutGeometry, NothingIsCutOrOverlapped) {
          return form;
        }},
       {"display dialog", [] { return Vibration_Display_Filtering_Form; }},
-      {"report options", []() -> QWidget* { return vibration_reportoptions_form; }},
-      {"hodogram", []() -> QWidget* { return Vibration_Hodogram_form; }},
-      {"transfer function", []() -> QWidget* { return vibration_transferfunction_form; }},
-      {"test signal", []() -> QWidget* { return vibration_testsignal_form; }},
-      {"eigenfrequency", []() -> QWidget* { return vibration_EigenFrequencyAnalysis_form; }},
-      {"about", []() -> QWidget* { return Vibration_about_form; }},
+      {"report options", []() -> QWidget* { return &*vibration_reportoptions_form; }},
+      {"hodogram", []() -> QWidget* { return &*Vibration_Hodogram_form; }},
+      {"transfer function", []() -> QWidget* { return &*vibration_transferfunction_form; }},
+      {"test signal", []() -> QWidget* { return &*vibration_testsignal_form; }},
+      {"eigenfrequency", []() -> QWidget* { return &*vibration_EigenFrequencyAnalysis_form; }},
+      {"about", []() -> QWidget* { return &*Vibration_about_form; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -29,21 +30,23 @@
 #include "mainwindow/vibration_about_form.h"
 #include "processing/compliance_curves.h"
 #include "processing/kb_rms.h"
-#include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/seg2_project.h"
 #include "tests/vcl/core/file_size_limit.h"
 #include "vcl/control_names.h"
+#include "vcl/control_values.h"
+#include "vcl/edit.h"
 
 namespace tembrix {
 namespace {
 
-class Settings : public testing::ProgramWindowsTest {
+class Settings : public testing::Seg2ProjectTest {
  protected:
   void SetUp() override {
     setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
-    ProgramWindowsTest::SetUp();
+    Seg2ProjectTest::SetUp();
   }
   void TearDown() override {
-    ProgramWindowsTest::TearDown();
+    Seg2ProjectTest::TearDown();
     unsetenv("TEMBRIX_HOME");
   }
 
@@ -229,65 +232,100 @@ report axis size=7
 report axis color=-16777208
 report axis style=)";
 
-// The keys of controls that no window has yet are not in the file.
-std::set<std::pair<std::string, std::string>> UnboundKeys() {
-  std::set<std::pair<std::string, std::string>> keys;
-  for (const SettingsKey& key : SettingsKeys()) {
-    if (FindControl(key.control) == nullptr) keys.insert({key.section, key.key});
-  }
-  return keys;
+// The windows that the program makes when they are first reached, the report window last.
+std::vector<TForm*> MakeEveryWindow() {
+  return {&*vibration_reportoptions_form,
+          &*vibration_inputparameters_form,
+          &*Vibration_Hodogram_form,
+          &*vibration_transferfunction_form,
+          &*Vibration_about_form,
+          &*vibration_testsignal_form,
+          &*vibration_EigenFrequencyAnalysis_form,
+          &*vibration_report_form};
 }
 
-// The windows that the program makes when they are first reached.
-void MakeEveryWindow() {
-  for (const QWidget* window : std::initializer_list<QWidget*>{
-           vibration_report_form, vibration_reportoptions_form, vibration_inputparameters_form,
-           Vibration_Hodogram_form, vibration_transferfunction_form, Vibration_about_form,
-           vibration_testsignal_form, vibration_EigenFrequencyAnalysis_form}) {
-    ASSERT_NE(window, nullptr);
-  }
+// The tool windows whose keys the file holds, when they have been made.
+std::vector<TForm*> StoringToolWindows() {
+  return {vibration_reportoptions_form.IfMade(), vibration_report_form.IfMade(),
+          Vibration_Hodogram_form.IfMade()};
 }
 
-TEST_F(Settings, FirstRunChangesNothingAndClosingWritesEveryKeyInOrder) {
-  Start();
-  MakeEveryWindow();
-  EXPECT_EQ(form->FolderTree1->Directory(), Home());
-  EXPECT_EQ(form->ListBox1->Items().Count(), 0);
-  EXPECT_TRUE(messages.Entries().empty());
-  Close();
-  EXPECT_FALSE(form->Visible());
+// Whatever windows a first run made, its close writes all seven sections, every key in order, the
+// windows never made with their design values.
+TEST_F(Settings, AFirstRunWritesEverySectionAndKeyInOrderWhateverWindowsItMade) {
+  for (const bool everyWindow : {false, true}) {
+    SCOPED_TRACE(everyWindow ? "every window made" : "no tool window made");
+    std::filesystem::remove(SettingsFile());
+    Restart();
+    EXPECT_EQ(form->FolderTree1->Directory(), Home());
+    EXPECT_EQ(form->ListBox1->Items().Count(), 0);
+    EXPECT_TRUE(messages.Entries().empty());
+    if (everyWindow) MakeEveryWindow();
+    if (!everyWindow) {
+      for (const TForm* window : StoringToolWindows()) EXPECT_EQ(window, nullptr);
+    }
+    Close();
+    EXPECT_FALSE(form->Visible());
 
-  const auto unbound = UnboundKeys();
-  std::vector<std::string> expected;
-  std::istringstream golden(kFirstRunFile);
-  std::string section;
-  for (std::string line; std::getline(golden, line);) {
-    if (!line.empty() && line.front() == '[') section = line.substr(1, line.size() - 2);
-    const std::string key = line.substr(0, line.find('='));
-    if (unbound.count({section, key}) == 0) expected.push_back(line);
-  }
-  const std::vector<std::string> written = SettingsLines();
-  ASSERT_EQ(written.size(), expected.size()) << ReadSettings();
-  for (size_t i = 0; i < written.size(); ++i) {
-    std::string line = expected[i];
-    if (line.ends_with("=HOME")) line.replace(line.size() - 4, 4, Home());
-    if (line.ends_with("=*")) {
-      EXPECT_TRUE(written[i].starts_with(line.substr(0, line.size() - 1))) << written[i];
-    } else {
-      EXPECT_EQ(written[i], line);
+    std::vector<std::string> expected;
+    std::istringstream golden(kFirstRunFile);
+    for (std::string line; std::getline(golden, line);) expected.push_back(line);
+    const std::vector<std::string> written = SettingsLines();
+    ASSERT_EQ(written.size(), expected.size()) << ReadSettings();
+    for (size_t i = 0; i < written.size(); ++i) {
+      std::string line = expected[i];
+      if (line.ends_with("=HOME")) line.replace(line.size() - 4, 4, Home());
+      if (line.ends_with("=*")) {
+        EXPECT_TRUE(written[i].starts_with(line.substr(0, line.size() - 1))) << written[i];
+      } else {
+        EXPECT_EQ(written[i], line);
+      }
     }
   }
 }
 
-// A key whose control is missing from a window that has its controls is a misspelt name.
-TEST_F(Settings, EveryKeyOfABuiltWindowFindsItsControl) {
+// What a freshly made control shows for `key`, as the file would hold it.
+std::string FreshValue(const SettingsKey& key, QObject& control) {
+  TControl& part = *AsControl(&control);
+  switch (key.property) {
+    case BoundProperty::Width:
+      return std::to_string(part.Width());
+    case BoundProperty::Height:
+      return std::to_string(part.Height());
+    case BoundProperty::Left:
+      return std::to_string(part.Left());
+    case BoundProperty::Top:
+      return std::to_string(part.Top());
+    case BoundProperty::FontColour:
+      return std::to_string(part.Font().Color());
+    case BoundProperty::Value:
+    case BoundProperty::ProjectFolder:
+      break;
+  }
+  return ValueText(control);
+}
+
+// A key whose control is missing is a misspelt name; a key whose form or design value differs
+// from its control's would make a window never made store another value than it would show.
+TEST_F(Settings, EveryKeyFindsItsControlWithItsFormAndDesignValue) {
   MakeEveryWindow();
   for (const SettingsKey& key : SettingsKeys()) {
-    const std::string path = key.control;
-    const QWidget* window = FindWindow(path.substr(0, path.find('.')));
-    ASSERT_NE(window, nullptr) << path;
-    if (window->findChildren<QWidget*>().isEmpty()) continue;  // not built yet
-    EXPECT_NE(FindControl(path), nullptr) << path;
+    SCOPED_TRACE(std::string(key.section) + ": " + key.key);
+    QObject* control = FindControl(key.control);
+    ASSERT_NE(control, nullptr);
+    if (key.property == BoundProperty::Value) {
+      const auto* box = dynamic_cast<const TCheckBox*>(control);
+      const ValueForm expected = box != nullptr ? ValueForm::Boolean
+                                 : dynamic_cast<const TEdit*>(control) != nullptr
+                                     ? ValueForm::Text
+                                     : ValueForm::Integer;
+      EXPECT_EQ(key.form, expected);
+      if (key.keyIsCaption) {
+        EXPECT_EQ(box->Caption(), key.key);
+      }
+    }
+    if (key.property == BoundProperty::ProjectFolder) continue;  // the tree's own choice
+    EXPECT_EQ(FreshValue(key, *control), key.defaultValue);
   }
 }
 
@@ -343,7 +381,9 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
 
 // A tool window is made when it is first reached: then it gets its stored values, and a session
 // that never reached it keeps them in the file.
-TEST_F(Settings, AWindowMadeLaterGetsItsStoredValuesAndKeepsThemUntilThen) {
+// A tool window is made when it is first reached: then it gets the values read at start, even
+// when the file changed meanwhile, and a session that never reached it keeps them in the file.
+TEST_F(Settings, AWindowMadeLaterGetsTheValuesReadAtStartAndKeepsThemUntilThen) {
   WriteSettings(
       "[report options menu]\r\nreport title=Site A\r\n[hodogram menu]\r\nheight=300\r\n");
   Start();
@@ -355,8 +395,101 @@ TEST_F(Settings, AWindowMadeLaterGetsItsStoredValuesAndKeepsThemUntilThen) {
   }
 
   Restart();
+  WriteSettings("[report options menu]\r\nreport title=edited meanwhile\r\n");
   EXPECT_EQ(vibration_reportoptions_form->ReportTitle->Text(), "Site A");
   EXPECT_EQ(Vibration_Hodogram_form->Height(), 300);
+}
+
+// A value a user may have stored for a key of a tool window, other than its design value.
+std::string StoredToolValue(const SettingsKey& key) {
+  switch (key.property) {
+    case BoundProperty::Left:
+      return "2500";  // on a second screen, not attached now
+    case BoundProperty::Top:
+      return "-900";
+    case BoundProperty::Width:
+    case BoundProperty::Height:
+      return "350";
+    default:
+      break;
+  }
+  switch (key.form) {
+    case ValueForm::Boolean:
+      return std::string(key.defaultValue) == "0" ? "-1" : "0";
+    case ValueForm::Integer:
+      return std::string(key.defaultValue) == "2" ? "3" : "2";
+    case ValueForm::Text:
+      break;
+  }
+  // The corner frequencies are read as numbers when a record is processed.
+  const std::string name = key.key;
+  return name.ends_with("corner") ? "2.5" : "Site " + name;
+}
+
+bool IsToolWindowKey(const SettingsKey& key) {
+  const std::string window = std::string(key.control).substr(0, std::string(key.control).find('.'));
+  return window != "Vibration_Monitoring_Form" && window != "Vibration_Display_Filtering_Form";
+}
+
+// A run that loads a record and follows the mouse over the charts shows no tool window: every key
+// the file holds for them comes back as it was, "compliance curves=2" also while the curve file
+// is away (a share not mounted), and so do keys and sections the program does not know.
+TEST_F(Settings, ARunThatShowsNoToolWindowWritesTheirStoredKeysBackUnchanged) {
+  std::vector<std::pair<std::string, std::string>> stored;  // section, line
+  std::string text;
+  std::string section;
+  for (const SettingsKey& key : SettingsKeys()) {
+    if (!IsToolWindowKey(key)) continue;
+    if (key.section != section) {
+      section = key.section;
+      text += "[" + section + "]\r\n";
+    }
+    const std::string line = std::string(key.key) + "=" + StoredToolValue(key);
+    stored.emplace_back(section, line);
+    text += line + "\r\n";
+  }
+  text += "remark=kept\r\n[other program]\r\nkey=value\r\n";
+  WriteSettings(text);
+
+  Start();
+  WriteSeg2("rec.seg2", {{0, 1, 2, 1}, {0, 2, 1, 0}, {1, 0, 1, 2}});
+  OpenProject();
+  Load("rec.seg2");
+  ASSERT_EQ(NumberOfSamples, 4);
+  for (TRChart* chart : {form->XComponentChart, form->VectorSumChart, form->XFFTChart}) {
+    chart->UserMouseMove(chart->PlotRect().center());
+  }
+  QCoreApplication::sendPostedEvents();
+  // The run read the report options, which made their window, but showed it not.
+  EXPECT_FALSE(vibration_reportoptions_form.Visible());
+  EXPECT_EQ(Vibration_Hodogram_form.IfMade(), nullptr);
+  EXPECT_EQ(vibration_report_form.IfMade(), nullptr);
+  EXPECT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  Close();
+
+  std::set<std::pair<std::string, std::string>> written;
+  section.clear();
+  for (const std::string& line : SettingsLines()) {
+    if (line.starts_with("[")) section = line.substr(1, line.size() - 2);
+    written.emplace(section, line);
+  }
+  for (const auto& line : stored)
+    EXPECT_TRUE(written.contains(line)) << line.first << ": " << line.second;
+  EXPECT_TRUE(written.contains({"hodogram menu", "remark=kept"}));
+  EXPECT_TRUE(written.contains({"other program", "key=value"}));
+}
+
+// A query on a tool window answers without making it: a component button and the display
+// dialog's update close the report window only when it is open, and opening the transfer function
+// releases the eigenfrequency analysis only when that is open.
+TEST_F(Settings, QueriesOnToolWindowsNeverMadeLeaveThemNotMade) {
+  Start();
+  form->XComponent->UserClick();
+  dialog->UpdateDataDisplay->UserClick();
+  form->Transferfunction->UserClick();
+  EXPECT_EQ(vibration_report_form.IfMade(), nullptr);
+  EXPECT_EQ(vibration_EigenFrequencyAnalysis_form.IfMade(), nullptr);
+  EXPECT_TRUE(vibration_transferfunction_form.Visible());
 }
 
 TEST_F(Settings, DataKindAndFormatRefillTheFileListOfTheStoredFolder) {
@@ -408,19 +541,33 @@ TEST_F(Settings, BooleansTakeNumbersAndWordsInAnyCase) {
   EXPECT_TRUE(messages.Entries().empty());
 }
 
-TEST_F(Settings, AValueThatDoesNotConvertIsReportedOnceAndReadingGoesOn) {
+// Each value that does not convert is reported once, at start, whether its window is made then,
+// later or never; its control keeps its design value and the other keys are still read.
+TEST_F(Settings, AValueThatDoesNotConvertIsReportedOnceAtStartAndReadingGoesOn) {
   WriteSettings(
       "[main menu]\r\nseg2 one channel=maybe\r\noriginal dimension=abc\r\n"
       "original free format=3\r\n"
-      "[data menu]\r\ntaper width=250\r\n[fonts]\r\nmain caption name=Courier\r\n");
+      "[data menu]\r\ntaper width=250\r\n"
+      "[report options menu]\r\nlogo size=letters\r\nautoreport delay=7\r\n"
+      "[hodogram menu]\r\nleft=x\r\nheight=300\r\n"
+      "[fonts]\r\nmain caption name=Courier\r\n");
   Start();
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"'maybe' is not a valid boolean value.",
-                                                      "'abc' is not a valid integer value."}));
+  const std::vector<std::string> reported{
+      "'maybe' is not a valid boolean value.", "'abc' is not a valid integer value.",
+      "'letters' is not a valid integer value.", "'x' is not a valid integer value."};
+  EXPECT_EQ(MessageTexts(), reported);
   EXPECT_EQ(form->OriginalVelocityGroupBox->ItemIndex(), kVelocityItem);
   EXPECT_FALSE(form->SEG2SingleChannel->Checked());
   EXPECT_EQ(form->FreeBitGroup->ItemIndex(), 3);
   EXPECT_EQ(dialog->TaperEdit->Value(), 250);
   EXPECT_EQ(MainCaptionFont.Name(), "Courier");
+
+  MakeEveryWindow();
+  EXPECT_EQ(MessageTexts(), reported);
+  EXPECT_EQ(vibration_reportoptions_form->LogoSize->Value(), 100);
+  EXPECT_EQ(vibration_reportoptions_form->AutoReportDelay->Value(), 7);
+  EXPECT_EQ(Vibration_Hodogram_form->Left(), 349);
+  EXPECT_EQ(Vibration_Hodogram_form->Height(), 300);
 }
 
 TEST_F(Settings, AnEmptyValueLeavesTheDesignValue) {
@@ -440,7 +587,7 @@ TEST_F(Settings, StoredWindowsOffEveryScreenComeBackOntoIt) {
                 "\r\n[data menu]\r\nleft=40\r\ntop=30\r\n"
                 "[hodogram menu]\r\nwidth=0\r\nheight=-7\r\nleft=-4000\r\ntop=20\r\n");
   Start();
-  for (TForm* window : std::initializer_list<TForm*>{form, Vibration_Hodogram_form}) {
+  for (TForm* window : std::initializer_list<TForm*>{form, &*Vibration_Hodogram_form}) {
     const QRect placed = window->geometry();
     SCOPED_TRACE(window->Caption());
     EXPECT_TRUE(placed.intersects(screen));
@@ -501,18 +648,54 @@ TEST_F(Settings, OneWindows1252LineCostsNoOtherValue) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "project directory=" + folder), lines.end());
 }
 
-TEST_F(Settings, AUtf16FileWithItsByteOrderMarkIsRead) {
+// UTF-16 little endian with its byte-order mark, or without it as some editors save it: read, and
+// written back whole as UTF-8.
+TEST_F(Settings, AUtf16FileWithOrWithoutItsByteOrderMarkIsReadAndWrittenAsUtf8) {
   const std::string text = "[data menu]\r\ntaper width=250\r\nXCalibration=1.25 \xC2\xB5m\r\n";
-  std::string utf16 = "\xFF\xFE";
+  std::string utf16;
   for (const QChar c : QString::fromStdString(text)) {
     utf16 += static_cast<char>(c.unicode() & 0xFF);
     utf16 += static_cast<char>(c.unicode() >> 8);
   }
-  WriteSettings(utf16);
+  for (const std::string& bytes : {"\xFF\xFE" + utf16, utf16}) {
+    SCOPED_TRACE(bytes.starts_with("\xFF\xFE") ? "with its mark" : "without its mark");
+    WriteSettings(bytes);
+    Restart();
+    EXPECT_EQ(dialog->TaperEdit->Value(), 250);
+    EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25 \xC2\xB5m");
+    EXPECT_TRUE(messages.Entries().empty());
+    Close();
+    const std::string written = ReadSettings();
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+    EXPECT_NE(written.find("\r\nXCalibration=1.25 \xC2\xB5m\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(Settings, AFileThatHoldsNoTextIsReportedAndLeftAsItIs) {
+  const std::string junk("[data menu]\r\ntaper\0width=250\r\n\x01\0\0\x7F", 31);
+  WriteSettings(junk);
   Start();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{std::string(kSettingsNotTextMessage) + SettingsFile()});
+  EXPECT_EQ(form->FolderTree1->Directory(), Home());
+  EXPECT_EQ(dialog->TaperEdit->Value(), 10);
+  Close();
+  EXPECT_EQ(ReadSettings(), junk);
+  EXPECT_EQ(messages.Entries().size(), 1u);
+}
+
+// A settings file kept elsewhere through a link that points to nothing yet (the first run on a
+// new machine) is written where the link points, and the link stays.
+TEST_F(Settings, ADanglingLinkIsWrittenThroughToItsTarget) {
+  std::filesystem::create_directory(Home() + "kept");
+  std::filesystem::create_symlink("kept/tembrix.fil", SettingsFile());
+  Start();
+  dialog->TaperEdit->SetValue(250);
+  Close();
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsFile()));
+  Restart();
   EXPECT_EQ(dialog->TaperEdit->Value(), 250);
-  EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25 \xC2\xB5m");
-  EXPECT_TRUE(messages.Entries().empty());
+  EXPECT_TRUE(ReadSettings().starts_with("[global settings]\r\n"));
 }
 
 TEST_F(Settings, DifferingDimensionsAreNoticedOnce) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "../data/scratch_directory.h"
 #include "vcl/core/conversions.h"
@@ -51,11 +54,26 @@ TEST(ComplianceCurves, LineTextsParseFromTheirTokenOrder) {
   EXPECT_EQ(ComplianceLineText(ParseComplianceLine("2.5 3 0 0 7.125 0.1")), "2.5_3|7.125_0.1|");
 }
 
+// A value beyond the range of a float would be stored as infinity, saved as "INF" and read back
+// as 0: it is refused as no number where it is typed.
 TEST(ComplianceCurves, ALineThatDoesNotParseGivesNoTable) {
-  std::array<std::string, kComplianceLineCount> texts{"1 2 3 4", "5 6", "7 x8", "", ""};
-  EXPECT_THROW(ParseComplianceLines(texts), EConvertError);
-  texts[2] = "7 8";
-  EXPECT_EQ(ParseComplianceLines(texts)[2].Count, 1);
+  for (const char* broken : {"7 x8", "1e39 5", "5 -1e39", "7 3.5e38"}) {
+    SCOPED_TRACE(broken);
+    std::array<std::string, kComplianceLineCount> texts{"1 2 3 4", "5 6", broken, "", ""};
+    EXPECT_THROW(ParseComplianceLines(texts), EConvertError);
+  }
+  EXPECT_THROW(
+      {
+        try {
+          ParseComplianceLine("1e39 5");
+        } catch (const EConvertError& error) {
+          EXPECT_STREQ(error.what(), "'1e39' is not a valid floating point value");
+          throw;
+        }
+      },
+      EConvertError);
+  std::array<std::string, kComplianceLineCount> texts{"1 2 3 4", "5 6", "7 3.4e38", "", ""};
+  EXPECT_EQ(ParseComplianceLines(texts)[2].Velocity[0], 3.4e38f);
 }
 
 class ComplianceCurveFile : public testing::Test {
@@ -111,6 +129,57 @@ TEST_F(ComplianceCurveFile, DamagedFieldsReadAsZeroAndCountsStayInTheTable) {
   EXPECT_EQ(table[0].Velocity[2], 3.0f);
   EXPECT_EQ(table[1].Count, 0);
   EXPECT_EQ(table[4].Count, 0);  // cut short
+}
+
+// A curve whose file holds a value no float holds is refused with the file and its line, as the
+// program once wrote such values; another curve of the file still loads.
+TEST_F(ComplianceCurveFile, AValueNoFloatHoldsRefusesItsCurveWithItsLine) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "good", BuiltInComplianceCurve()));
+  ASSERT_TRUE(AppendComplianceCurve(path_, "bad", BuiltInComplianceCurve()));
+  std::vector<std::string> lines;
+  std::istringstream file(ScratchDirectory::Read(path_));
+  for (std::string line; std::getline(file, line);) lines.push_back(line + "\n");
+  constexpr size_t kBadVelocities = 16 + 3;  // "bad", its first count and frequencies come first
+  for (const std::string value : {"1e39", "INF", "-inf", "NAN"}) {
+    SCOPED_TRACE(value);
+    std::vector<std::string> changed = lines;
+    changed[kBadVelocities] = "    3.00 " + value + changed[kBadVelocities].substr(16);
+    std::string text;
+    for (const std::string& line : changed) text += line;
+    scratch_.Write(kComplianceCurveFileName, text);
+    try {
+      ReadComplianceCurve(path_, "bad");
+      ADD_FAILURE() << "the curve was taken";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.what(), "'" + value + "' is not a valid floating point value");
+      EXPECT_EQ(error.File(), path_);
+      EXPECT_EQ(error.Line(), static_cast<int64_t>(kBadVelocities) + 1);
+    }
+    EXPECT_EQ(ReadComplianceCurve(path_, "good")[0].Velocity[1], 3.0f);
+  }
+}
+
+// A curve file that an editor saved as UTF-16 is written whole in the program's encoding: the new
+// curve never follows the old bytes in another encoding.
+TEST_F(ComplianceCurveFile, SavingIntoAUtf16FileWritesTheWholeFileAsUtf8) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "Baugrund \xC3\xA4", BuiltInComplianceCurve()));
+  const std::string utf8 = ScratchDirectory::Read(path_);
+  std::string utf16 = "\xFF\xFE";
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    // Every character is ASCII but the one "\xC3\xA4", U+00E4.
+    const bool umlaut = utf8.compare(i, 2, "\xC3\xA4") == 0;
+    utf16 += umlaut ? '\xE4' : utf8[i];
+    utf16 += '\0';
+    if (umlaut) ++i;
+  }
+  scratch_.Write(kComplianceCurveFileName, utf16);
+  ASSERT_TRUE(AppendComplianceCurve(path_, "new", ParseComplianceLines({"1 2"})));
+  const std::string written = ScratchDirectory::Read(path_);
+  EXPECT_TRUE(written.starts_with(utf8 + "new\r\n")) << written;
+  EXPECT_EQ(written.find('\0'), std::string::npos);
+  EXPECT_EQ(ReadComplianceCurveNames(path_),
+            (std::vector<std::string>{"Baugrund \xC3\xA4", "new"}));
+  EXPECT_EQ(ReadComplianceCurve(path_, "new")[0].Velocity[0], 2.0f);
 }
 
 TEST_F(ComplianceCurveFile, AShortFileReadsWhole) {

@@ -17,6 +17,7 @@
 #include "vcl/report_list_view.h"
 #include "vcl/speed_button.h"
 #include "vcl/spin_edit.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix::probe {
 namespace {
@@ -60,6 +61,8 @@ void PrintItems(std::ostream& out, const std::string& path, const char* name,
 }  // namespace
 
 QObject* FindProbeControl(const std::string& path) {
+  // Naming a tool window makes it, as the program's own first use of it does.
+  MakeWindowOnDemand(path.substr(0, path.find('.')));
   if (path.find('.') != std::string::npos || FindWindow(path) != nullptr) return FindControl(path);
   for (const char* window : {"Vibration_Monitoring_Form", "Vibration_Display_Filtering_Form"}) {
     if (QObject* control = FindControl(std::string(window) + "." + path)) return control;

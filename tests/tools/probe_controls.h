@@ -9,7 +9,8 @@
 namespace tembrix::probe {
 
 // "Window.Control", "Window", or a bare control name, which is looked for in the main window and
-// then in the display dialog. nullptr when nothing has that name.
+// then in the display dialog; a tool window named is made if it was not yet. nullptr when nothing
+// has that name.
 QObject* FindProbeControl(const std::string& path);
 
 // Sets the value as code does: the control's handler runs when the value changes. VALUE is the

@@ -93,13 +93,18 @@ expect "unused answer" "tembrix-probe: no box took the answer yes" "$work/unused
 "$probe" --clipboard-image "$work/none.png" >/dev/null 2>/dev/null &&
   fail "empty clipboard: exit code 0"
 
-# --home keeps the settings; --close writes them as the user's closing does.
+# --home keeps the settings; --close writes them as the user's closing does. A tool window named
+# before anything made it is made, as the program's first use of it does.
 mkdir "$work/home"
-"$probe" --home "$work/home" --set Vibration_Display_Filtering_Form.TaperEdit=250 --close \
-  --print Vibration_Monitoring_Form >"$work/close.out" 2>/dev/null || fail "close: exit code $?"
+"$probe" --home "$work/home" --set Vibration_Display_Filtering_Form.TaperEdit=250 \
+  --set vibration_reportoptions_form.PeakNumberOfDecimals=4 --close \
+  --print Vibration_Monitoring_Form >"$work/close.out" 2>"$work/close.err" ||
+  fail "close: exit code $?"
 expect close "Vibration_Monitoring_Form.Visible=0" "$work/close.out"
 "$probe" --home "$work/home" --print Vibration_Display_Filtering_Form.TaperEdit \
-  >"$work/reopen.out" 2>/dev/null || fail "reopen: exit code $?"
+  --print vibration_reportoptions_form.PeakNumberOfDecimals >"$work/reopen.out" 2>/dev/null ||
+  fail "reopen: exit code $?"
 expect reopen "Vibration_Display_Filtering_Form.TaperEdit.Value=250" "$work/reopen.out"
+expect reopen "vibration_reportoptions_form.PeakNumberOfDecimals.Value=4" "$work/reopen.out"
 
 exit $((failures > 0))

@@ -29,6 +29,7 @@
 #include "vcl/core/number_format.h"
 #include "vcl/printer.h"
 #include "vcl/user_event.h"
+#include "vcl/window_on_demand.h"
 
 namespace tembrix::probe {
 namespace {
@@ -242,6 +243,7 @@ bool WriteOutputs(const std::vector<Option>& options) {
     } else if (option.name == "--screenshot") {
       const bool named = option.value.find('=') != std::string::npos;
       const auto [window, file] = SplitAssignment(option.value);
+      if (named) MakeWindowOnDemand(window);
       QWidget* shown = FindWindow(named ? window : "Vibration_Monitoring_Form");
       const std::string& path = named ? file : option.value;
       // Charts replot on the next turn of the event loop; the picture shows them as a user would.

@@ -17,7 +17,7 @@ constexpr size_t kWriteBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
   // Folders open on Linux, and devices such as /dev/zero never end.
@@ -35,7 +35,13 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) return std::nullopt;
-  return DecodeText(std::move(bytes));
+  return bytes;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return DecodeText(std::move(*bytes));
 }
 
 bool LineReader::ReadLine(std::string_view& line) {
@@ -72,13 +78,21 @@ TextFileWriter::~TextFileWriter() { Discard(); }
 
 namespace {
 
-// A symbolic link stays a link: the file it points to is the one replaced.
-std::string ResolvedTarget(const std::string& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  std::error_code error;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-  return error ? path : resolved.string();
+// A symbolic link stays a link: the file it points to is the one replaced, or made when the link
+// points to nothing yet. Nothing for a loop of links, which cannot be written.
+std::optional<std::string> ResolvedTarget(const std::string& path) {
+  constexpr int kMostLinksFollowed = 40;  // as the system follows them when it opens a path
+  std::filesystem::path target = path;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)) || error) {
+      return target.string();
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) return target.string();
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return std::nullopt;
 }
 
 // A hidden name beside the target that no file list or folder scan takes for data.
@@ -96,7 +110,9 @@ bool TextFileWriter::Begin(const std::string& path) {
   Discard();
   failed_ = true;
   atLineStart_ = true;
-  target_ = ResolvedTarget(path);
+  const std::optional<std::string> target = ResolvedTarget(path);
+  if (!target) return false;
+  target_ = *target;
   struct stat status {};
   const bool exists = stat(target_.c_str(), &status) == 0;
   // Renaming over a file needs no right to write it, but its owner took that right away.

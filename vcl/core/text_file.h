@@ -12,6 +12,8 @@ namespace tembrix {
 
 // The whole file, decoded; nullopt when it cannot be opened or read or is no regular file.
 std::optional<std::string> ReadTextFile(const std::string& path);
+// The whole file as its bytes, under the same conditions.
+std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Valid UTF-8 is returned unchanged; otherwise each line that is not valid UTF-8 is read as
 // Windows-1252 and becomes UTF-8. Text after a UTF-16 byte-order mark (either byte order) is

@@ -161,6 +161,66 @@ TEST(TIniFile, ReadsTheFileOnceAndWritesItOnceWhole) {
   EXPECT_TRUE(written.ends_with("key 98=value\r\nkey 99=value\r\n")) << written;
 }
 
+// The settings are written whole in their own order: known sections and keys first, whatever
+// order the file or the run gave them, each section's other lines kept after its keys.
+TEST(TIniFile, ArrangedWriteFollowsTheOrderAndKeepsEveryOtherLine) {
+  TempDir dir;
+  const std::string path = dir.File("settings.fil");
+  WriteBytes(path,
+             "; by hand\r\n"
+             "[Fonts]\r\nsize=8\r\n"
+             "[other]\r\nx=1\r\n\r\n"
+             "[main menu]\r\nremark=kept\r\nheight=605\r\n; note\r\nwidth=1198\r\n"
+             "width=1\r\n\r\n\r\n"
+             "[main menu]\r\nleft=3\r\n");
+  TIniFile ini(path);
+  ini.WriteString("report menu", "top", "4");
+  ini.WriteString("main menu", "top", "5");
+  ini.UpdateFileArranged({{"main menu", "width"},
+                          {"main menu", "height"},
+                          {"main menu", "left"},
+                          {"main menu", "top"},
+                          {"report menu", "top"},
+                          {"report menu", "left"},
+                          {"fonts", "size"}});
+  EXPECT_EQ(ReadBytes(path),
+            "; by hand\r\n\r\n"
+            "[main menu]\r\nwidth=1198\r\nheight=605\r\nleft=3\r\ntop=5\r\nremark=kept\r\n"
+            "; note\r\n\r\n"
+            "[report menu]\r\ntop=4\r\n\r\n"
+            "[fonts]\r\nsize=8\r\n\r\n"
+            "[other]\r\nx=1\r\n");
+  EXPECT_TRUE(ini.ValueExists("MAIN MENU", "remark"));
+  EXPECT_FALSE(ini.ValueExists("report menu", "left"));
+}
+
+// UTF-16 saved without its byte-order mark is recognised by the zeros of its first line; zero
+// bytes in another pattern are no text: nothing is read, and the file is never written.
+TEST(TIniFile, ReadsUtf16WithoutItsMarkAndRefusesOtherZeroBytes) {
+  TempDir dir;
+  const std::string path = dir.File("settings.fil");
+  const std::string text = "[data menu]\r\ntaper width=250\r\n";
+  std::string little;
+  std::string big;
+  for (const char c : text) {
+    little += std::string{c, '\0'};
+    big += std::string{'\0', c};
+  }
+  for (const std::string& bytes : {little, big}) {
+    WriteBytes(path, bytes);
+    const TIniFile ini(path);
+    EXPECT_TRUE(ini.Readable());
+    EXPECT_EQ(ini.ReadString("data menu", "taper width", ""), "250");
+  }
+  const std::string junk("[data menu]\r\ntaper width=250\0\0\r\n", 32);
+  WriteBytes(path, junk);
+  const TIniFile ini(path);
+  EXPECT_FALSE(ini.Readable());
+  EXPECT_EQ(ini.ReadString("data menu", "taper width", ""), "");
+  EXPECT_THROW(ini.UpdateFileArranged({}), EIniFileException);
+  EXPECT_EQ(ReadBytes(path), junk);
+}
+
 TEST(TIniFile, AFailedWriteLeavesTheOldFileAsItWas) {
   TempDir dir;
   const std::string path = dir.File("settings.fil");

@@ -227,6 +227,21 @@ TEST(TextFileWriter, KeepsTheFilesPermissionsAndRefusesWhatItMayNotReplace) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(shared), "through the link\r\n");
 
+  // A relative link to a file not made yet, by way of a second link, makes that file; a loop of
+  // links is refused and stays.
+  std::filesystem::create_directory(dir.File("kept"));
+  std::filesystem::create_symlink("kept/later.txt", dir.File("first.txt"));
+  std::filesystem::create_symlink("first.txt", dir.File("second.txt"));
+  ASSERT_TRUE(writer.Open(dir.File("second.txt")));
+  writer.WriteLine("made");
+  ASSERT_TRUE(writer.Close());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("second.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("first.txt")));
+  EXPECT_EQ(ReadBytes(dir.File("kept/later.txt")), "made\r\n");
+  std::filesystem::create_symlink("loop.txt", dir.File("loop.txt"));
+  EXPECT_FALSE(writer.Open(dir.File("loop.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop.txt")));
+
   EXPECT_FALSE(writer.Open(dir.Path().string()));
   EXPECT_FALSE(writer.Open("/dev/full"));
   if (geteuid() != 0) {
