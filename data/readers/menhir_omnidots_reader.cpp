@@ -78,9 +78,28 @@ void ParseDate(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   stamp.day = ParseDecimalField(Mid(token, 9, 2));
 }
 
+int TwoDigits(const char* digits) { return (digits[0] - '0') * 10 + (digits[1] - '0'); }
+
 // hh:mm:ss with an optional fraction of the second.
 void ParseTime(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   if (token.empty()) return;
+  // The time of nearly every row of a million: two digits each for hours and minutes, then the
+  // seconds as a plain number, read in one pass. Any other text takes the general way below,
+  // which gives the same values for the texts this one takes.
+  using number_scan_detail::IsDigit;
+  const char* const t = token.data();
+  if (token.size() > 6 && IsDigit(t[0]) && IsDigit(t[1]) && t[2] == ':' && IsDigit(t[3]) &&
+      IsDigit(t[4]) && t[5] == ':') {
+    const char* const last = t + token.size();
+    double seconds = 0.0;
+    if (ScanPlainNumber(t + 6, last, NotationOf(InDialect(kPlainNumber, dialect)), seconds) ==
+        last) {
+      stamp.hour = TwoDigits(t);
+      stamp.minute = TwoDigits(t + 3);
+      stamp.seconds = seconds;
+      return;
+    }
+  }
   stamp.hour = ParseDecimalField(Mid(token, 1, 2));
   stamp.minute = ParseDecimalField(Mid(token, 4, 2));
   stamp.seconds = ParseDouble(Mid(token, 7), InDialect(kPlainNumber, dialect));
@@ -136,6 +155,7 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
   RowStamp first;
   RowStamp second;
   RowStamp last;
+  bool timed = false;  // the rows' times give an interval above 0
   LineReader lines(input.Text());
   const auto read = [&] {
     std::string_view line;
@@ -179,11 +199,18 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
       // mean interval of the whole record.
       double interval = MillisecondsBetween(first, second);
       if (interval <= 0) interval = MillisecondsBetween(first, last) / (NumberOfSamples - 1);
-      if (interval > 0) TimeIncrement = static_cast<float>(interval);
+      timed = interval > 0;
+      if (timed) TimeIncrement = static_cast<float>(interval);
     }
     FinishLoad();
   };
-  return ReadThenFinish(lines, read, finish);
+  ReadResult result = ReadThenFinish(lines, read, finish);
+  // The interval lies in the rows' times alone: one row, or rows all of one time, give none, and
+  // the record would take the interval of whatever was loaded before.
+  if (result.loaded && !timed) {
+    return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleIntervalInRowsMessage);
+  }
+  return result;
 }
 
 ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect) {

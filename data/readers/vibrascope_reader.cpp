@@ -47,7 +47,13 @@ void ApplyTime(std::string value) {
   HeaderTime = FormatTimeHMS(StartHour, StartMinute, StartSecond);
 }
 
-bool ApplyHeaderKey(std::string_view line) {
+// What the header lines gave.
+struct VibraScopeHeader {
+  bool recognised = false;
+  bool rated = false;  // "Sample Interval" gives an interval above 0
+};
+
+bool ApplyHeaderKey(std::string_view line, VibraScopeHeader& header) {
   const auto isKey = [line](std::string_view key) { return Mid(line, 2, key.size()) == key; };
   // The value stands right after the key, or for dates and times from the third character after.
   const auto rest = [line](std::string_view key, size_t gap) {
@@ -58,7 +64,10 @@ bool ApplyHeaderKey(std::string_view line) {
     TrimLeftBlanks(HeaderNotes[1]);
   } else if (isKey("Sample Interval, msec")) {
     const float interval = ParseFloat(rest("Sample Interval, msec", 0), kNumericCharsOrZero);
-    if (interval > 0) TimeIncrement = interval;
+    if (interval > 0) {
+      TimeIncrement = interval;
+      header.rated = true;
+    }
   } else if (isKey("DAQ Name")) {
     HeaderDeviceName = rest("DAQ Name", 0);
   } else if (isKey("Date")) {
@@ -117,12 +126,16 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
   std::optional<RowArrays> rows;
   LineReader lines(input.Text());
   const auto read = [&] {
-    bool recognised = false;
+    VibraScopeHeader header;
     std::string_view line;
     while (lines.ReadLine(line) && !line.starts_with("Time,Sample")) {
-      recognised = ApplyHeaderKey(line) || recognised;
+      header.recognised = ApplyHeaderKey(line, header) || header.recognised;
     }
-    if (!recognised) return WrongFormat();
+    if (!header.recognised) return WrongFormat();
+    // Without its interval a wave record would take the interval of whatever was loaded before.
+    if (kind == DataKind::kWave && !header.rated) {
+      return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleRateMessage);
+    }
     NumberOfChannels = 3;
     const TDateTime rowTime = StartToTheMinute();
     while (lines.ReadLine(line)) {
