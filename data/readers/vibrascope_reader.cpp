@@ -89,7 +89,8 @@ std::array<float, 4> ReadRow(std::string_view line, bool& auxGiven) {
   values[0] = tokens.NextFloat(kPlainNumber);
   for (int i = 1; i < 3; ++i) values[i] = tokens.NextFloat(kPlainNumberOrZero);
   const std::string_view aux = tokens.Next();
-  values[3] = ParseFloat(aux, kPlainNumberOrZero);
+  // Most exports have no Aux column: its empty token is 0 without the way of other tokens.
+  values[3] = aux.empty() ? 0.0f : ParseFloat(aux, kPlainNumberOrZero);
   auxGiven = !aux.empty();
   return values;
 }
