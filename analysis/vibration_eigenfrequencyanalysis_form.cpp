@@ -271,8 +271,11 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
     list.Add(line);
   }
   HeaderNotes[5] = transferFunction;
-  WriteTimeSeriesFile(JoinPath(folder, predictionFile),
-                      {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()});
+  const std::string predictionPath = JoinPath(folder, predictionFile);
+  if (!WriteTimeSeriesFile(predictionPath,
+                           {dataFile, main.SecondChannelsDown(), main.PeakDataChosen()})) {
+    ShowErrorBox(WriteErrorMessage(predictionPath));
+  }
   ComputeCurrentKBValues(main.KBFilterOptions());
   WriteInfo(firstOfRun);
 }

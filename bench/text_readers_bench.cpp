@@ -1,8 +1,9 @@
 // Loading a 1,000,000-row wave export of every text format against plain std::from_chars over
 // the same count of sample values in memory, in the same run. Target: each load takes at most
-// three times as long as the baseline over as many numbers as its rows hold (three per row; two,
-// seconds and value, for Sigicom's one-component files). The own file's load is
-// BM_ReadTimeSeriesWave, beside its writing.
+// 2.5 times as long as the baseline over as many numbers as its rows hold (three per row; two,
+// seconds and value, for Sigicom's one-component files), in every repetition; run them with
+// --benchmark_enable_random_interleaving=true so that each repetition meets the same load of the
+// machine as the baseline's. The own file's load is BM_ReadTimeSeriesWave, beside its writing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

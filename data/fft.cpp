@@ -8,7 +8,6 @@
 
 #include "data/fft_engine.h"
 #include "data/magnitude_peak.h"
-#include "vcl/core/message_sink.h"
 
 namespace tembrix {
 namespace {
@@ -67,12 +66,13 @@ double RealPower(double base, double exponent) {
   return base < 0 && IsOddInteger(exponent) ? -magnitude : magnitude;
 }
 
+std::string TooManySamplesMessage(int64_t n) {
+  return "too many samples for the FFT: " + std::to_string(n) + " (at most " +
+         std::to_string(kLargestTransform) + ")";
+}
+
 int NextPowerOfTwo(int64_t n) {
-  if (n > kLargestTransform) {
-    ShowErrorBox("too many samples for the FFT: " + std::to_string(n) + " (at most " +
-                 std::to_string(kLargestTransform) + ")");
-    return 0;
-  }
+  if (n > kLargestTransform) return 0;
   if (n <= 2) return 2;
   return static_cast<int>(std::bit_ceil(static_cast<uint64_t>(n)));
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tembrix {
@@ -14,9 +15,10 @@ int SignOf(float x);
 // 0 when |base| <= 1e-20, else exp(exponent * ln|base|) rounded to a 32-bit float; negative for
 // a negative base with an odd integer exponent, as the ordinary power.
 double RealPower(double base, double exponent);
-// The smallest power of two not below n, at least 2. Counts above 2^30 are refused with an
-// error box and give 0.
+// The smallest power of two not below n, at least 2. Counts above 2^30 are refused and give 0;
+// the caller tells the user with TooManySamplesMessage.
 int NextPowerOfTwo(int64_t n);
+std::string TooManySamplesMessage(int64_t n);
 // The value of largest magnitude among data[1..n] with its sign; the first wins a tie; 0 if n < 1.
 float SignedPeak(const std::vector<float>& data, int n);
 

@@ -62,6 +62,10 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return path;
 }
 
+std::string WriteErrorMessage(const std::string& fileName) {
+  return "error during writing file " + fileName;
+}
+
 bool FileCanBeOpened(const std::string& name) {
   const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;

@@ -20,6 +20,9 @@ std::string ExtractFileNameUpper(std::string_view path);
 // folder leaves the name as it is.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
+// The error of a file that could not be written whole.
+std::string WriteErrorMessage(const std::string& fileName);
+
 // True when `name` is a file that can be opened for reading; reports nothing.
 bool FileCanBeOpened(const std::string& name);
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "data/file_helpers.h"
+#include "data/load_finishing.h"
 #include "vcl/core/conversions.h"
-#include "vcl/core/message_sink.h"
 
 namespace tembrix {
 namespace {
@@ -24,17 +24,26 @@ void ResetForLoad() {
   for (std::string& note : HeaderNotes) note.clear();
 }
 
-// Shows the boxes of `report` in the order the errors arose. A file that cannot be opened is
-// reported only where `openFailuresShown`.
-void ShowReport(const LoadReport& report, bool openFailuresShown) {
+// A load that failed leaves no record: no samples the reader took from the file before it failed,
+// nor the interval of the load before, stay to be taken for the file's values. The header texts
+// are the file's own.
+void LeaveEmptyRecord(DataKind kind) {
+  NumberOfChannels = 3;
+  NumberOfSamples = 0;
+  TimeIncrement = 0.0f;
+  const bool peak = kind == DataKind::kPeak;
+  FinishLoad({.frequencies = peak, .sampleTimes = peak});
+}
+
+// The errors of `report` the user is told of, in the order they arose. A file that cannot be
+// opened is told only where `openFailuresShown`.
+std::vector<LoadError> ErrorsToShow(const LoadReport& report, bool openFailuresShown) {
+  std::vector<LoadError> shown;
   for (const LoadError& error : report.Errors()) {
     if (error.problem == LoadProblem::kCannotOpen && !openFailuresShown) continue;
-    if (error.problem == LoadProblem::kNotice) {
-      ShowInformationBox(LoadErrorBoxText(error));
-    } else {
-      ShowErrorBox(LoadErrorBoxText(error));
-    }
+    shown.push_back(error);
   }
+  return shown;
 }
 
 // The reading of one load: the format's reader on the given file or on the selection. Each
@@ -134,14 +143,17 @@ LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
   FormatRead read;
   try {
     read = ReadWithFormat(fileName, options, choice, report);
-  } catch (const EConvertError&) {
-    // The files before the one that raised have their say first.
-    ShowReport(report, openFailuresShown);
-    throw;
+  } catch (const EConvertError& error) {
+    // The files before the one that raised have had their say; the reader has finished the rows
+    // before the value, but a load that stopped there is no record.
+    report.Add({LoadProblem::kConversion, error.what(), error.File(), error.Line()});
+    outcome.errors = ErrorsToShow(report, openFailuresShown);
+    LeaveEmptyRecord(options.kind);
+    return outcome;
   }
-  ShowReport(report, openFailuresShown);
-  outcome.errors = report.Errors();
+  outcome.errors = ErrorsToShow(report, openFailuresShown);
   if (!read.opened) return outcome;
+  if (!read.loaded) LeaveEmptyRecord(options.kind);
   // Records with more channels from readers other than the trace loop hold channel group 2.
   if (read.groups.lastFilledGroup == 1 && NumberOfChannels >= 6) read.groups.lastFilledGroup = 2;
   outcome.loaded = read.loaded;

@@ -30,14 +30,15 @@ struct LoadOutcome {
   std::array<bool, kLastChannelGroup + 1> showGroupButton{};  // [2..8]: "2. chan." .. "8. chan."
   bool releaseGroupButtons = false;                           // every group button goes up
   int shownGroup = 1;                                         // the channel group now in X, Y and Z
-  std::vector<LoadError> errors;  // what the load met, file by file, as its boxes showed it
+  // What the load met, file by file, in the order it arose: each one box for the user.
+  std::vector<LoadError> errors;
 };
 
 // Loads `fileName` (the full path), or with FileChoice::kSelectedFiles the selected files where
-// the format joins several. The readers return their errors; the load shows each in a box that
-// names the file, in the order they arose. With `showErrors` false a file that cannot be opened
-// is passed over silently. A text in the free-format edits that is no number, and a value in a
-// file that does not convert, raise EConvertError (naming the file and line of the value).
+// the format joins several. Shows nothing: the readers' errors come back in the outcome, each
+// naming its file. With `showErrors` false a file that cannot be opened is left out of them. A
+// text in the free-format edits that is no number, or a value in a file that does not convert,
+// ends the load as a conversion error (with the file and line of the value).
 LoadOutcome LoadMeasurementFile(const std::string& fileName, bool showErrors,
                                 const LoadOptions& options, FileChoice choice);
 

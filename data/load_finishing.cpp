@@ -40,7 +40,7 @@ void FinishTrace(MeasureSingle& trace) {
 void FinishLoad(const LoadedArrays& filled) {
   NumberOfSamples = std::max(NumberOfSamples, 0);
   PaddedLength = NextPowerOfTwo(NumberOfSamples);
-  if (PaddedLength == 0) {  // refused by NextPowerOfTwo, which has said so
+  if (PaddedLength == 0) {  // more rows than a transform takes: none are kept
     NumberOfSamples = 0;
     PaddedLength = NextPowerOfTwo(0);
   }

@@ -5,8 +5,13 @@
 namespace tembrix {
 
 std::string LoadErrorBoxText(const LoadError& error) {
-  if (error.file.empty() || error.text.find(error.file) != std::string::npos) return error.text;
-  return error.text + "\n" + error.file;
+  std::string text = error.text;
+  if (error.problem == LoadProblem::kConversion && !text.ends_with('.')) text += '.';
+  if (!error.file.empty() && error.text.find(error.file) == std::string::npos) {
+    text += "\n" + error.file;
+  }
+  if (error.line > 0) text += "\nline " + std::to_string(error.line);
+  return text;
 }
 
 void LoadReport::NameFile(const std::string& file) {
@@ -17,6 +22,11 @@ void LoadReport::NameFile(const std::string& file) {
 
 void LoadReport::Append(const LoadReport& other) {
   errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());
+}
+
+void LoadReport::DropNotices() {
+  std::erase_if(errors_,
+                [](const LoadError& error) { return error.problem == LoadProblem::kNotice; });
 }
 
 bool LoadReport::Has(LoadProblem problem) const {

@@ -18,6 +18,7 @@ enum class LoadProblem {
   kDamaged,      // headers or data that do not hold together; a file cut inside its data
   kRefused,      // the chosen layout or a count the file gives cannot be loaded
   kUnsupported,  // the chosen format has no reader
+  kConversion,   // a text that is no number where the reader needs one; ends the load
   kNotice,       // information only: the load went on
 };
 
@@ -25,10 +26,11 @@ struct LoadError {
   LoadProblem problem;
   std::string text;       // the message as the user reads it, without the file
   std::string file = {};  // the full path of the file it concerns
+  int64_t line = 0;       // the line of a text file it stands in, from 1; 0 where none is known
 };
 
-// The box text: the message, then the file's path on a line of its own, unless the message
-// names the file already.
+// The box text: the message (a conversion error's with the framework's full stop), then the
+// file's path on a line of its own unless the message names the file already, then the line.
 std::string LoadErrorBoxText(const LoadError& error);
 
 // The errors of one reader call, in the order they arose. Routines deep in a reader add the
@@ -36,10 +38,13 @@ std::string LoadErrorBoxText(const LoadError& error);
 class LoadReport {
  public:
   void Add(LoadProblem problem, std::string text) { errors_.push_back({problem, std::move(text)}); }
+  void Add(LoadError error) { errors_.push_back(std::move(error)); }
   void Notice(std::string text) { Add(LoadProblem::kNotice, std::move(text)); }
   // Names `file` in every entry that names none yet.
   void NameFile(const std::string& file);
   void Append(const LoadReport& other);
+  // Leaves out the notices: a load that fails says why, not what it would have kept.
+  void DropNotices();
   const std::vector<LoadError>& Errors() const { return errors_; }
   bool Has(LoadProblem problem) const;
 

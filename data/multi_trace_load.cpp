@@ -20,6 +20,8 @@ constexpr int kOneChannelTraces = 3;
 constexpr const char* kNoTraceMessage = "error during reading traceheader";
 constexpr const char* kCutDataMessage =
     "error during reading tracedata - the file ends before all samples of its traces";
+constexpr const char* kCutTraceMessage =
+    "error during reading traceheader - the file ends before all its traces";
 
 int GroupOfTrace(int trace) { return trace <= 3 ? 1 : (trace - 1) / 3 + 1; }
 
@@ -73,6 +75,15 @@ ReadResult EmptyRecord(ReadResult failed) {
   return failed;
 }
 
+// A file still being written, or broken off in a copy: zeros in place of the missing traces or
+// samples would pass for a quiet recording. Its one box is the error; a notice about data that
+// is not kept would only come first.
+ReadResult CutFile(ReadResult failed, const char* message) {
+  failed.report.DropNotices();
+  failed.report.Add(LoadProblem::kDamaged, message);
+  return EmptyRecord(std::move(failed));
+}
+
 // An 8-channel record is X, Y, Z, Aux (traces 1 to 4), group 2 (traces 5 to 7) and the eighth
 // channel; the trace loop has put traces 5 to 8 into group 2 and the first two of group 3.
 void RegroupEightChannels() {
@@ -80,6 +91,15 @@ void RegroupEightChannels() {
   YGroupTraces[2].TraceDataSingle = ZGroupTraces[2].TraceDataSingle;
   ZGroupTraces[2].TraceDataSingle = XGroupTraces[3].TraceDataSingle;
   Channel8Trace.TraceDataSingle = YGroupTraces[3].TraceDataSingle;
+}
+
+// Whether the file, read to its end, holds fewer traces than its headers declare: SEG-2 points
+// to each of its traces, SEG-Y declares the traces of each ensemble, and a SEG-Y file holds
+// whole ensembles.
+bool EndsBeforeDeclaredTraces(MultiTraceFormat format, int traces, const Seg2ReaderState& seg2,
+                              const SegyFileHeader& segy, int64_t fileSize) {
+  if (format == MultiTraceFormat::kSeg2) return Seg2PointsPastTheEnd(seg2, traces, fileSize);
+  return segy.tracesPerEnsemble > 0 && traces % segy.tracesPerEnsemble != 0;
 }
 
 void SortAllComponents(int traces, int sorting) {
@@ -114,13 +134,18 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
   const int traceLimit = options.seg2SingleChannel ? kOneChannelTraces : kMaxTraces;
   int traces = 0;
   std::array<int32_t, kMaxTraces + 1> stored{};
+  int64_t nonFinite = 0;
   // The first trace is looked for even at the end of the file, so that a file without any
   // trace says so; after a failed file descriptor that has said it already.
+  bool traceFailed = false;  // the loop ended at a damaged trace inside the file
   while (traces < traceLimit && (!file.Eof() || (traces == 0 && headersRead))) {
     int32_t sampleCount = segy.sampleCount;
     if (format == MultiTraceFormat::kSeg2) {
-      if (!ReadSeg2TraceDescriptor(file, options.seg2, seg2, sampleCount, TimeIncrement, TimeDelay,
-                                   report)) {
+      const Seg2Descriptor descriptor = ReadSeg2TraceDescriptor(
+          file, options.seg2, seg2, sampleCount, TimeIncrement, TimeDelay, report);
+      if (descriptor == Seg2Descriptor::kCut) return CutFile(std::move(result), kCutTraceMessage);
+      if (descriptor == Seg2Descriptor::kFailed) {
+        traceFailed = true;
         break;
       }
     } else if (file.Eof()) {
@@ -136,13 +161,9 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
     const TraceSamples read = format == MultiTraceFormat::kSeg2
                                   ? ReadSeg2TraceData(file, options.seg2, seg2, trace, sampleCount)
                                   : ReadSegyTrace(file, trace, segy, traces, report);
-    // A file still being written, or broken off in a copy: zeros in place of the missing samples
-    // would pass for a quiet recording.
-    if (read.cut) {
-      report.Add(LoadProblem::kDamaged, kCutDataMessage);
-      return EmptyRecord(std::move(result));
-    }
+    if (read.cut) return CutFile(std::move(result), kCutDataMessage);
     stored[traces] = read.stored;
+    nonFinite += read.nonFinite;
     // Past its own samples the trace ends in zeros whatever the record's length turns out to be.
     TSingleDynArray& samples = trace.TraceDataSingle;
     ResizeWithZeroTail(samples, samples.size(), static_cast<size_t>(read.stored) + 1);
@@ -152,6 +173,10 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
     }
   }
   if (traces == 0) return EmptyRecord(std::move(result));
+  if (!traceFailed && traces < traceLimit &&
+      EndsBeforeDeclaredTraces(format, traces, seg2, segy, file.Size())) {
+    return CutFile(std::move(result), kCutTraceMessage);
+  }
 
   // Traces of one file may differ in length: the record is as long as its longest trace.
   if (format == MultiTraceFormat::kSeg2) {
@@ -166,6 +191,7 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
   }
   if (traces == 4) groupButtonShown[2] = false;
   SortAllComponents(traces, options.sorting);
+  if (nonFinite > 0) report.Notice(NonFiniteSamplesNotice(nonFinite));
   result.loaded = true;
   result.groups.lastFilledGroup = traces == 8 ? 2 : GroupOfTrace(traces);
   return result;

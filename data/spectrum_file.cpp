@@ -7,7 +7,6 @@
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
-#include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
 
@@ -66,7 +65,6 @@ bool WriteSpectrumFile(const std::string& fileName, const SpectrumFileView& view
     WriteRows(writer, rows, channelCount);
     if (writer.Close()) return true;
   }
-  ShowErrorBox("error during writing file " + fileName);
   return false;
 }
 

@@ -28,8 +28,8 @@ struct SpectrumRows {
   std::vector<double> frequencies;
 };
 
-// Creates or replaces `fileName`. A file that cannot be written shows an error box naming it and
-// gives false.
+// Creates or replaces `fileName`; false when it cannot be written (the caller tells the user,
+// WriteErrorMessage).
 bool WriteSpectrumFile(const std::string& fileName, const SpectrumFileView& view,
                        const SpectrumRows& rows);
 

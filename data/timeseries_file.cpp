@@ -18,7 +18,6 @@
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/four_decimal_column.h"
-#include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
@@ -266,7 +265,6 @@ bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view
     WriteRows(writer, view.peakData);
     if (writer.Close()) return true;
   }
-  ShowErrorBox("error during writing file " + fileName);
   return false;
 }
 
@@ -278,7 +276,7 @@ ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   for (size_t number = 1; number <= kHeaderLineCount; ++number) {
     if (!lines.ReadLine(header[number])) {
       LeaveEmptyRecord();
-      return ReadResult::Failed(LoadProblem::kDamaged, "file ends within its header: " + fileName);
+      return ReadResult::Failed(LoadProblem::kDamaged, "file ends within its header");
     }
   }
 
@@ -337,19 +335,17 @@ ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
 
   ReadResult result = ReadResult::Loaded();
   if (declaredSamples < 0) {
-    result.report.Add(LoadProblem::kDamaged, "negative number of samples " +
-                                                 IntToStr(declaredSamples) + " read as 0 in file " +
-                                                 fileName);
+    result.report.Add(LoadProblem::kDamaged,
+                      "negative number of samples " + IntToStr(declaredSamples) + " read as 0");
   } else if (declaredSamples > rows) {
-    result.report.Add(LoadProblem::kDamaged, "only " + IntToStr(rows) + " of " +
-                                                 IntToStr(declaredSamples) + " samples in file " +
-                                                 fileName);
+    result.report.Add(LoadProblem::kDamaged,
+                      "only " + IntToStr(rows) + " of " + IntToStr(declaredSamples) + " samples");
   }
   if (badRows > 0) {
     result.report.Add(LoadProblem::kDamaged,
                       IntToStr(badRows) +
                           " data rows are no numbers and were set to 0, the first in line " +
-                          IntToStr(static_cast<int64_t>(firstBadLine)) + " of file " + fileName);
+                          IntToStr(static_cast<int64_t>(firstBadLine)));
   }
   result.report.NameFile(fileName);
   return result;

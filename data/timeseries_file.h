@@ -18,8 +18,8 @@ struct TimeSeriesView {
   bool peakData = false;           // the data kind is peak data
 };
 
-// Creates or replaces `fileName`. A file that cannot be written shows an error box naming it and
-// gives false.
+// Creates or replaces `fileName`; false when it cannot be written (the caller tells the user,
+// WriteErrorMessage).
 bool WriteTimeSeriesFile(const std::string& fileName, const TimeSeriesView& view);
 
 // Reads `fileName` into the current measurement and finishes the load (padding, zero tail, start

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/file_helpers.h"
 #include "data/spectrum_file.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
@@ -71,9 +72,11 @@ void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
   const std::string fileName =
       EndsWithWavExtension(chosen) ? chosen : chosen + std::string(kTimeSeriesExtension);
   if (!MayWrite(chosen, fileName)) return;
-  WriteTimeSeriesFile(fileName, {.originalFileName = RecordListItem(),
-                                 .channelGroupShown = SecondChannels->Down(),
-                                 .peakData = PeakDataChosen()});
+  if (!WriteTimeSeriesFile(fileName, {.originalFileName = RecordListItem(),
+                                      .channelGroupShown = SecondChannels->Down(),
+                                      .peakData = PeakDataChosen()})) {
+    ShowErrorBox(WriteErrorMessage(fileName));
+  }
 }
 
 void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
@@ -92,7 +95,9 @@ void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   std::vector<const TSingleDynArray*> spectra = {&XFrequencyValues, &YFrequencyValues,
                                                  &ZFrequencyValues};
   if (HasAuxColumn()) spectra.push_back(&AuxFrequencyValues);
-  WriteSpectrumFile(SaveTextFileDialog1.FileName, view, SpectrumFileRows(art, spectra));
+  if (!WriteSpectrumFile(SaveTextFileDialog1.FileName, view, SpectrumFileRows(art, spectra))) {
+    ShowErrorBox(WriteErrorMessage(SaveTextFileDialog1.FileName));
+  }
 }
 
 }  // namespace tembrix

@@ -2,8 +2,27 @@
 // load runs, and the aux and channel-group buttons follow the record afterwards.
 #include "data/load_dispatcher.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "vcl/core/message_sink.h"
 
 namespace tembrix {
+namespace {
+
+// The one place where what a load met becomes boxes: each names its file (and line).
+void ShowLoadErrors(const std::vector<LoadError>& errors) {
+  for (const LoadError& error : errors) {
+    const std::string text = LoadErrorBoxText(error);
+    if (error.problem == LoadProblem::kNotice) {
+      ShowInformationBox(text);
+    } else if (error.problem == LoadProblem::kConversion) {
+      // The framework's box of a conversion error, as for one raised anywhere else.
+      Messages().Show(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    } else {
+      ShowErrorBox(text);
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<TSpeedButton*> TVibration_Monitoring_Form::ChannelGroupButtons() const {
   return {SecondChannels, ThirdChannels,   FourthChannels, FifthChannels,
@@ -61,6 +80,7 @@ bool TVibration_Monitoring_Form::LoadMeasurementFile(const std::string& FileName
 
   const LoadOutcome outcome =
       tembrix::LoadMeasurementFile(FileName, ShowErrors, CurrentLoadOptions(), choice);
+  ShowLoadErrors(outcome.errors);
   if (!outcome.buttonsDecided) return outcome.loaded;
 
   if (outcome.showAux) {

@@ -9,6 +9,7 @@
 
 #include "analysis/vibration_hodogram_form.h"
 #include "analysis/vibration_report_form.h"
+#include "data/fft.h"
 #include "data/file_helpers.h"
 #include "data/load_finishing.h"
 #include "data/vibration_funct.h"
@@ -174,6 +175,7 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const Displa
   bool built = false;
   try {
     built = BuildJoinedRecord(files, layout, record);
+    if (!built) ShowErrorBox(TooManySamplesMessage(layout.Total));
   } catch (const std::bad_alloc&) {
     ShowErrorBox("not enough memory to join the selected files");
   }

@@ -47,8 +47,8 @@ struct JoinedRecord {
 // that the length checks then refuse.
 JoinLayout LayOutJoin(const std::vector<JoinedFile>& files, float timeIncrement);
 
-// Builds the record and releases each file's copies as it goes. False, after the transform
-// length check has reported it, when the record is too long to hold.
+// Builds the record and releases each file's copies as it goes. False when the record is too long
+// to transform (TooManySamplesMessage of its total).
 bool BuildJoinedRecord(std::vector<JoinedFile>& files, const JoinLayout& layout,
                        JoinedRecord& record);
 

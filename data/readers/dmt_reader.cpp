@@ -60,9 +60,7 @@ ReadResult ReadDmtText(const InputText& input, bool firstFile, RowReader readFie
   RowTimeStamp last;  // the row read last, which ends the record
   const auto read = [&] {
     rows.Begin(input.LineEnds());
-    std::string_view line;
-    while (lines.ReadLine(line)) {
-      if (!line.starts_with('"')) continue;
+    const auto readRow = [&](std::string_view line) {
       // An empty quoted field is a value of 0, so the fields after it keep their place.
       CsvTokenizer fields(line);
       const RowStamp stamp(fields.Next());
@@ -71,7 +69,19 @@ ReadResult ReadDmtText(const InputText& input, bool firstFile, RowReader readFie
       const PeakRow values = readFields(fields);
       last = {stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second};
       AppendDatedPeakRow(rows, values, time, last);
+    };
+    bool anyRow = false;
+    std::string_view line;
+    std::string_view lastLine;
+    while (lines.ReadLine(line)) {
+      lastLine = line;
+      if (!line.starts_with('"')) continue;
+      readRow(line);
+      anyRow = true;
     }
+    // A file without rows (a header only, or nothing) ends like one whose last line is read as a
+    // row: with the conversion error of that line, never as a record of no rows.
+    if (!anyRow) readRow(lastLine);
     return ReadResult::Loaded();
   };
   return ReadThenFinish(lines, read, [&] { FinishDatedPeakRows(rows, last); });

@@ -79,17 +79,21 @@ bool ReadFreeFormFile(BinaryInput& file, const FreeFormLayout& layout, LoadRepor
   const SampleEncoding encoding = EncodingOfType(layout.sampleType);
   file.Seek(fileHeader);
   bool complete = true;
+  int64_t nonFinite = 0;
   for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) {
     trace->TraceDataSingle.assign(static_cast<size_t>(NumberOfSamples) + 1, 0.0f);
     file.Skip(traceHeader);
-    const int64_t whole =
-        ReadSampleBlock(file, encoding, false, trace->TraceDataSingle.data() + 1, NumberOfSamples);
-    complete = complete && whole == NumberOfSamples;
+    const SampleBlockRead read =
+        ReadSampleBlock(file, encoding, false, trace->TraceDataSingle.data() + 1, NumberOfSamples,
+                        1.0f, UnreadableSamples::kNonFinite);
+    complete = complete && read.whole == NumberOfSamples;
+    nonFinite += read.nonFinite;
   }
   // Zeros in place of what the file lacks would pass for a quiet recording.
   if (!complete) NumberOfSamples = 0;
   FinishLoad();
   if (!complete) report.Add(LoadProblem::kDamaged, kShortFileMessage);
+  if (complete && nonFinite > 0) report.Notice(NonFiniteSamplesNotice(nonFinite));
   return complete;
 }
 

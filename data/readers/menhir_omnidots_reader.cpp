@@ -1,5 +1,6 @@
 #include "data/readers/menhir_omnidots_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -78,12 +79,49 @@ void ParseDate(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   stamp.day = ParseDecimalField(Mid(token, 9, 2));
 }
 
+int TwoDigits(const char* digits) { return (digits[0] - '0') * 10 + (digits[1] - '0'); }
+
 // hh:mm:ss with an optional fraction of the second.
 void ParseTime(std::string_view token, CsvDialect dialect, RowStamp& stamp) {
   if (token.empty()) return;
+  // The time of nearly every row of a million: two digits each for hours and minutes, then the
+  // seconds as a plain number, read in one pass. Any other text takes the general way below,
+  // which gives the same values for the texts this one takes.
+  using number_scan_detail::IsDigit;
+  const char* const t = token.data();
+  if (token.size() > 6 && IsDigit(t[0]) && IsDigit(t[1]) && t[2] == ':' && IsDigit(t[3]) &&
+      IsDigit(t[4]) && t[5] == ':') {
+    const char* const last = t + token.size();
+    double seconds = 0.0;
+    if (ScanPlainNumber(t + 6, last, NotationOf(InDialect(kPlainNumber, dialect)), seconds) ==
+        last) {
+      stamp.hour = TwoDigits(t);
+      stamp.minute = TwoDigits(t + 3);
+      stamp.seconds = seconds;
+      return;
+    }
+  }
   stamp.hour = ParseDecimalField(Mid(token, 1, 2));
   stamp.minute = ParseDecimalField(Mid(token, 4, 2));
   stamp.seconds = ParseDouble(Mid(token, 7), InDialect(kPlainNumber, dialect));
+}
+
+// Whether `token` is a time that ParseTime reads as a clock time, told without converting its
+// seconds: two digits each below 24, 60 and 60, then at most 12 decimals, which cannot round the
+// seconds up to 60.
+bool IsPlainClockTime(std::string_view token, CsvDialect dialect) {
+  using number_scan_detail::IsDigit;
+  constexpr size_t kMostDecimals = 12;
+  const char* const t = token.data();
+  const size_t size = token.size();
+  if (size < 8 || !IsDigit(t[0]) || !IsDigit(t[1]) || t[2] != ':' || !IsDigit(t[3]) ||
+      !IsDigit(t[4]) || t[5] != ':' || !IsDigit(t[6]) || !IsDigit(t[7]) || TwoDigits(t) >= 24 ||
+      TwoDigits(t + 3) >= 60 || TwoDigits(t + 6) >= 60) {
+    return false;
+  }
+  if (size == 8) return true;
+  const bool point = t[8] == '.' || (dialect == CsvDialect::kMenhir && t[8] == ',');
+  return point && size - 9 <= kMostDecimals && std::all_of(t + 9, t + size, IsDigit);
 }
 
 RowTimeStamp WholeSecondStamp(const RowStamp& stamp) {
@@ -136,13 +174,19 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
   RowStamp first;
   RowStamp second;
   RowStamp last;
-  LineReader lines(input.Text());
+  // The last row's time while it is not read into `last`: past the first two rows a plain clock
+  // time is only checked, and read only if the record's interval needs it.
+  std::string_view lastTime;
+  bool timed = false;  // the rows' times give an interval above 0
+  const std::string_view text = input.Text();
+  LineReader lines(text);
   const auto read = [&] {
     std::string_view line;
     lines.ReadLine(line);  // column captions
     rows.Begin(input.LineEnds());
     const NumberFilter valueFilter = InDialect(kFloatChars, dialect);
     RowStamp stamp;
+    std::string_view rowTime;  // the time `stamp` has not read yet
     // Rows share their date for hours on end: a date text met before is known to exist.
     std::string checkedDate;
     bool dateChecked = false;
@@ -157,8 +201,18 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
         checkedDate.assign(date);
         dateChecked = true;
       }
-      ParseTime(tokens.Next(), dialect, stamp);
-      if (!stamp.IsClockTime()) EncodeTime(stamp.hour, stamp.minute, stamp.WholeSecond(), 0);
+      // An empty time keeps the row before's, read or not.
+      const std::string_view time = tokens.Next();
+      const bool inText = time.data() >= text.data() && time.end() <= text.end();
+      if (!time.empty() && NumberOfSamples >= 2 && inText && IsPlainClockTime(time, dialect)) {
+        rowTime = time;
+      } else if (!time.empty()) {
+        ParseTime(time, dialect, stamp);
+        rowTime = {};
+      }
+      if (rowTime.empty() && !stamp.IsClockTime()) {
+        EncodeTime(stamp.hour, stamp.minute, stamp.WholeSecond(), 0);
+      }
       std::array<float, 3> xyz{};
       for (float& value : xyz) value = tokens.NextFloat(valueFilter);
       rows.Append(xyz);
@@ -169,6 +223,7 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
         second = stamp;
       }
       last = stamp;
+      lastTime = rowTime;
     }
     return ReadResult::Loaded();
   };
@@ -178,12 +233,22 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
       // The interval of the first two rows; where the clock steps back or stands there, the
       // mean interval of the whole record.
       double interval = MillisecondsBetween(first, second);
-      if (interval <= 0) interval = MillisecondsBetween(first, last) / (NumberOfSamples - 1);
-      if (interval > 0) TimeIncrement = static_cast<float>(interval);
+      if (interval <= 0) {
+        ParseTime(lastTime, dialect, last);
+        interval = MillisecondsBetween(first, last) / (NumberOfSamples - 1);
+      }
+      timed = interval > 0;
+      if (timed) TimeIncrement = static_cast<float>(interval);
     }
     FinishLoad();
   };
-  return ReadThenFinish(lines, read, finish);
+  ReadResult result = ReadThenFinish(lines, read, finish);
+  // The interval lies in the rows' times alone: one row, or rows all of one time, give none, and
+  // the record would take the interval of whatever was loaded before.
+  if (result.loaded && !timed) {
+    return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleIntervalInRowsMessage);
+  }
+  return result;
 }
 
 ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect dialect) {

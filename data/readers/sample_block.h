@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/readers/binary_read_helpers.h"
 
@@ -28,6 +29,7 @@ int SampleWidth(SampleEncoding encoding);
 struct TraceSamples {
   int32_t stored = 0;
   bool cut = false;
+  int64_t nonFinite = 0;  // samples that were no numbers, stored as 0
 };
 
 // Which decoded values stand for a sample the recorder could not take, and become 0.
@@ -37,11 +39,18 @@ enum class UnreadableSamples {
   kNonFiniteOrExtreme,  // also magnitudes of 1e20 and more, or below 1e-20 (0 included)
 };
 
+struct SampleBlockRead {
+  int64_t whole = 0;      // samples read whole
+  int64_t nonFinite = 0;  // of them NaN or infinite, stored as 0 (none counted with kNone)
+};
+
 // Reads `count` samples into target[0 .. count - 1] as floats multiplied by `scale`, with the
 // `unreadable` values zeroed, in the same pass. Samples that the file no longer holds are 0.
-// Returns how many samples were read whole.
-int64_t ReadSampleBlock(BinaryInput& file, SampleEncoding encoding, bool bigEndian, float* target,
-                        int64_t count, float scale = 1.0f,
-                        UnreadableSamples unreadable = UnreadableSamples::kNone);
+SampleBlockRead ReadSampleBlock(BinaryInput& file, SampleEncoding encoding, bool bigEndian,
+                                float* target, int64_t count, float scale = 1.0f,
+                                UnreadableSamples unreadable = UnreadableSamples::kNone);
+
+// The notice of a load that stored `count` samples that are no numbers as 0.
+std::string NonFiniteSamplesNotice(int64_t count);
 
 }  // namespace tembrix

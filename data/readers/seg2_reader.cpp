@@ -24,6 +24,7 @@ constexpr int64_t kMaxFileDescriptorCount = 100'000;
 constexpr int64_t kControlledFormatSlack = 34;
 constexpr int64_t kMaxTraceDescriptorBytes = 10'000;
 constexpr int kTraceDescriptorFixedBytes = 32;
+constexpr int64_t kMaxTracePointers = 1000;  // more than a load reads traces
 
 // A trace descriptor begins with the bytes 22 44 (hexadecimal).
 constexpr uint8_t kTraceMarkFirst = 0x22;
@@ -169,6 +170,13 @@ int64_t SampleBytes(int32_t code, int64_t sampleCount) {
 
 }  // namespace
 
+bool Seg2PointsPastTheEnd(const Seg2ReaderState& state, int found, int64_t fileSize) {
+  const auto& pointers = state.tracePointers;
+  return std::any_of(
+      pointers.begin() + std::min<size_t>(std::max(found, 0), pointers.size()), pointers.end(),
+      [fileSize](int64_t pointer) { return pointer + kTraceDescriptorFixedBytes > fileSize; });
+}
+
 bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
                             int32_t& traceCount, LoadReport& report) {
   TimeUnit = "ms";  // every file states its own units
@@ -184,6 +192,13 @@ bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2R
   state.Seg2TerminatorSize = fields[0];
   state.firstTerminator = fields[1];
   state.secondTerminator = fields[2];
+  state.tracePointers.clear();
+  const int64_t pointers = std::min<int64_t>({traceCount, pointerBytes / 4, kMaxTracePointers});
+  for (int64_t i = 0; i < pointers && !file.Eof(); ++i) {
+    int32_t pointer = 0;
+    ReadLongIntSwapped(pointer, file, false);
+    state.tracePointers.push_back(static_cast<uint32_t>(pointer));
+  }
   file.Seek(kFileDescriptorStringsOffset + pointerBytes);
 
   const int64_t counterLimit =
@@ -205,9 +220,9 @@ bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2R
   }
 }
 
-bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                             int32_t& sampleCount, float& timeIncrement, float& timeDelay,
-                             LoadReport& report) {
+Seg2Descriptor ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options,
+                                       Seg2ReaderState& state, int32_t& sampleCount,
+                                       float& timeIncrement, float& timeDelay, LoadReport& report) {
   sampleCount = 0;
   timeDelay = 0.0f;
   state.Seg2DescalingFactor = 1.0f;
@@ -222,16 +237,17 @@ bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2
   std::array<uint8_t, 20> fields{};
   file.Read(fields.data(), static_cast<int64_t>(fields.size()));
   state.DataFormatCode = fields[0];
-  if (file.TakeIoError() || samples < 0) {
+  if (file.TakeIoError()) return Seg2Descriptor::kCut;
+  if (samples < 0) {
     report.Add(LoadProblem::kDamaged, kTraceHeaderMessage);
-    return false;
+    return Seg2Descriptor::kFailed;
   }
   sampleCount = samples;
 
   const int64_t blockSize = blockSizeWord;
   const int64_t terminatorSize = state.Seg2TerminatorSize;
   int64_t counter = kTraceDescriptorFixedBytes;
-  if (counter == blockSize) return true;  // a descriptor without strings
+  if (counter == blockSize) return Seg2Descriptor::kRead;  // a descriptor without strings
   bool skipRest = false;
   std::string text;
   for (;;) {
@@ -255,14 +271,17 @@ bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2
       }
     }
     if (file.TakeIoError()) {
+      // Inside the block it declares, the descriptor runs across the end of the file; past it,
+      // the block size was wrong and the scan met the end.
+      if (counter <= blockSize) return Seg2Descriptor::kCut;
       report.Add(LoadProblem::kDamaged, kTraceHeaderMessage);
-      return false;
+      return Seg2Descriptor::kFailed;
     }
     if (counter > kMaxTraceDescriptorBytes) {
       report.Add(LoadProblem::kDamaged, kHeaderCheckFailedMessage);
-      return false;
+      return Seg2Descriptor::kFailed;
     }
-    if (counter == blockSize) return true;
+    if (counter == blockSize) return Seg2Descriptor::kRead;
   }
 }
 
@@ -280,8 +299,11 @@ TraceSamples ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
   const float scale = descaled ? state.Seg2DescalingFactor / state.Seg2StackCount : 1.0f;
   float* target = data.empty() ? nullptr : data.data() + 1;
   SampleLayout layout{};
+  int64_t nonFinite = 0;
   if (LayoutOfCode(state.DataFormatCode, layout)) {
-    ReadSampleBlock(file, layout.encoding, false, target, stored, scale);
+    nonFinite = ReadSampleBlock(file, layout.encoding, false, target, stored, scale,
+                                UnreadableSamples::kNonFinite)
+                    .nonFinite;
     file.Skip((samples - stored) * layout.bytesPerSample);
   } else if (state.DataFormatCode == 3) {
     ReadCode3Samples(file, target, samples, stored, scale);
@@ -293,7 +315,8 @@ TraceSamples ReadSeg2TraceData(BinaryInput& file, const Seg2Options& options,
   const int64_t limit = options.ignoreBlockSize ? std::numeric_limits<int64_t>::max()
                                                 : int64_t{state.Seg2DataBlockSize} + 2;
   ScanForTraceMark(file, counter, limit);
-  return {.stored = static_cast<int32_t>(stored), .cut = dataEnd > file.Size()};
+  return {
+      .stored = static_cast<int32_t>(stored), .cut = dataEnd > file.Size(), .nonFinite = nonFinite};
 }
 
 }  // namespace tembrix

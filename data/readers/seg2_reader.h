@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/load_result.h"
 #include "data/readers/binary_read_helpers.h"
@@ -31,7 +32,15 @@ struct Seg2ReaderState {
   int32_t Seg2DataBlockSize = 0;
   float Seg2DescalingFactor = 1.0f;
   float Seg2StackCount = 1.0f;
+  // Where the file descriptor says its traces start, as far as its pointer block and the file
+  // hold them. The traces are found by their marks; a pointer only tells a file that ends before
+  // a trace from one whose trace the search passed over.
+  std::vector<int64_t> tracePointers;
 };
+
+// Whether one of the pointers from trace `found` + 1 on points to a trace descriptor that does
+// not lie whole inside the file: the file ends before the traces it declares.
+bool Seg2PointsPastTheEnd(const Seg2ReaderState& state, int found, int64_t fileSize);
 
 // Reads the file descriptor and its strings into the header texts, the Start values,
 // TimeIncrement, TimeUnit and NumberOfSamples, and leaves the file just behind the mark of the
@@ -40,13 +49,16 @@ struct Seg2ReaderState {
 bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
                             int32_t& traceCount, LoadReport& report);
 
+// How reading a trace descriptor ended: read whole, failed inside the file (after adding one of
+// its error messages to the report), or cut off by the end of the file, which says nothing yet.
+enum class Seg2Descriptor { kRead, kFailed, kCut };
+
 // Called just behind a trace descriptor's mark; leaves the file at the start of the data block.
-// Sets `sampleCount`, `timeIncrement` and `timeDelay` from the block and its strings. Returns
-// false after adding one of its error messages to `report`; a negative sample count is such a
-// failure.
-bool ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
-                             int32_t& sampleCount, float& timeIncrement, float& timeDelay,
-                             LoadReport& report);
+// Sets `sampleCount`, `timeIncrement` and `timeDelay` from the block and its strings. A negative
+// sample count fails.
+Seg2Descriptor ReadSeg2TraceDescriptor(BinaryInput& file, const Seg2Options& options,
+                                       Seg2ReaderState& state, int32_t& sampleCount,
+                                       float& timeIncrement, float& timeDelay, LoadReport& report);
 
 // Reads the data block of `sampleCount` samples into trace.TraceDataSingle[1..], storing no more
 // than NumberOfSamples, 530000 and the array holds, scales them by the descaling factor over the

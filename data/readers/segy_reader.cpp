@@ -17,6 +17,7 @@ constexpr int32_t kMaxFormatCode = 100;
 // The binary header as three 32-bit numbers and 194 16-bit ones, numbered from 1.
 constexpr int kBinaryHeaderLongs = 3;
 constexpr int kBinaryHeaderShorts = 194;
+constexpr int kTracesPerEnsembleNumber = 4;
 constexpr int kSampleIntervalNumber = 6;
 constexpr int kSampleCountNumber = 8;
 constexpr int kFormatCodeNumber = 10;
@@ -99,6 +100,7 @@ bool ReadSegyBinaryHeader(BinaryInput& file, bool& headerSwap, bool toggleOnErro
   NumberOfSamples = std::min(header.sampleCount, kMaxTraceSamples);
   header.DataFormatCode = numbers[kFormatCodeNumber];
   header.extendedTextHeaders = numbers[kExtendedTextHeadersNumber];
+  header.tracesPerEnsemble = numbers[kTracesPerEnsembleNumber];
 
   if (header.sampleCount > 0 && header.sampleCount <= kMaxHeaderSampleCount &&
       header.DataFormatCode >= 0 && header.DataFormatCode <= kMaxFormatCode) {
@@ -150,15 +152,18 @@ TraceSamples ReadSegyTrace(BinaryInput& file, MeasureSingle& trace, const SegyFi
     NoteSizeMismatch(file.Size() - traceStart,
                      kTraceHeaderBytes + samples * SampleWidth(reading.encoding), report);
   }
+  int64_t nonFinite = 0;
   if (stored > 0) {
-    ReadSampleBlock(file, reading.encoding, SwapBytes, data.data() + 1, stored, 1.0f,
-                    reading.unreadable);
+    nonFinite = ReadSampleBlock(file, reading.encoding, SwapBytes, data.data() + 1, stored, 1.0f,
+                                reading.unreadable)
+                    .nonFinite;
   }
   file.Skip((samples - stored) * SampleWidth(reading.encoding));
+  // A trace header cut by the end of the file counts as a trace whose samples are missing.
   const int64_t traceEnd = traceStart + kTraceHeaderBytes + samples * SampleWidth(reading.encoding);
-
-  if (file.Position() + kTraceHeaderBytes >= file.Size()) file.Seek(file.Size());
-  return {.stored = static_cast<int32_t>(stored), .cut = traceEnd > file.Size()};
+  return {.stored = static_cast<int32_t>(stored),
+          .cut = traceEnd > file.Size(),
+          .nonFinite = nonFinite};
 }
 
 }  // namespace tembrix

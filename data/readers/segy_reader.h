@@ -20,6 +20,7 @@ struct SegyFileHeader {
   int32_t sampleCount = 0;  // samples per trace
   int32_t DataFormatCode = 0;
   int32_t extendedTextHeaders = 0;  // 3200-byte text headers behind the binary header
+  int32_t tracesPerEnsemble = 0;    // 0: not given
 };
 
 // Reads past the 3200-byte text header, whose text nothing uses.

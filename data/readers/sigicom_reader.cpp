@@ -133,14 +133,23 @@ ReadResult ReadSigicomText(const InputText& input, DataKind kind, bool firstFile
     }
     return ReadResult::Loaded();
   };
+  bool timed = false;  // the rows' span gives an interval above 0
   const auto finish = [&] {
     if (firstFile) record.EnsureBegun();
     if (span.rows >= 2) {
-      TimeIncrement = static_cast<float>((span.last - span.first) * 1000.0 / (span.rows - 1));
+      const double interval = (span.last - span.first) * 1000.0 / (span.rows - 1);
+      timed = interval > 0;
+      TimeIncrement = static_cast<float>(interval);
     }
     FinishLoad({.frequencies = peak, .sampleTimes = peak});
   };
-  return ReadThenFinish(lines, read, finish);
+  ReadResult result = ReadThenFinish(lines, read, finish);
+  // The file that starts a wave record gives its interval; without one the record would take
+  // the interval of whatever was loaded before.
+  if (result.loaded && !peak && firstFile && !timed) {
+    return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleIntervalInRowsMessage);
+  }
+  return result;
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ TDateTime RowDateTime(int year, int month, int day, int hour, int minute, int se
 inline constexpr const char* kNoSampleRateMessage =
     "no sampling rate in the file - please check format";
 
+// The error of a wave export whose rows are too few, or too close in time, to give an interval.
+inline constexpr const char* kNoSampleIntervalInRowsMessage =
+    "no sampling interval in the file - at least two rows of different time are needed";
+
 inline ReadResult WrongFormat() {
   return ReadResult::Failed(LoadProblem::kWrongFormat, kWrongFormatMessage);
 }

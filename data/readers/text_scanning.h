@@ -97,12 +97,16 @@ class FieldTokenizer {
   // The next token; empty when the line has no more. It views the line, or where a dropped
   // character stands inside it, a copy that the next call may overwrite.
   std::string_view Next() {
-    SkipSeparators();
-    const size_t start = pos_;
-    while (pos_ < line_.size() && syntax_->IsPartOfToken(line_[pos_])) ++pos_;
-    const size_t end = pos_;
-    while (pos_ < line_.size() && syntax_->Drops(line_[pos_])) ++pos_;
-    if (pos_ < line_.size() && syntax_->IsPartOfToken(line_[pos_])) return JoinAcrossDropped(start);
+    // The position is kept in a local while the characters are scanned: the member would be
+    // stored to memory at every character.
+    const size_t size = line_.size();
+    size_t pos = SkippedSeparators();
+    const size_t start = pos;
+    while (pos < size && syntax_->IsPartOfToken(line_[pos])) ++pos;
+    const size_t end = pos;
+    while (pos < size && syntax_->Drops(line_[pos])) ++pos;
+    pos_ = pos;
+    if (pos < size && syntax_->IsPartOfToken(line_[pos])) return JoinAcrossDropped(start);
     return line_.substr(start, end - start);
   }
 
@@ -120,7 +124,7 @@ class FieldTokenizer {
   // with its value, the tokenizer past it. False for any other token, which Next still gives.
   template <typename T>
   bool NextPlainNumber(PlainNotation notation, T& value) {
-    SkipSeparators();
+    pos_ = SkippedSeparators();
     const char* const first = line_.data() + pos_;
     const char* const last = line_.data() + line_.size();
     const char* const end = ScanPlainNumber(first, last, notation, value);
@@ -130,8 +134,11 @@ class FieldTokenizer {
   }
 
  private:
-  void SkipSeparators() {
-    while (pos_ < line_.size() && !syntax_->IsPartOfToken(line_[pos_])) ++pos_;
+  // The position of the next token's first character, or the end of the line.
+  size_t SkippedSeparators() const {
+    size_t pos = pos_;
+    while (pos < line_.size() && !syntax_->IsPartOfToken(line_[pos])) ++pos;
+    return pos;
   }
   std::string_view JoinAcrossDropped(size_t start);
 

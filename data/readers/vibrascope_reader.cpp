@@ -47,7 +47,13 @@ void ApplyTime(std::string value) {
   HeaderTime = FormatTimeHMS(StartHour, StartMinute, StartSecond);
 }
 
-bool ApplyHeaderKey(std::string_view line) {
+// What the header lines gave.
+struct VibraScopeHeader {
+  bool recognised = false;
+  bool rated = false;  // "Sample Interval" gives an interval above 0
+};
+
+bool ApplyHeaderKey(std::string_view line, VibraScopeHeader& header) {
   const auto isKey = [line](std::string_view key) { return Mid(line, 2, key.size()) == key; };
   // The value stands right after the key, or for dates and times from the third character after.
   const auto rest = [line](std::string_view key, size_t gap) {
@@ -58,7 +64,10 @@ bool ApplyHeaderKey(std::string_view line) {
     TrimLeftBlanks(HeaderNotes[1]);
   } else if (isKey("Sample Interval, msec")) {
     const float interval = ParseFloat(rest("Sample Interval, msec", 0), kNumericCharsOrZero);
-    if (interval > 0) TimeIncrement = interval;
+    if (interval > 0) {
+      TimeIncrement = interval;
+      header.rated = true;
+    }
   } else if (isKey("DAQ Name")) {
     HeaderDeviceName = rest("DAQ Name", 0);
   } else if (isKey("Date")) {
@@ -80,7 +89,8 @@ std::array<float, 4> ReadRow(std::string_view line, bool& auxGiven) {
   values[0] = tokens.NextFloat(kPlainNumber);
   for (int i = 1; i < 3; ++i) values[i] = tokens.NextFloat(kPlainNumberOrZero);
   const std::string_view aux = tokens.Next();
-  values[3] = ParseFloat(aux, kPlainNumberOrZero);
+  // Most exports have no Aux column: its empty token is 0 without the way of other tokens.
+  values[3] = aux.empty() ? 0.0f : ParseFloat(aux, kPlainNumberOrZero);
   auxGiven = !aux.empty();
   return values;
 }
@@ -117,12 +127,16 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
   std::optional<RowArrays> rows;
   LineReader lines(input.Text());
   const auto read = [&] {
-    bool recognised = false;
+    VibraScopeHeader header;
     std::string_view line;
     while (lines.ReadLine(line) && !line.starts_with("Time,Sample")) {
-      recognised = ApplyHeaderKey(line) || recognised;
+      header.recognised = ApplyHeaderKey(line, header) || header.recognised;
     }
-    if (!recognised) return WrongFormat();
+    if (!header.recognised) return WrongFormat();
+    // Without its interval a wave record would take the interval of whatever was loaded before.
+    if (kind == DataKind::kWave && !header.rated) {
+      return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleRateMessage);
+    }
     NumberOfChannels = 3;
     const TDateTime rowTime = StartToTheMinute();
     while (lines.ReadLine(line)) {

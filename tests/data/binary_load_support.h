@@ -1,6 +1,6 @@
 // What the binary reader tests share: a fresh measurement, a scratch folder, a recorder of the
-// message boxes, loading written bytes through the dispatcher, and the check that a finished load
-// left a consistent record.
+// message boxes, loading written bytes through the dispatcher and the boxes its outcome tells of,
+// and the check that a finished load left a consistent record.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,10 +55,20 @@ class BinaryLoadTest : public testing::Test {
   }
 
   LoadOutcome Load(const std::string& bytes, const LoadOptions& options) {
-    return LoadMeasurementFile(Write(bytes), true, options, FileChoice::kGivenFile);
+    return Told(LoadMeasurementFile(Write(bytes), true, options, FileChoice::kGivenFile));
+  }
+  // Keeps what `outcome` tells the user, for MessageTexts.
+  LoadOutcome Told(LoadOutcome outcome) {
+    told_.clear();
+    for (const LoadError& error : outcome.errors) told_.push_back(LoadErrorBoxText(error));
+    return outcome;
   }
 
-  std::vector<std::string> MessageTexts() const { return messages_.Texts(); }
+  // The boxes the last load tells of; the load itself shows none.
+  std::vector<std::string> MessageTexts() const {
+    EXPECT_TRUE(messages_.Entries().empty()) << "a load shows no box of its own";
+    return told_;
+  }
   // The boxes a load of the file `name` shows for `texts`: each text, then the file's path.
   std::vector<std::string> BoxesNaming(const std::vector<std::string>& texts,
                                        const std::string& name = "record.bin") const {
@@ -69,6 +79,7 @@ class BinaryLoadTest : public testing::Test {
 
   ScratchDirectory scratch_;
   MessageRecorder messages_;
+  std::vector<std::string> told_;
 };
 
 // The real recordings kept with the tests (see the README there).

@@ -128,7 +128,7 @@ TEST_F(BinaryReadHelpers, ReadsEverySampleEncodingInPlaceInEitherOrder) {
     }
     BinaryInput& in = Open(bytes.Data());
     std::vector<float> target(values.size(), -9.0f);
-    EXPECT_EQ(ReadSampleBlock(in, c.encoding, c.bigEndian, target.data(), 5), 5);
+    EXPECT_EQ(ReadSampleBlock(in, c.encoding, c.bigEndian, target.data(), 5).whole, 5);
     EXPECT_EQ(target, expected) << static_cast<int>(c.encoding) << " " << c.bigEndian;
     file_.Close();
   }
@@ -144,7 +144,7 @@ TEST_F(BinaryReadHelpers, SamplesPastTheEndOfTheFileAreZero) {
     }
     BinaryInput& in = Open(bytes.Data());
     std::vector<float> target(6, -9.0f);
-    EXPECT_EQ(ReadSampleBlock(in, encoding, false, target.data(), 6), 2);
+    EXPECT_EQ(ReadSampleBlock(in, encoding, false, target.data(), 6).whole, 2);
     EXPECT_EQ(target, (std::vector<float>{5, -6, 0, 0, 0, 0}));
     file_.Close();
   }
@@ -175,13 +175,14 @@ TEST_F(BinaryReadHelpers, IbmBlocksDecodeBitForBitAsSingleSamples) {
   BinaryInput& in = Open(bytes.Data());
   std::vector<float> target(expected.size());
   const auto count = static_cast<int64_t>(target.size());
-  ASSERT_EQ(ReadSampleBlock(in, SampleEncoding::kIbmFloat32, true, target.data(), count), count);
+  ASSERT_EQ(ReadSampleBlock(in, SampleEncoding::kIbmFloat32, true, target.data(), count).whole,
+            count);
   for (size_t i = 0; i < target.size(); ++i) {
     ASSERT_EQ(std::bit_cast<uint32_t>(target[i]), std::bit_cast<uint32_t>(expected[i])) << i;
   }
 }
 
-TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAsked) {
+TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAskedAndNoNumbersAreCounted) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   // Nine values: two blocks of four and one more, each with marks to clear.
   const std::vector<float> values = {1.5f,   -kInf, std::nanf(""), 2e20f, -1e20f,
@@ -200,9 +201,12 @@ TEST_F(BinaryReadHelpers, UnreadableSamplesBecomeZeroAsAsked) {
       for (const float v : values) bytes.F32(v);
       BinaryInput& in = Open(bytes.Data());
       std::vector<float> target(values.size());
-      ReadSampleBlock(in, SampleEncoding::kFloat32, bigEndian, target.data(),
-                      static_cast<int64_t>(target.size()), 1.0f, c.unreadable);
+      const SampleBlockRead read =
+          ReadSampleBlock(in, SampleEncoding::kFloat32, bigEndian, target.data(),
+                          static_cast<int64_t>(target.size()), 1.0f, c.unreadable);
       EXPECT_EQ(target, c.expected) << static_cast<int>(c.unreadable) << " " << bigEndian;
+      // Only the samples that are no numbers are counted for the notice, not the extremes.
+      EXPECT_EQ(read.nonFinite, 3) << static_cast<int>(c.unreadable) << " " << bigEndian;
       file_.Close();
     }
   }

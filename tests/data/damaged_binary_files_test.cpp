@@ -22,6 +22,8 @@ constexpr const char* kTraceHeader = "error during reading traceheader";
 constexpr const char* kFormat = "error during checking fileheader values - please check format";
 constexpr const char* kCut =
     "error during reading tracedata - the file ends before all samples of its traces";
+constexpr const char* kCutTrace =
+    "error during reading traceheader - the file ends before all its traces";
 
 Seg2FileSpec GoodSeg2() {
   Seg2FileSpec file;
@@ -75,8 +77,10 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
   const Ending traceHeaderFailed = {{kTraceHeader}, false, 0};
   const Ending headerCheckFailed = {{kFormat}, false, 0};
   const Ending twoSamplesLoaded = {{}, true, 2};
-  // A file cut inside its data is no measurement: nothing of it is loaded.
+  // A file cut inside its data, or inside a trace descriptor, is no measurement: nothing of it is
+  // loaded.
   const Ending cutInsideData = {{kCut}, false, 0};
+  const Ending cutInsideDescriptor = {{kCutTrace}, false, 0};
   const std::string seg2 = Seg2Bytes(GoodSeg2());
   const std::string segy = SegyBytes(GoodSegy());
   const std::string seg2Descriptor = Seg2FileDescriptorBytes(GoodSeg2(), 3);
@@ -85,9 +89,9 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
       {"empty seg2", kSeg2Item, "", noTraceFound},
       {"seg2 without traces", kSeg2Item, Seg2With([](auto& f) { f.traces.clear(); }), noTraceFound},
       {"seg2 ending at the first trace mark", kSeg2Item, seg2Descriptor + "\x22\x44",
-       traceHeaderFailed},
+       cutInsideDescriptor},
       {"seg2 cut inside the first trace descriptor", kSeg2Item, seg2.substr(0, 60),
-       traceHeaderFailed},
+       cutInsideDescriptor},
       {"seg2 cut inside the last data block", kSeg2Item, seg2.substr(0, seg2.size() - 2),
        cutInsideData},
       {"seg2 cut inside the first data block", kSeg2Item,
@@ -120,14 +124,9 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
        seg2.substr(0, 4) + "\xFF\xFF" + seg2.substr(6), noTraceFound},
       {"segy shorter than its headers", kSegyItem, segy.substr(0, 3210), headerCheckFailed},
       {"segy without traces", kSegyItem, segy.substr(0, 3600), traceHeaderFailed},
-      {"segy cut inside the last trace",
-       kSegyItem,
-       segy.substr(0, segy.size() - 1),
-       {{kSegySizeMismatchMessage, kCut}, false, 0}},
-      {"segy declaring more samples than the file holds",
-       kSegyItem,
-       SegyWith([](auto& f) { f.traces[0].sampleCount = 1000; }),
-       {{kSegySizeMismatchMessage, kCut}, false, 0}},
+      {"segy cut inside the last trace", kSegyItem, segy.substr(0, segy.size() - 1), cutInsideData},
+      {"segy declaring more samples than the file holds", kSegyItem,
+       SegyWith([](auto& f) { f.traces[0].sampleCount = 1000; }), cutInsideData},
       {"segy negative trace sample count", kSegyItem,
        SegyWith([](auto& f) { f.traces[1].sampleCount = -3; }), twoSamplesLoaded},
       {"segy extended headers beyond the file", kSegyItem,

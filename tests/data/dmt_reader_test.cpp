@@ -106,13 +106,12 @@ TEST_F(DmtReader, JoinsFilesInTheOrderGiven) {
   ExpectPaddedPeakData();
 }
 
-TEST_F(DmtReader, EmptyFileGivesAnEmptyRecord) {
-  TimeIncrement = 3.0f;
-  ASSERT_TRUE(ReadDmtPeakFile(Write("empty.csv", ""), true));
+TEST_F(DmtReader, EmptyFileEndsWithTheConversionErrorOfAnEmptyRow) {
+  bool loaded = true;
+  EXPECT_EQ(Outcome([&] { return ReadDmtPeakFile(Write("empty.csv", ""), true); }, loaded),
+            "'' is not a valid integer value");
+  EXPECT_FALSE(loaded);
   EXPECT_EQ(NumberOfSamples, 0);
-  EXPECT_EQ(PaddedLength, 2);
-  EXPECT_FLOAT_EQ(TimeIncrement, 3.0f);
-  EXPECT_EQ(HeaderEndDate, "");
   ExpectPaddedPeakData();
 }
 
@@ -160,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                          return i == 500 ? Quoted({"2019-05-03 10:20:30", "1.5e-3"}) : kGoodRow;
                        }),
               499, "'1.5-3' is not a valid floating point value"),
-        Peaks("TrailerLineOnly", {"no data"}, 0, "")),
+        // A file of no rows ends like one whose last line is read as a row.
+        Peaks("TrailerLineOnly", {"no data"}, 0, "'no d' is not a valid integer value")),
     MalformedFileName);
 
 }  // namespace

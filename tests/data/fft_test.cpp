@@ -325,12 +325,11 @@ TEST(NextPowerOfTwo, GivesSmallestPowerNotBelowAtLeastTwo) {
   EXPECT_TRUE(boxes.Entries().empty());
 }
 
-TEST(NextPowerOfTwo, RefusesCountsAboveTwoToTheThirtiethWithAnErrorBox) {
+TEST(NextPowerOfTwo, RefusesCountsAboveTwoToTheThirtiethLeavingTheBoxToItsCaller) {
   MessageRecorder boxes;
   EXPECT_EQ(NextPowerOfTwo((int64_t{1} << 30) + 1), 0);
-  ASSERT_EQ(boxes.Entries().size(), 1u);
-  EXPECT_EQ(boxes.Entries()[0].type, TMsgDlgType::mtError);
-  EXPECT_NE(boxes.Entries()[0].text.find("1073741825"), std::string::npos);
+  EXPECT_TRUE(boxes.Entries().empty());
+  EXPECT_NE(TooManySamplesMessage((int64_t{1} << 30) + 1).find("1073741825"), std::string::npos);
 }
 
 TEST(SignedPeak, TakesFirstValueOfLargestMagnitudeWithItsSign) {

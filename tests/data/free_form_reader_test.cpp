@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/format_readers.h"
 #include "tests/data/binary_load_support.h"
 #include "tests/fixtures/byte_writer.h"
 #include "vcl/core/conversions.h"
@@ -77,8 +78,8 @@ TEST_F(FreeFormReader, RefusesAFileShorterThanItsLayout) {
       LoadFree(ByteWriter().I16(1).I16(2).I16(3).I16(4).I16(5).Data(), Layout("2"));
   EXPECT_FALSE(outcome.loaded);
   EXPECT_EQ(NumberOfSamples, 0);
-  ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtError);
+  ASSERT_EQ(outcome.errors.size(), 1u);
+  EXPECT_EQ(outcome.errors[0].problem, LoadProblem::kDamaged);
   EXPECT_EQ(MessageTexts(),
             BoxesNaming({"file shorter than the given format - please check format"}));
   ExpectConsistentRecord();
@@ -120,9 +121,13 @@ TEST_F(FreeFormReader, EditsWithoutANumberYetKeepTheValuesInForce) {
   EXPECT_EQ(NumberOfSamples, 2);
 }
 
-TEST_F(FreeFormReader, ATextThatIsNoNumberRaisesTheConversionError) {
-  EXPECT_THROW(LoadFree("", Layout("abc")), EConvertError);
-  EXPECT_THROW(LoadFree("", Layout("1", 0, "1x")), EConvertError);
+TEST_F(FreeFormReader, ATextThatIsNoNumberEndsTheLoadWithTheConversionError) {
+  LoadOptions options = OptionsForFormat(kFreeFormItem);
+  options.freeFormat = Layout("abc");
+  EXPECT_THROW(ReadFreeFormRecord(Write(""), options, true), EConvertError);
+  // The edit's text came from no file: its box names none.
+  EXPECT_FALSE(LoadFree("", Layout("1", 0, "1x")).loaded);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'1x' is not a valid integer value."});
 }
 
 }  // namespace

@@ -193,14 +193,13 @@ TEST_F(LoadDispatcher, ResetsHeaderTextsChannelsAndDelayOnEveryLoad) {
 TEST_F(LoadDispatcher, AFileThatCannotBeOpenedEndsTheLoadAtOnce) {
   const std::string missing = scratch_.File("missing.seg2");
   LoadOutcome outcome =
-      LoadMeasurementFile(missing, true, OptionsForFormat(kSeg2Item), FileChoice::kGivenFile);
+      Told(LoadMeasurementFile(missing, true, OptionsForFormat(kSeg2Item), FileChoice::kGivenFile));
   EXPECT_FALSE(outcome.loaded);
   EXPECT_FALSE(outcome.buttonsDecided);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"error during assigning file " + missing});
 
-  messages_.Clear();
-  outcome =
-      LoadMeasurementFile(missing, false, OptionsForFormat(kSegyItem), FileChoice::kGivenFile);
+  outcome = Told(
+      LoadMeasurementFile(missing, false, OptionsForFormat(kSegyItem), FileChoice::kGivenFile));
   EXPECT_FALSE(outcome.loaded);
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -208,7 +207,7 @@ TEST_F(LoadDispatcher, AFileThatCannotBeOpenedEndsTheLoadAtOnce) {
 TEST_F(LoadDispatcher, AnUnknownFormatIsNotSupported) {
   LoadOptions options = OptionsForFormat(10);
   const LoadOutcome outcome =
-      LoadMeasurementFile(Write(TracesFile(3)), false, options, FileChoice::kGivenFile);
+      Told(LoadMeasurementFile(Write(TracesFile(3)), false, options, FileChoice::kGivenFile));
   EXPECT_FALSE(outcome.loaded);
   EXPECT_TRUE(outcome.buttonsDecided);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"format not supported until now"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/load_dispatcher.h"
+#include "data/readers/text_load.h"
 #include "tests/data/text_reader_test_support.h"
 #include "tests/fixtures/text_format_builders.h"
 #include "vcl/core/date_time.h"
@@ -69,7 +70,6 @@ TEST_F(CsvReader, WaveIntervalComesFromFullDateTimes) {
       {"StandingClock",
        {"04.05.2023;10:00:00;1;1;1", "04.05.2023;10:00:00;1;1;1", "04.05.2023;10:00:01;1;1;1"},
        500.0f},
-      {"SingleRow", {"04.05.2023;10:00:00;1;1;1"}, 7.0f},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -217,35 +217,43 @@ TEST_P(CsvWaveMalformed, EndsConsistently) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvWaveMalformed,
-    testing::Values(MalformedCase{"BlankAndTrailingLines",
-                                  CsvDialect::kMenhir,
-                                  {"", "04.05.2023;10:00:00;1;1;1", " ",
-                                   "04.05.2023;10:00:01;1;1;1", ""},
-                                  2,
-                                  ""},
-                    MalformedCase{"NonNumberInRow500", CsvDialect::kMenhir,
-                                  MakeRows(1000,
-                                           [](int i) {
-                                             return i == 500 ? "04.05.2023;10:00:00;1;1.1.1;1"
-                                                             : "04.05.2023;10:00:00;1;1;1";
-                                           }),
-                                  499, "'1.1.1' is not a valid floating point value"},
-                    MalformedCase{"MissingValue",
-                                  CsvDialect::kMenhir,
-                                  {"04.05.2023;10:00:00;1;1"},
-                                  0,
-                                  "'' is not a valid floating point value"},
-                    MalformedCase{"ImpossibleRowDate",
-                                  CsvDialect::kMenhir,
-                                  {"30.06.2023;10:00:00;1;1;1", "31.06.2023;10:00:00;1;1;1"},
-                                  1,
-                                  "Invalid argument to date encode"},
-                    MalformedCase{"OmnidotsDateOutOfPlace",
-                                  CsvDialect::kOmnidots,
-                                  {"\"2023-5-4T10:00:00Z\",1,1,1"},
-                                  0,
-                                  "'5-' is not a valid integer value"},
-                    MalformedCase{"CaptionsOnly", CsvDialect::kOmnidots, {}, 0, ""}),
+    testing::Values(
+        MalformedCase{"BlankAndTrailingLines",
+                      CsvDialect::kMenhir,
+                      {"", "04.05.2023;10:00:00;1;1;1", " ", "04.05.2023;10:00:01;1;1;1", ""},
+                      2,
+                      ""},
+        MalformedCase{"NonNumberInRow500", CsvDialect::kMenhir,
+                      MakeRows(1000,
+                               [](int i) {
+                                 return i == 500 ? "04.05.2023;10:00:00;1;1.1.1;1"
+                                                 : "04.05.2023;10:00:00;1;1;1";
+                               }),
+                      499, "'1.1.1' is not a valid floating point value"},
+        MalformedCase{"MissingValue",
+                      CsvDialect::kMenhir,
+                      {"04.05.2023;10:00:00;1;1"},
+                      0,
+                      "'' is not a valid floating point value"},
+        MalformedCase{"ImpossibleRowDate",
+                      CsvDialect::kMenhir,
+                      {"30.06.2023;10:00:00;1;1;1", "31.06.2023;10:00:00;1;1;1"},
+                      1,
+                      "Invalid argument to date encode"},
+        MalformedCase{"ImpossibleTimesPastTheSecondRow",
+                      CsvDialect::kMenhir,
+                      {"04.05.2023;10:00:00;1;1;1", "04.05.2023;10:00:01;1;1;1",
+                       "04.05.2023;10:00:02;1;1;1", "04.05.2023;10:00:60;1;1;1"},
+                      3,
+                      "Invalid argument to time encode"},
+        MalformedCase{"OmnidotsDateOutOfPlace",
+                      CsvDialect::kOmnidots,
+                      {"\"2023-5-4T10:00:00Z\",1,1,1"},
+                      0,
+                      "'5-' is not a valid integer value"},
+        // Without rows there is no interval, which an earlier load would lend.
+        MalformedCase{
+            "CaptionsOnly", CsvDialect::kOmnidots, {}, 0, kNoSampleIntervalInRowsMessage}),
     [](const testing::TestParamInfo<MalformedCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -170,9 +170,9 @@ TEST_F(SegyReader, TracesThatDoNotTileTheFileLoadWithANotice) {
   }
   const LoadOutcome outcome = LoadSegy(file);
   EXPECT_TRUE(outcome.loaded);
-  ASSERT_EQ(messages_.Entries().size(), 1u);
   EXPECT_EQ(MessageTexts(), BoxesNaming({kSegySizeMismatchMessage}));
-  EXPECT_EQ(messages_.Entries()[0].type, TMsgDlgType::mtInformation);
+  ASSERT_EQ(outcome.errors.size(), 1u);
+  EXPECT_EQ(outcome.errors[0].problem, LoadProblem::kNotice);
   EXPECT_EQ(NumberOfSamples, 4464);
   EXPECT_EQ(XTrace.TraceDataSingle[1], 1.0f);
   ExpectConsistentRecord();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "data/readers/text_load.h"
 #include "tests/data/text_reader_test_support.h"
 #include "tests/fixtures/text_format_builders.h"
 #include "vcl/core/date_time.h"
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       0,
                       "'two' is not a valid integer value"},
-        MalformedFile{"HeaderOnly", DataKind::kWave, {}, {}, true, 0, ""}),
+        MalformedFile{
+            "HeaderOnly", DataKind::kWave, {}, {}, false, 0, kNoSampleIntervalInRowsMessage}),
     MalformedFileName);
 
 }  // namespace

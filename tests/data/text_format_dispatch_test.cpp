@@ -19,8 +19,8 @@ class TextFormatDispatch : public BinaryLoadTest {
     return options;
   }
   LoadOutcome LoadSelection(const LoadOptions& options) {
-    return LoadMeasurementFile(scratch_.File(options.selectedNames.front()), true, options,
-                               FileChoice::kSelectedFiles);
+    return Told(LoadMeasurementFile(scratch_.File(options.selectedNames.front()), true, options,
+                                    FileChoice::kSelectedFiles));
   }
 };
 
@@ -36,6 +36,7 @@ TEST_F(TextFormatDispatch, EachFormatItemReachesItsReader) {
   VibraScopeExport vibraScope;
   vibraScope.rows = {"0,1,0.1,0.2,0.3", "0.002,2,0.4,0.5,0.6"};
   CsvExport menhir = CsvExport::MenhirWave();
+  menhir.rows = {"04.05.2023;10:20:30,000;1;2;3", "04.05.2023;10:20:30,002;4;5;6"};
   struct Case {
     int format;
     std::string text;
@@ -105,17 +106,17 @@ TEST_F(TextFormatDispatch, BoxesNameTheFileAndAConversionErrorAlsoItsLine) {
   SyscomExport b;
   b.rows = {"1 1 1 08.03.2024 06:00:00", "1.2.3 1 1 08.03.2024 06:00:10"};
   scratch_.Write("b.txt", b.Text());
-  try {
-    LoadSelection(Options(DataKind::kPeak, kSyscomItem, {"a_wrong.txt", "b.txt"}));
-    FAIL() << "no conversion error";
-  } catch (const EConvertError& error) {
-    EXPECT_STREQ(error.what(), "'1.2.3' is not a valid floating point value");
-    EXPECT_EQ(error.File(), scratch_.File("b.txt"));
-    EXPECT_EQ(error.Line(), 8);  // five key lines, the "X-Axis" line, then the second row
-  }
-  // The file before the one that raised has its box first; the rows before the error stay.
-  EXPECT_EQ(MessageTexts(), BoxesNaming({"wrong format chosen - please check"}, "a_wrong.txt"));
-  EXPECT_EQ(NumberOfSamples, 1);
+  const LoadOutcome outcome =
+      LoadSelection(Options(DataKind::kPeak, kSyscomItem, {"a_wrong.txt", "b.txt"}));
+  // The file before the one that failed has its box first. Five key lines, the "X-Axis" line,
+  // then the second row: line 8. A load that stopped at a value is no record.
+  EXPECT_EQ(
+      MessageTexts(),
+      (std::vector<std::string>{
+          BoxesNaming({"wrong format chosen - please check"}, "a_wrong.txt")[0],
+          "'1.2.3' is not a valid floating point value.\n" + scratch_.File("b.txt") + "\nline 8"}));
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_EQ(NumberOfSamples, 0);
 }
 
 TEST_F(TextFormatDispatch, AWaveExportWithoutItsSamplingRateIsAFailedLoad) {
@@ -148,17 +149,15 @@ TEST_F(TextFormatDispatch, AMissingFileIsReportedOnlyWhenAskedFor) {
   for (const int format :
        {kInstantelItem, kSyscomItem, kSigicomItem, kVibraScopeItem, kMenhirItem, kOwnFileItem}) {
     SCOPED_TRACE(format);
-    messages_.Clear();
     const std::string missing = scratch_.File("missing.txt");
-    LoadOutcome outcome = LoadMeasurementFile(missing, false, Options(DataKind::kWave, format),
-                                              FileChoice::kGivenFile);
+    LoadOutcome outcome = Told(LoadMeasurementFile(missing, false, Options(DataKind::kWave, format),
+                                                   FileChoice::kGivenFile));
     EXPECT_FALSE(outcome.loaded);
     if (format != kOwnFileItem) {
       EXPECT_TRUE(MessageTexts().empty());  // the own file reports its open failure always
     }
-    messages_.Clear();
-    outcome = LoadMeasurementFile(missing, true, Options(DataKind::kWave, format),
-                                  FileChoice::kGivenFile);
+    outcome = Told(LoadMeasurementFile(missing, true, Options(DataKind::kWave, format),
+                                       FileChoice::kGivenFile));
     EXPECT_FALSE(outcome.loaded);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"error during assigning file " + missing});
   }

@@ -237,9 +237,9 @@ TEST_F(MalformedTimeSeriesFileTest, ACountTheRowsDoNotMatchIsReportedAndTheRowsA
   };
   const std::string rows = std::string("1 2 3") + kCrLf + "4 5 6" + kCrLf;
   for (const Case& c : {
-           Case{"-4", rows, 0, "negative number of samples -4 read as 0 in file "},
-           Case{"2000000000", rows, 2, "only 2 of 2000000000 samples in file "},
-           Case{"5", rows + kCrLf + " \t" + kCrLf, 2, "only 2 of 5 samples in file "},
+           Case{"-4", rows, 0, "negative number of samples -4 read as 0"},
+           Case{"2000000000", rows, 2, "only 2 of 2000000000 samples"},
+           Case{"5", rows + kCrLf + " \t" + kCrLf, 2, "only 2 of 5 samples"},
            Case{"   1", rows, 1, ""},  // more rows than the count: the rest is not read
        }) {
     for (MeasureSingle* trace : {&XTrace, &YTrace, &ZTrace}) trace->TraceDataSingle.assign(99, 8);
@@ -253,7 +253,8 @@ TEST_F(MalformedTimeSeriesFileTest, ACountTheRowsDoNotMatchIsReportedAndTheRowsA
       EXPECT_TRUE(errors.empty()) << c.count;
     } else {
       ASSERT_EQ(errors.size(), 1u) << c.count;
-      EXPECT_EQ(errors[0].text, c.message + file);
+      EXPECT_EQ(errors[0].text, c.message);
+      EXPECT_EQ(errors[0].file, file);
       EXPECT_EQ(errors[0].problem, LoadProblem::kDamaged);
     }
     if (c.samples >= 2) {
@@ -271,8 +272,8 @@ TEST_F(MalformedTimeSeriesFileTest, RowsThatAreNoNumbersBecomeZeroAndAreReported
   EXPECT_EQ(XTrace.TraceDataSingle, (std::vector<float>{0, 1, 0, 0, 10}));
   EXPECT_EQ(ZTrace.TraceDataSingle, (std::vector<float>{0, 3, 0, 0, 12.5f}));
   ASSERT_EQ(result.report.Errors().size(), 1u);
-  EXPECT_EQ(result.report.Errors()[0].text,
-            "2 data rows are no numbers and were set to 0, the first in line 23 of file " + file);
+  EXPECT_EQ(LoadErrorBoxText(result.report.Errors()[0]),
+            "2 data rows are no numbers and were set to 0, the first in line 23\n" + file);
 }
 
 TEST_F(MalformedTimeSeriesFileTest, AHeaderNumberThatIsNoNumberRaisesWithAnEmptyRecord) {
@@ -296,7 +297,7 @@ TEST_F(MalformedTimeSeriesFileTest, AFileEndingInItsHeaderLeavesAnEmptyRecord) {
   const ReadResult result = ReadTimeSeriesFile(file, false);
   EXPECT_FALSE(result.loaded);
   ASSERT_EQ(result.report.Errors().size(), 1u);
-  EXPECT_EQ(result.report.Errors()[0].text, "file ends within its header: " + file);
+  EXPECT_EQ(result.report.Errors()[0].text, "file ends within its header");
   ExpectConsistent(0);
 }
 
@@ -310,12 +311,11 @@ TEST_F(MalformedTimeSeriesFileTest, AMissingFileIsReportedAndChangesNothing) {
   EXPECT_EQ(XTrace.TraceDataSingle[1], 1.5f);
 }
 
-TEST_F(MalformedTimeSeriesFileTest, AFileThatCannotBeWrittenIsReportedAndNotSaved) {
+TEST_F(MalformedTimeSeriesFileTest, AFileThatCannotBeWrittenIsNotSavedAndLeavesTheBoxToItsCaller) {
   SetSmallRecord();
   const std::string file = scratch_.File("no/such/folder/rec.wav");
   EXPECT_FALSE(WriteTimeSeriesFile(file, {}));
-  ASSERT_EQ(messages_.Entries().size(), 1u);
-  EXPECT_EQ(messages_.Entries()[0].text, "error during writing file " + file);
+  EXPECT_TRUE(messages_.Entries().empty());
 }
 
 TEST(LabelledLine, WritesLineBreaksOfAHeaderTextAsBlanks) {

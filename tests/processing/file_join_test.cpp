@@ -102,7 +102,7 @@ TEST_F(FileJoinTest, FileWithoutStartAmongDatedOnesIsRefusedNotAllocated) {
   EXPECT_TRUE(layout.NeedsConfirmation());
   JoinedRecord record;
   EXPECT_FALSE(BuildJoinedRecord(files, layout, record));
-  EXPECT_EQ(messages.Entries().size(), 1u);
+  EXPECT_TRUE(messages.Entries().empty());  // the caller says why
   EXPECT_TRUE(record.X.empty());
 
   // Without a sample interval no start difference can be placed either.

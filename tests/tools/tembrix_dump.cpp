@@ -172,24 +172,15 @@ int Run(int argc, char** argv) {
   ResetCurrentMeasurement();
   SelectByteOrder(arguments.options.kind, arguments.options.dataFormat);
 
-  MessageRecorder recorder;
-  LoadOutcome outcome;
-  std::vector<std::string> messages;
-  try {
-    const FileChoice choice =
-        arguments.files.size() > 1 ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
-    outcome = LoadMeasurementFile(arguments.files.front(), true, arguments.options, choice);
-  } catch (const EConvertError& error) {
-    // The framework shows what ends a handler in a box of its own, with a full stop.
-    messages.push_back(std::string("message=error:") + error.what() + "." +
-                       ConvertErrorSource(error));
-  }
+  const FileChoice choice =
+      arguments.files.size() > 1 ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
+  const LoadOutcome outcome =
+      LoadMeasurementFile(arguments.files.front(), true, arguments.options, choice);
   std::vector<std::string> reported;
-  for (const MessageRecorder::Entry& entry : recorder.Entries()) {
-    const char* kind = entry.type == TMsgDlgType::mtInformation ? "information" : "error";
-    reported.push_back(std::string("message=") + kind + ":" + entry.text);
+  for (const LoadError& error : outcome.errors) {
+    const char* kind = error.problem == LoadProblem::kNotice ? "information" : "error";
+    reported.push_back(std::string("message=") + kind + ":" + LoadErrorBoxText(error));
   }
-  reported.insert(reported.end(), messages.begin(), messages.end());
   PrintMeasurement(outcome.loaded, reported, arguments.options.kind);
   return 0;
 }
