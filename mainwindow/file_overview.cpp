@@ -156,6 +156,8 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   }
   SetColumnWidths(*FilesOverviewList, mode);
 
+  // The table's loads show no record: only the run below loads one to show, if a file is chosen.
+  loadedRecord_ = {};
   ListBox1->SetItemIndex(remembered);
   // The chosen file may be the broken one: its box is shown, and the list and "multiselect" are
   // still put back as they were.

@@ -159,6 +159,15 @@ int TListBox::SelCount() const {
   return static_cast<int>(selectionModel()->selectedIndexes().size());
 }
 
+std::vector<int> TListBox::SelectedIndexes() const {
+  std::vector<int> indexes;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+    indexes.push_back(index.row());
+  }
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
+}
+
 void TListBox::SetMultiSelect(bool multiSelect) {
   if (multiSelect == MultiSelect()) return;
   const CodeChange change(changingFromCode_);

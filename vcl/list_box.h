@@ -9,6 +9,7 @@
 #include <QListView>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/control.h"
 #include "vcl/strings.h"
@@ -30,6 +31,8 @@ class TListBox : public QListView, public TControl {
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
   int SelCount() const;
+  // The selected items' indexes in list order, found without visiting the items not selected.
+  std::vector<int> SelectedIndexes() const;
   bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
   // Leaving multiple selection keeps only the focused item selected.
   void SetMultiSelect(bool multiSelect);
