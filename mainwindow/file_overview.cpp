@@ -137,6 +137,8 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const std::string suffix = ChannelGroupSuffix();
   // Every file of the table is processed with the same options.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {
     ListBox1->SetItemIndex(i);
     std::optional<FileOverviewValues> values;
@@ -146,14 +148,9 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       ProcessMeasurement(FilesOverView, display);
       values = LoadedRecordValues(peakData, mode.rmsMaxima, display.spectrum.art);
     });
-    const int row = FilesOverviewList->AddRow();
-    const std::vector<std::string> cells =
-        FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values);
-    FilesOverviewList->SetWholeCell(kFileNameColumn, row, cells[kFileNameColumn]);
-    for (size_t c = 1; c < cells.size(); ++c) {
-      FilesOverviewList->SetCell(static_cast<int>(c), row, cells[c]);
-    }
+    rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
   }
+  FilesOverviewList->AddRows(rows, kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 
   // The table's loads show no record: only the run below loads one to show, if a file is chosen.

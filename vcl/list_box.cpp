@@ -125,7 +125,11 @@ const TStrings& TListBox::Items() const { return *items_; }
 QModelIndex TListBox::Row(int index) const { return model_->index(index, 0); }
 
 int TListBox::ItemIndex() const {
-  if (MultiSelect()) return currentIndex().row();
+  const QModelIndex current = currentIndex();
+  if (MultiSelect()) return current.row();
+  // The one selected item is nearly always the current one: asked first, without listing the
+  // selection.
+  if (current.isValid() && selectionModel()->isSelected(current)) return current.row();
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.front().row();
 }
