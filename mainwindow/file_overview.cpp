@@ -139,6 +139,8 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
   std::vector<std::vector<std::string>> rows;
   rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
+  // Following the build through the list would cost the shown window more than the loads.
+  std::optional<TListBox::QuietWalk> walk(std::in_place, *ListBox1);
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {
     ListBox1->SetItemIndex(i);
     std::optional<FileOverviewValues> values;
@@ -150,6 +152,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
     });
     rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
   }
+  walk.reset();
   FilesOverviewList->AddRows(rows, kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 

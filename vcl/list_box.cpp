@@ -163,6 +163,15 @@ int TListBox::SelCount() const {
   return static_cast<int>(selectionModel()->selectedIndexes().size());
 }
 
+TListBox::QuietWalk::QuietWalk(TListBox& box)
+    : box_(box), wasBlocked_(box.selectionModel()->blockSignals(true)) {}
+
+TListBox::QuietWalk::~QuietWalk() {
+  box_.selectionModel()->blockSignals(wasBlocked_);
+  if (box_.currentIndex().isValid()) box_.scrollTo(box_.currentIndex());
+  box_.viewport()->update();
+}
+
 std::vector<int> TListBox::SelectedIndexes() const {
   std::vector<int> indexes;
   for (const QModelIndex& index : selectionModel()->selectedIndexes()) {

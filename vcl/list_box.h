@@ -39,6 +39,20 @@ class TListBox : public QListView, public TControl {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
 
+  // While a walk lives, the code's changes of the chosen item move no view: the list is scrolled
+  // to and drawn with the chosen item when the walk ends. For code that chooses every item in turn.
+  class QuietWalk {
+   public:
+    explicit QuietWalk(TListBox& box);
+    ~QuietWalk();
+    QuietWalk(const QuietWalk&) = delete;
+    QuietWalk& operator=(const QuietWalk&) = delete;
+
+   private:
+    TListBox& box_;
+    bool wasBlocked_;
+  };
+
   // A user's click on item `index` (a plain click: it becomes the only selected item).
   void UserClickItem(int index);
   void UserDblClickItem(int index);
