@@ -78,19 +78,20 @@ std::string TVibration_Monitoring_Form::SelectedFormatCaption() const {
   return format < 0 ? std::string() : DataFormat->Items()[format];
 }
 
-std::string TVibration_Monitoring_Form::ProjectFolder() const { return FolderTree1->Directory(); }
+std::string TVibration_Monitoring_Form::ProjectFolder() const {
+  return listFolder_.empty() ? FolderTree1->Directory() : listFolder_;
+}
 
 std::string TVibration_Monitoring_Form::SelectedDataFile() const {
   const int index = ListBox1->ItemIndex();
-  return index < 0 ? std::string() : JoinPath(FolderTree1->Directory(), ListBox1->Items()[index]);
-}
-
-std::string TVibration_Monitoring_Form::RecordDataFile() const {
-  return loadedRecord_.path.empty() ? SelectedDataFile() : loadedRecord_.path;
+  return index < 0 ? std::string() : JoinPath(ProjectFolder(), ListBox1->Items()[index]);
 }
 
 void TVibration_Monitoring_Form::FillFileList(const std::string& Directory,
                                               const std::string& Extension) {
+  // A click in the folder tree moves its choice without refilling the list: the names listed
+  // stay those of this folder until the next fill.
+  listFolder_ = Directory;
   ListBox1->Items().Clear();
   ListBox1->SetSorted(true);
   ListBox1->Items().Assign(MatchingFileNames(Directory, Extension));
@@ -153,14 +154,15 @@ bool TVibration_Monitoring_Form::ShowOnlyListedFile(QObject* Sender, int index) 
 
 std::vector<std::string> TVibration_Monitoring_Form::SelectedListItems() const {
   std::vector<std::string> names;
-  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
-    if (ListBox1->Selected(i)) names.push_back(ListBox1->Items()[i]);
-  }
+  for (const int index : ListBox1->SelectedIndexes()) names.push_back(ListBox1->Items()[index]);
   return names;
 }
 
 bool TVibration_Monitoring_Form::LoadedRecordIsChosen() const {
-  if (loadedRecord_.name.empty() || loadedRecord_.name != SelectedListItem()) return false;
+  if (loadedRecord_.name.empty() || loadedRecord_.name != SelectedListItem() ||
+      loadedRecord_.folder != ProjectFolder()) {
+    return false;
+  }
   return !MultiSelectData->Checked() || loadedRecord_.joined == SelectedListItems();
 }
 

@@ -154,6 +154,10 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const std::string suffix = ChannelGroupSuffix();
   // Every file of the table is processed with the same options.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
+  // Following the build through the list would cost the shown window more than the loads.
+  std::optional<TListBox::QuietWalk> walk(std::in_place, *ListBox1);
   for (int i = 0; i < ListBox1->Items().Count(); ++i) {
     ListBox1->SetItemIndex(i);
     std::optional<FileOverviewValues> values;
@@ -163,16 +167,14 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       ProcessMeasurement(FilesOverView, display);
       values = LoadedRecordValues(peakData, mode.rmsMaxima, display.spectrum.art);
     });
-    const int row = FilesOverviewList->AddRow();
-    const std::vector<std::string> cells =
-        FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values);
-    FilesOverviewList->SetWholeCell(kFileNameColumn, row, cells[kFileNameColumn]);
-    for (size_t c = 1; c < cells.size(); ++c) {
-      FilesOverviewList->SetCell(static_cast<int>(c), row, cells[c]);
-    }
+    rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
   }
+  walk.reset();
+  FilesOverviewList->AddRows(rows, kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 
+  // The table's loads show no record: only the run below loads one to show, if a file is chosen.
+  loadedRecord_ = {};
   ListBox1->SetItemIndex(remembered);
   // The chosen file may be the broken one: its box is shown, and the list and "multiselect" are
   // still put back as they were.

@@ -75,10 +75,13 @@ void TVibration_Monitoring_Form::SaveHeaderValuesClick(QObject*) {
 }
 
 void TVibration_Monitoring_Form::SaveHeaderValuesFile() {
-  // Without a chosen file (test signal, transfer function) there is no file to name.
-  if (SelectedDataFile().empty()) return;
-  // The fields hold the shown record's header, which belongs beside that record's file.
-  const std::string dataFile = RecordDataFile();
+  // The fields hold the shown record's header, which belongs beside that record's one file. A
+  // join, the test signal, a failed load or a file only chosen in the list have no such file.
+  const std::string& dataFile = loadedRecord_.path;
+  if (dataFile.empty()) {
+    ShowErrorBox("header values not saved - no single data file is loaded");
+    return;
+  }
   const std::string sideFile = HeaderSideFilePath(dataFile);
   if (sideFile == dataFile) {
     ShowErrorBox("header values not saved - the header file would replace the data file " +

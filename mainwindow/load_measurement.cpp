@@ -47,10 +47,8 @@ LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
   LoadOptions options;
   options.kind = ChosenDataKind();
   options.dataFormat = DataFormat->ItemIndex();
-  options.folder = FolderTree1->Directory();
-  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
-    if (ListBox1->Selected(i)) options.selectedNames.push_back(ListBox1->Items()[i]);
-  }
+  options.folder = ProjectFolder();
+  options.selectedNames = SelectedListItems();
   options.seg2.ignoreBlockSize = Seg2IgnoreBlockSize->Checked();
   options.seg2.ignoreStringLength = Seg2IgnoreStringLength->Checked();
   options.seg2.controlFormat = Seg2ControlFormat->Checked();
@@ -74,6 +72,9 @@ LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
 
 bool TVibration_Monitoring_Form::LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
                                                      FileChoice choice) {
+  // Whatever this load reads replaces the record loaded before (the transfer function loads its
+  // files here too): the caller that loads a record of the list names it afterwards.
+  loadedRecord_ = {};
   // Every load starts with the group buttons hidden; a button that is down stays down.
   const std::vector<TSpeedButton*> groupButtons = ChannelGroupButtons();
   for (TSpeedButton* button : groupButtons) button->Hide();

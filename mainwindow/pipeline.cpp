@@ -130,6 +130,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
     throw;
   }
   loadedRecord_.name = SelectedListItem();
+  loadedRecord_.folder = ProjectFolder();
   loadedRecord_.joined = multiSelect ? SelectedListItems() : std::vector<std::string>{};
   // Shown again with other options: the header values as the user may have corrected them.
   if (!NewFile) GetHeaderValuesFromFormLabels(false);
@@ -144,7 +145,7 @@ bool TVibration_Monitoring_Form::JoinSelectedFiles(QObject* Sender, const Displa
   for (int i = 0; i < ListBox1->Items().Count() && taken < kMaxJoinedFiles; ++i) {
     if (!ListBox1->Selected(i)) continue;
     ++taken;
-    const std::string path = JoinPath(FolderTree1->Directory(), ListBox1->Items()[i]);
+    const std::string path = JoinPath(ProjectFolder(), ListBox1->Items()[i]);
     // A file that did not load leaves the previous file's samples behind: it takes no place.
     if (!LoadMeasurementFile(path, true)) continue;
     // Without samples, or an interval to place them by, a file's count and start are no

@@ -81,7 +81,8 @@ class TVibration_Monitoring_Form : public TForm {
   // The data kind FileType has chosen.
   bool PeakDataChosen() const;
   DataKind ChosenDataKind() const;
-  // The folder whose files ListBox1 lists.
+  // The folder whose files ListBox1 lists: the one it was last filled from, whatever folder the
+  // tree has chosen since; the tree's folder until the list is first filled.
   std::string ProjectFolder() const;
 
   // The component, view and dimension buttons.
@@ -363,10 +364,6 @@ class TVibration_Monitoring_Form : public TForm {
   void ClearFileSelection();
   // The data file chosen in ListBox1 with its folder; empty when no entry is chosen.
   std::string SelectedDataFile() const;
-  // The data file whose record is shown, with its folder: what the header fields, their side file
-  // and the exports belong to, even after the list's selection moved on without a load. The chosen
-  // file while no single file's record is shown.
-  std::string RecordDataFile() const;
 
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   // What the result values of a trace are computed with under `choices`.
@@ -387,8 +384,8 @@ class TVibration_Monitoring_Form : public TForm {
   // The header edits and the summary of the processing `display` asks for.
   void ShowHeaderValues(const DisplayChoices& display);
 
-  // Whether the record loaded is the one ListBox1 chooses now (the same selection when several
-  // files are joined).
+  // Whether the record loaded is the one ListBox1 chooses now: the same folder, and the same
+  // selection when several files are joined.
   bool LoadedRecordIsChosen() const;
   std::vector<std::string> SelectedListItems() const;
 
@@ -396,13 +393,18 @@ class TVibration_Monitoring_Form : public TForm {
   // Reads, shows and prints the report page of the watched folder's file `name`.
   void ReportNewFile(const std::string& name);
 
-  // The record the last run loaded, under its list name; empty after a failed load.
+  // The record the last run loaded, under its list name; empty after a failed load, after any
+  // other load into the measurement and while the test signal is shown. The header fields, their
+  // side file and the exports belong to it, even after the list's selection or folder moved on.
   struct LoadedRecord {
     std::string name;
     std::vector<std::string> joined;  // the selected names of a multi-file load
     std::string path;                 // the file of a single-file load; empty for a join
+    std::string folder;               // the folder the list was filled from
   };
   LoadedRecord loadedRecord_;
+  // The folder FillFileList last listed; empty until the list is first filled.
+  std::string listFolder_;
   // The options the running values of the record were computed with; none while not computed.
   std::optional<KBOptions> kbComputedWith_;
   std::optional<RMSTimeRange> rmsComputedWith_;

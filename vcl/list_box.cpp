@@ -125,7 +125,11 @@ const TStrings& TListBox::Items() const { return *items_; }
 QModelIndex TListBox::Row(int index) const { return model_->index(index, 0); }
 
 int TListBox::ItemIndex() const {
-  if (MultiSelect()) return currentIndex().row();
+  const QModelIndex current = currentIndex();
+  if (MultiSelect()) return current.row();
+  // The one selected item is nearly always the current one: asked first, without listing the
+  // selection.
+  if (current.isValid() && selectionModel()->isSelected(current)) return current.row();
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.front().row();
 }
@@ -157,6 +161,24 @@ void TListBox::SetSelected(int index, bool selected) {
 
 int TListBox::SelCount() const {
   return static_cast<int>(selectionModel()->selectedIndexes().size());
+}
+
+TListBox::QuietWalk::QuietWalk(TListBox& box)
+    : box_(box), wasBlocked_(box.selectionModel()->blockSignals(true)) {}
+
+TListBox::QuietWalk::~QuietWalk() {
+  box_.selectionModel()->blockSignals(wasBlocked_);
+  if (box_.currentIndex().isValid()) box_.scrollTo(box_.currentIndex());
+  box_.viewport()->update();
+}
+
+std::vector<int> TListBox::SelectedIndexes() const {
+  std::vector<int> indexes;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+    indexes.push_back(index.row());
+  }
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
 }
 
 void TListBox::SetMultiSelect(bool multiSelect) {

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/control.h"
 #include "vcl/strings.h"
@@ -30,11 +31,27 @@ class TListBox : public QListView, public TControl {
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
   int SelCount() const;
+  // The selected items' indexes in list order, found without visiting the items not selected.
+  std::vector<int> SelectedIndexes() const;
   bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
   // Leaving multiple selection keeps only the focused item selected.
   void SetMultiSelect(bool multiSelect);
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
+
+  // While a walk lives, the code's changes of the chosen item move no view: the list is scrolled
+  // to and drawn with the chosen item when the walk ends. For code that chooses every item in turn.
+  class QuietWalk {
+   public:
+    explicit QuietWalk(TListBox& box);
+    ~QuietWalk();
+    QuietWalk(const QuietWalk&) = delete;
+    QuietWalk& operator=(const QuietWalk&) = delete;
+
+   private:
+    TListBox& box_;
+    bool wasBlocked_;
+  };
 
   // A user's click on item `index` (a plain click: it becomes the only selected item).
   void UserClickItem(int index);

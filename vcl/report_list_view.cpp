@@ -10,6 +10,8 @@ namespace tembrix {
 
 namespace {
 QString CellText(const std::string& text) {
+  // A text of no more bytes than the limit has no more characters either.
+  if (text.size() <= TReportListView::kMaxCellLength) return QString::fromStdString(text);
   const QList<uint> characters = QString::fromStdString(text).toUcs4();
   if (characters.size() <= static_cast<qsizetype>(TReportListView::kMaxCellLength)) {
     return QString::fromStdString(text);
@@ -49,6 +51,21 @@ void TReportListView::SetColumnCaption(int column, const std::string& caption) {
 int TReportListView::AddRow() {
   addTopLevelItem(new QTreeWidgetItem);
   return topLevelItemCount() - 1;
+}
+
+void TReportListView::AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn) {
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const std::vector<std::string>& cells : rows) {
+    auto* item = new QTreeWidgetItem;
+    const int columns = std::min(columnCount(), static_cast<int>(cells.size()));
+    for (int column = 0; column < columns; ++column) {
+      const std::string& text = cells[static_cast<size_t>(column)];
+      item->setText(column, column == wholeColumn ? QString::fromStdString(text) : CellText(text));
+    }
+    items.push_back(item);
+  }
+  addTopLevelItems(items);
 }
 
 std::string TReportListView::Cell(int column, int row) const {

@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 #include <string>
+#include <vector>
 
 #include "vcl/control.h"
 
@@ -32,6 +33,10 @@ class TReportListView : public QTreeWidget, public TControl {
   int RowCount() const { return topLevelItemCount(); }
   // Appends a row of empty cells and returns its index.
   int AddRow();
+  // Appends a row per entry of `rows` holding its cells, cut as SetCell cuts them except the one of
+  // `wholeColumn`, which stays whole as SetWholeCell keeps it; cells past the last column are left
+  // out. The table changes once, where rows filled cell by cell change it per cell.
+  void AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn);
   // Removes every row; the columns stay.
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -46,6 +47,41 @@ TEST(ListBox, SortedSelectionAndUserEvents) {
   list->SetItemIndex(-1);
   EXPECT_EQ(list->ItemIndex(), -1);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(ListBox, ChosenAndSelectedItemsAreTheSelections) {
+  TForm form;
+  auto* list = new TListBox(&form);
+  list->Items().Assign({"a", "b", "c", "d"});
+  list->SetItemIndex(2);
+  list->SetSelected(2, false);
+  EXPECT_EQ(list->ItemIndex(), -1) << "the current item is no longer chosen";
+  list->SetSelected(1, true);
+  EXPECT_EQ(list->ItemIndex(), 1);
+
+  list->SetMultiSelect(true);
+  for (const int index : {3, 0}) list->SetSelected(index, true);
+  EXPECT_EQ(list->SelectedIndexes(), (std::vector<int>{0, 1, 3})) << "in list order";
+}
+
+TEST(ListBox, AQuietWalkChoosesEveryItemAndTheViewFollowsOnlyAtItsEnd) {
+  TForm form;
+  auto* list = new TListBox(&form);
+  list->Items().Assign({"a", "b", "c"});
+  int viewNotices = 0;
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged,
+                   [&] { ++viewNotices; });
+  {
+    const TListBox::QuietWalk walk(*list);
+    for (int i = 0; i < 3; ++i) {
+      list->SetItemIndex(i);
+      EXPECT_EQ(list->ItemIndex(), i);
+    }
+  }
+  EXPECT_EQ(viewNotices, 0);
+  EXPECT_EQ(list->currentIndex().row(), 2);
+  list->SetItemIndex(0);
+  EXPECT_EQ(viewNotices, 1);
 }
 
 // Filling a sorted list at once gives the order of adding the items one by one: names in every

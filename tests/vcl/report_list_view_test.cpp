@@ -37,5 +37,21 @@ TEST(ReportListView, CellsAreCutAt255CharactersAndCopiedAsTabText) {
   EXPECT_THROW(table->Cell(3, 0), std::out_of_range);
 }
 
+TEST(ReportListView, RowsAddedTogetherAreCutByCharactersExceptInTheWholeColumn) {
+  TForm form;
+  auto* table = new TReportListView(&form);
+  table->SetColumnCount(3);
+  table->AddRow();
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += "\u00e4";
+  const std::string name(300, 'n');
+  table->AddRows({{name, umlauts, umlauts.substr(0, 2 * 200), "past the end"}, {"a"}}, 0);
+  ASSERT_EQ(table->RowCount(), 3);
+  EXPECT_EQ(table->Cell(0, 1), name);
+  EXPECT_EQ(table->Cell(1, 1), umlauts.substr(0, 2 * 255)) << "255 characters of two bytes";
+  EXPECT_EQ(table->Cell(2, 1), umlauts.substr(0, 2 * 200)) << "200 characters stay whole";
+  EXPECT_EQ(table->RangeText({0, 2, 2, 2}, false), "a\t\t\n");
+}
+
 }  // namespace
 }  // namespace tembrix
