@@ -77,7 +77,6 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     XTrace.TraceDataSingle = x;
     YTrace.TraceDataSingle = y;
     ZTrace.TraceDataSingle = z;
-    ClearRunResults();
     state.ResumeTiming();
     ComputeDataRange(DataKind::kWave, false);
     ScaleByCalibrationFactors(DataKind::kWave, factors);
@@ -95,11 +94,12 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     ComputeAllSpectra({});
     ComputeCurrentKBValues(KBOptions{});
     ComputeRunningRMS(RMSTimeRange::kSlow1s);
-    ComputeRunSpectrumResults({}, FrequencySpectrumArt::kAmplitude);
-    ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
+    RunResults results;
+    ComputeRunSpectrumResults(results, {});
+    ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude, results);
     if (everyResult) {
-      ComputeRunResults(EveryResult());
-      RecordBandMaxima();
+      results = ComputeRunResults(EveryResult());
+      RecordBandMaxima(results);
     }
     benchmark::DoNotOptimize(KBFMaxima);
     benchmark::DoNotOptimize(RMSMaxima);

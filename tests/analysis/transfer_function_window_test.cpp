@@ -11,6 +11,7 @@
 #include "analysis/vibration_transferfunction_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
+#include "processing/chart_captions.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
@@ -21,6 +22,12 @@ namespace tembrix {
 namespace {
 
 constexpr int kSamples = 1000;  // padded to 1024: bins of 1000 / 1024 Hz
+
+std::vector<double> Sine(double hz, double amplitude, int count = kSamples) {
+  std::vector<double> samples(count);
+  for (int i = 0; i < count; ++i) samples[i] = amplitude * std::sin(2 * M_PI * hz * i / 1000.0);
+  return samples;
+}
 
 std::vector<double> Noise(unsigned seed, double gain = 1.0, int count = kSamples) {
   std::mt19937 generator(seed);
@@ -132,6 +139,43 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
   EXPECT_EQ(dialogs.ShownDialogs().size(), shown);
   EXPECT_NEAR(ZFrequencyValues[100], 2.0, 1e-4);
   EXPECT_EQ(ZFrequencyValues[lo], 0.0f);  // without noise terms the bound's quotient is 0
+}
+
+// The record shown before the tool ran lends none of its values to the tool's spectra.
+TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoadedBefore) {
+  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7)});
+  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)});
+  WriteSeg2("s.seg2", {Sine(25, 2), Sine(25, 2), Sine(25, 2)});
+  OpenProject();
+  if (!form->FFT->Down()) form->FFT->UserClick();
+  Load("A.seg2");
+  ASSERT_NE(form->XFFTChart->Caption().find("40.0 Hz"), std::string::npos)
+      << form->XFFTChart->Caption();
+  form->Transferfunction->UserClick();
+  StartWith({"g.seg2"}, {"s.seg2"});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  TRChart& ground = *form->XFFTChart;
+  TRChart& structure = *form->YFFTChart;
+  // The largest bin of each side's own spectrum is the one its caption names.
+  for (const auto& [chart, spectrum] :
+       {std::pair{&ground, &XFrequencyValues}, std::pair{&structure, &YFrequencyValues}}) {
+    const auto largest = std::max_element(spectrum->begin() + 1, spectrum->end());
+    const double hz = (largest - spectrum->begin() - 1) * double{FrequencyIncrement};
+    EXPECT_NE(chart->Caption().find("dom. frequ.: " + CaptionFrequencyText(hz) + " Hz"),
+              std::string::npos)
+        << hz << " " << chart->Caption();
+  }
+  // The automatic scales hold the tool's own peaks.
+  EXPECT_GE(ground.Scale1Y().RangeHigh(),
+            *std::max_element(XFrequencyValues.begin(), XFrequencyValues.end()));
+  EXPECT_GE(structure.Scale1Y().RangeHigh(),
+            *std::max_element(YFrequencyValues.begin(), YFrequencyValues.end()));
+  for (const TRChart* chart : {&ground, &structure, form->ZFFTChart}) {
+    for (const char* before : {"40.0 Hz", "60.1 Hz", "90.1 Hz"}) {
+      EXPECT_EQ(chart->Caption().find(before), std::string::npos) << chart->Caption();
+    }
+  }
 }
 
 TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {

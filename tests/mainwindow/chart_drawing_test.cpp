@@ -10,6 +10,7 @@
 
 #include "forms/radio_items.h"
 #include "processing/chart_captions.h"
+#include "processing/component_traces.h"
 #include "processing/peak_wave_values.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
@@ -63,10 +64,14 @@ class ChartDrawing : public ProgramWindowsTest {
     ProgramWindowsTest::SetUp();
     const std::vector<float> x = {-0.5f, 2, 1, -1, -1, -1, 1, 1};
     SetRecord(8, 1.0f, [&x](int, int i) { return x[i - 1]; });
+    // The vector sum and the aux channel as X, so that every chart shows the same values.
+    VectorSumTrace.TraceDataSingle = AuxTrace.TraceDataSingle = XTrace.TraceDataSingle;
   }
+  // The chart of `index` draws its component's trace and spectrum.
   void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
-    form->ShowData(XTrace, XFrequencyValues, chart, asSpectrum, caption,
-                   static_cast<ChartComponent>(index));
+    const auto component = static_cast<ChartComponent>(index);
+    form->ShowData(TraceOf(component), SpectrumOf(component), chart, asSpectrum, caption,
+                   component);
   }
 };
 
