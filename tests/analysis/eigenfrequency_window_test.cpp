@@ -106,8 +106,12 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
 
 TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestoresTheRecord) {
   WriteCosineRecords({"rec.seg2"});
+  // A record shown before, of larger amplitudes: the chosen file is analysed, not the record
+  // shown.
+  WriteSeg2("loud.seg2", {Cosine(10), Cosine(20), Cosine(30)});
   OpenProject();
-  form->ListBox1->UserDblClickItem(0);
+  Load("loud.seg2");
+  form->ListBox1->UserClickItem(ListIndex("rec.seg2"));
   LoadTriangleTable();
   tool->StartEigenFrequencyAnalysis->UserClick();
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});

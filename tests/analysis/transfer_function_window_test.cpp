@@ -176,6 +176,14 @@ TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoad
       EXPECT_EQ(chart->Caption().find(before), std::string::npos) << chart->Caption();
     }
   }
+
+  // The report takes a hidden chart's values from the tool's results too.
+  const double structureHz = DominantFrequencies[kYResult];
+  form->YFFTChart->Hide();
+  DominantFrequencies[kYResult] = 0.0;
+  form->Report->UserClick();
+  EXPECT_EQ(DominantFrequencies[kYResult], structureHz);
+  EXPECT_NE(DominantFrequencies[kYResult], 0.0);
 }
 
 TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
@@ -237,6 +245,7 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
   WriteGroundAndStructure(2.0);
   WriteSeg2("long.sg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)});
   WriteSeg2("short.sg2", {Noise(1, 1.0, 600), Noise(2, 1.0, 600), Noise(3, 1.0, 600)});
+  WriteSeg2("slow.sg2", {Noise(1), Noise(2), Noise(3)}, 0.002);
   struct Case {
     std::vector<std::string> ground, structure;
     int component;
@@ -258,6 +267,13 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
        {},
        0,
        "error during assigning file " + Path("missing.sg2"),
+       false},
+      // The same padded length at another interval: bins of other frequencies.
+      {{"g1.sg2"},
+       {"slow.sg2"},
+       0,
+       "sample intervals of the files differ - their spectra have no common frequencies\n" +
+           Path("g1.sg2") + ": 1 ms\n" + Path("slow.sg2") + ": 2 ms",
        false},
       {{"g1.sg2"}, {}, 3, "no Aux-channel available", false},
   };

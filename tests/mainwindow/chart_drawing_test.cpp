@@ -271,6 +271,10 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   EXPECT_EQ(DominantFrequencies[1], 70.0);
   EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 9.00 mm/s");
   EXPECT_EQ(form->XComponentChart->Scale1X().LabelType(), TLabelType::ftDateTime);
+  // Half a bar of three rows beyond the last group; the first group stands further in.
+  EXPECT_DOUBLE_EQ(form->XComponentChart->Scale1X().RangeLow(), SampleTimes[1]);
+  EXPECT_NEAR(form->XComponentChart->Scale1X().RangeHigh(), SampleTimes[7] + 0.5 / 1440.0,
+              1e-9);  // date-times in days: a minute is about 7e-4
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
 
   dialog->PeakDataHistogramMaxValue->UserClick();
@@ -290,6 +294,9 @@ TEST_F(PeakRowDrawing, EveryRowOfALongRecordIsDrawnAsItsBar) {
     XFrequencyValues.assign(static_cast<size_t>(rows) + 1, 0.0f);
     for (int i = 1; i <= rows; ++i) SampleTimes[i] = Start() + i / 1440.0;
     Draw(chart, "X-component", 1);
+    // Half a bar at both ends: the first and the last bar stand off the frame.
+    EXPECT_NEAR(chart.Scale1X().RangeLow(), SampleTimes[1] - 0.5 / 1440.0, 1e-9);
+    EXPECT_NEAR(chart.Scale1X().RangeHigh(), SampleTimes[rows] + 0.5 / 1440.0, 1e-9);
 
     ASSERT_EQ(chart.Items().size(), 1u);
     const TRChartItem& bars = chart.Items()[0];
