@@ -55,8 +55,11 @@ LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
 
 bool TVibration_Monitoring_Form::LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
                                                      FileChoice choice) {
-  // The load refills the measurement: the results of the record shown are no longer its results.
+  // The load refills the measurement: the results of the record shown, KB and RMS maxima among
+  // them, are no longer its results.
   shownResults_.reset();
+  kbComputedWith_.reset();
+  rmsComputedWith_.reset();
   // Every load starts with the group buttons hidden; a button that is down stays down.
   const std::vector<TSpeedButton*> groupButtons = ChannelGroupButtons();
   for (TSpeedButton* button : groupButtons) button->Hide();
