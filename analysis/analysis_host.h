@@ -55,6 +55,9 @@ class AnalysisHost {
   virtual std::string SelectedFormatCaption() const = 0;
   // The list name of the record the charts show; empty after a failed load or before any.
   virtual const std::string& LoadedRecordName() const = 0;
+  // The list names of the files the loaded record was joined from, in the order they were read;
+  // empty for a record of one file.
+  virtual const std::vector<std::string>& JoinedRecordNames() const = 0;
   virtual bool PeakDataChosen() const = 0;
   virtual void ChooseWaveData() = 0;
   virtual void LeaveMultiSelect() = 0;

@@ -109,15 +109,6 @@ int PrintedCaptionTop(const TRChart& chart, const ChartPlace& at, double scale) 
   return at.top + static_cast<int>(std::floor(above * PrinterPixelScale(chart, scale)));
 }
 
-// The compliance chart's print scale: its printed size unless that would reach the caption of
-// the time-series chart below it (`below`, in printer pixels), with `gap` pixels kept free.
-double ComplianceChartScale(const TRChart& chart, const ChartPlace& at, int below, int gap) {
-  const double wanted = kComplianceChartPrintScale * ScreenScale;
-  const double height = chart.Height() * PrinterPixelScale(chart, 1.0);
-  if (height <= 0 || at.top + wanted * height <= below - gap) return wanted;
-  return std::max(0.0, (below - gap - at.top) / height);
-}
-
 PrinterPageMetrics GetPrinterPageMetrics() {
   const TPrinter& printer = Printer();
   ReportPageWidth = printer.DeviceCaps(TDeviceCap::HORZRES);
@@ -168,6 +159,9 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
                               const ReportPageGeometry& geometry) {
   const bool transferFunction = MainWindow().TransferFunctionModeOn();
   const Tvibration_transferfunction_form& tool = *vibration_transferfunction_form;
+  // A joined record carries the header of the file read last: the page names that file.
+  const std::vector<std::string>& joined = MainWindow().JoinedRecordNames();
+  const bool join = joined.size() > 1;
   return {
       .options = options,
       .geometry = geometry,
@@ -176,25 +170,16 @@ ReportPageRequest PageRequest(const Tvibration_report_form& report, const Report
       .withFFT = ReportWithFFT,
       .batch = report.GenerateBatchReport->Down(),
       .pageIndex = ReportPageIndex,
-      .fileName = MainWindow().LoadedRecordName(),
+      .fileName = join ? joined.back() : MainWindow().LoadedRecordName(),
+      .joinedFiles = join ? joined : std::vector<std::string>{},
       .logo = {},
       .groundFiles = transferFunction ? tool.GroundFileList() : std::vector<std::string>{},
       .structureFiles = transferFunction ? tool.StructureFileList() : std::vector<std::string>{},
       .summaryFile = nullptr};
 }
 
-// `place` of a chart `width` x `height` moved down by the logo's height when the logo would
-// cover it, as the text column above the chart moves below the logo; its bottom stays where it
-// was.
-ChartPlace ClearOfLogo(ChartPlace place, int width, int height, const PageLogo& logo) {
-  if (logo.picture.isNull() ||
-      !QRect(place.left, place.top, width, height).intersects(logo.place)) {
-    return place;
-  }
-  const int top = place.top + logo.place.bottom() + 1;
-  place.height = std::max(0, place.top + place.height - top);
-  place.top = top;
-  return place;
+PageArea AreaOf(const ChartPlace& place) {
+  return place.placed ? PageArea{place.left, place.top, place.width, place.height} : PageArea{};
 }
 
 }  // namespace
@@ -267,7 +252,7 @@ void Tvibration_report_form::StartReport(const ReportChoices& options) {
 }
 
 void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
-  const ReportScreenLayout layout = ScreenReportLayout(CurrentPageChoice(*this, options));
+  ReportScreenLayout layout = ScreenReportLayout(CurrentPageChoice(*this, options));
   ReportPageWidth = layout.pageWidth;
   ReportPageHeight = layout.pageHeight;
   ReportScrollBox->HorzScrollBar().SetPosition(0);
@@ -303,11 +288,6 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
     for (const ChartDescription& description : charts) {
       Chart(description.slot)->Scale1X().SetCaption(TimeAxisCaption(captions_));
     }
-    if (layout.compliance.placed) {
-      const ChartPlace& place = layout.compliance;
-      PlaceChart(*ComplianceChart, ClearOfLogo(place, place.width, place.height, request.logo));
-      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
-    }
   }
   if (ReportWithFFT) {
     CaptionWithValues = options.spectrumCaptionValues;
@@ -319,7 +299,27 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
       chart.Scale1X().SetCaption(captions_.frequencyaxis);
     }
   }
+  // The text is measured with the values the charts just computed; the charts then move to
+  // their boxes, and the compliance chart's markers are laid out on its plot there.
   TCanvas& canvas = ReportImage->Canvas();
+  canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
+  const ReportPageBoxes boxes =
+      LayOutPage(canvas, request, captions_,
+                 ReportPageFrameOf(layout.pageWidth, layout.pageHeight, layout.verticalUnit,
+                                   ChartRowsArea(layout), AreaOf(layout.compliance)));
+  PlaceChartRows(layout, boxes.charts);
+  for (const bool spectrum : {false, true}) {
+    if (!(spectrum ? ReportWithFFT : ReportWithEvent)) continue;
+    const std::array<ChartDescription, 3> charts = XYZCharts(spectrum);
+    for (size_t i = 0; i < charts.size(); ++i) {
+      PlaceChart(*Chart(charts[i].slot), spectrum ? layout.spectra[i] : layout.timeSeries[i]);
+    }
+  }
+  if (layout.compliance.placed) {
+    const PageArea& place = boxes.compliance;
+    PlaceChart(*ComplianceChart, {place.left, place.top, place.width, place.height, true});
+    DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
+  }
   canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
   DrawReportPage(canvas, request, captions_);
 }
@@ -347,17 +347,20 @@ void Tvibration_report_form::PrintReport(bool All, bool AskPrinter, const Report
   try {
     if (batch) {
       const std::vector<int> pages = BatchPageFiles();
+      // The pages are numbered as the sheets come out of the printer: a file without a page
+      // leaves no gap.
+      int sheet = 0;
       for (size_t n = 1; n <= pages.size(); ++n) {
         PageNumber->SetText(std::to_string(n));
         // A file that does not load was reported by the load; a page of it would show no record.
         if (!MainWindow().ShowListedFile(PrintAllButton, pages[n - 1])) continue;
         startPage();
         ReportPageIndex = static_cast<int32_t>(n);
-        PrintCurrentPage(options);
+        PrintCurrentPage(options, ++sheet);
       }
     } else {
       startPage();
-      PrintCurrentPage(options);
+      PrintCurrentPage(options, ReportPageIndex);
     }
   } catch (...) {
     // A job that cannot be finished is given up, so that no half job stays open; the pages an
@@ -384,7 +387,7 @@ void Tvibration_report_form::BeginJob(const ReportChoices& options, bool autoRun
   printer.BeginDoc();
 }
 
-void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
+void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options, int sheet) {
   const ReportPageChoice choice = CurrentPageChoice(*this, options);
   const PrinterPageMetrics metrics = GetPrinterPageMetrics();
   const ReportPrintLayout layout = PrintReportLayout(choice, metrics);
@@ -396,46 +399,73 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options) {
                                            .leftMargin = layout.leftMargin,
                                            .verticalUnit = layout.verticalUnit});
   request.printing = true;
+  request.pageIndex = sheet;
   request.chartScale = enlargement.fonts;
   request.printerDpi = Printer().DeviceCaps(TDeviceCap::LOGPIXELSX);
   request.summaryFile = summaryFile_.IsOpen() ? &summaryFile_ : nullptr;
   request.logo = LoadPageLogo(request, run_);
   const PrintScaleWhileDrawing printScale(enlargement.fonts);
-  if (ReportWithEvent) {
-    CaptionWithValues = options.timeSeriesCaptionValues;
-    const std::array<ChartDescription, 3> charts = XYZCharts(false);
-    int seriesTop = metrics.height;
+  // The charts are drawn before the page is laid out: the text shows the values they compute,
+  // and their printed sizes are the charts' box.
+  struct PrintedChart {
+    std::unique_ptr<TRChart> copy;
+    ChartPlace at;
+  };
+  std::vector<PrintedChart> printed;
+  for (const bool spectrum : {false, true}) {
+    if (!(spectrum ? ReportWithFFT : ReportWithEvent)) continue;
+    CaptionWithValues = spectrum ? options.spectrumCaptionValues : options.timeSeriesCaptionValues;
+    const std::array<ChartDescription, 3> charts = XYZCharts(spectrum);
     for (size_t i = 0; i < charts.size(); ++i) {
-      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
+      std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
       Draw(*copy, charts[i], captions_);
-      // The drawing names its time axis in the program's words; the page speaks the report's.
-      copy->Scale1X().SetCaption(TimeAxisCaption(captions_));
-      PrintChart(*copy, layout.timeSeries[i], chartScale);
-      seriesTop = std::min(seriesTop, PrintedCaptionTop(*copy, layout.timeSeries[i], chartScale));
+      // The drawing names its axes in the program's words; the page speaks the report's.
+      copy->Scale1X().SetCaption(spectrum ? captions_.frequencyaxis : TimeAxisCaption(captions_));
+      printed.push_back({std::move(copy), spectrum ? layout.spectra[i] : layout.timeSeries[i]});
     }
-    RecordVectorSum();
-    if (layout.compliance.placed) {
-      DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
-      const double wanted = kComplianceChartPrintScale * ScreenScale;
-      const double toPaper = PrinterPixelScale(*ComplianceChart, wanted);
-      const ChartPlace place =
-          ClearOfLogo(layout.compliance, static_cast<int>(ComplianceChart->Width() * toPaper),
-                      static_cast<int>(ComplianceChart->Height() * toPaper), request.logo);
-      PrintChart(*ComplianceChart, place,
-                 ComplianceChartScale(*ComplianceChart, place, seriesTop, layout.verticalUnit / 4));
-    }
+    if (!spectrum) RecordVectorSum();
   }
-  if (ReportWithFFT) {
-    CaptionWithValues = options.spectrumCaptionValues;
-    const std::array<ChartDescription, 3> charts = XYZCharts(true);
-    for (size_t i = 0; i < charts.size(); ++i) {
-      const std::unique_ptr<TRChart> copy = EnlargedCopy(*Chart(charts[i].slot), enlargement);
-      Draw(*copy, charts[i], captions_);
-      copy->Scale1X().SetCaption(captions_.frequencyaxis);
-      PrintChart(*copy, layout.spectra[i], chartScale);
+  PageArea charts;
+  if (!printed.empty()) {
+    int top = metrics.height;
+    int bottom = 0;
+    for (const PrintedChart& chart : printed) {
+      top = std::min(top, PrintedCaptionTop(*chart.copy, chart.at, chartScale));
+      const double height = chart.copy->Height() * PrinterPixelScale(*chart.copy, chartScale);
+      bottom = std::max(bottom, chart.at.top + static_cast<int>(std::ceil(height)));
     }
+    charts = {0, top, metrics.width, bottom - top};
+  }
+  // The compliance chart at the size the screen page wants for it, enlarged for paper.
+  const double complianceScale = kComplianceChartPrintScale * ScreenScale;
+  PageArea compliance;
+  if (layout.compliance.placed) {
+    const ChartPlace wanted = ScreenReportLayout(choice).compliance;
+    PlaceChart(*ComplianceChart, {0, 0, wanted.width, wanted.height, true});
+    const double toPaper = PrinterPixelScale(*ComplianceChart, complianceScale);
+    compliance = {layout.compliance.left, layout.compliance.top,
+                  static_cast<int>(wanted.width * toPaper),
+                  static_cast<int>(wanted.height * toPaper)};
   }
   TCanvas& canvas = Printer().Canvas();
+  canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
+  const ReportPageBoxes boxes = LayOutPage(
+      canvas, request, captions_,
+      ReportPageFrameOf(metrics.width, metrics.height, layout.verticalUnit, charts, compliance));
+  // Pushed down or shortened, the charts shrink alike and keep their places in their rows.
+  const double shrink =
+      charts.height > 0 ? std::min(1.0, double(boxes.charts.height) / charts.height) : 1.0;
+  for (PrintedChart& chart : printed) {
+    ChartPlace at = chart.at;
+    at.top = boxes.charts.top + RoundHalfEven((at.top - charts.top) * shrink);
+    PrintChart(*chart.copy, at, chartScale * shrink);
+  }
+  if (!compliance.Empty()) {
+    DrawComplianceChart(*ComplianceChart, captions_, options.compliance);
+    const PageArea& box = boxes.compliance;
+    const double fit = std::min(1.0, double(box.height) / compliance.height);
+    PrintChart(*ComplianceChart, {box.left, box.top, 0, 0, true}, complianceScale * fit);
+  }
   canvas.Font().Assign(MainWindow().ChosenReportFonts().header);
   DrawReportPage(canvas, request, captions_);
 }

@@ -87,6 +87,7 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.velocityDimension = choices.velocityDimension;
   page.partRange = choices.partRange;
   page.fileName = request.fileName;
+  page.joinedFiles = request.joinedFiles;
   page.peakData = form.PeakDataChosen();
   const int channelGroup = form.ShownChannelGroup();
   page.channelGroup = channelGroup >= kFirstChannelGroup ? channelGroup : 0;
@@ -114,15 +115,33 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
   page.printDate =
       QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   page.pageNumber = PageNumber(request);
-  if (!page.transferFunctionPage && !request.logo.picture.isNull()) {
-    const QRect& logo = request.logo.place;
-    page.logo = {logo.left(), logo.top(), logo.width(), logo.height()};
-  }
+  page.textOffsets = request.textOffsets;
   if (request.printing && request.printerDpi > 0) {
     page.dateTimeGap = static_cast<int>(
         Round(page.dateTimeGap * request.printerDpi / (kScreenPixelsPerInch * ScreenScale)));
   }
   return page;
+}
+
+// The logo file's picture, decoded anew only when the file changed since `logo` was decoded.
+const DecodedLogo& DecodeLogoFile(const std::string& path, DecodedLogo& logo) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::filesystem::file_time_type modified =
+      error ? std::filesystem::file_time_type() : std::filesystem::last_write_time(path, error);
+  if (error) {
+    // Missing or unreadable: tried again by the next page, as it costs no decoding.
+    logo = DecodedLogo();
+    logo.error = error.message();
+    return logo;
+  }
+  if (logo.decoded && logo.size == size && logo.modified == modified) return logo;
+  logo = DecodedLogo();
+  logo.decoded = true;
+  logo.size = size;
+  logo.modified = modified;
+  LoadJpegFile(path, logo.picture, &logo.error);
+  return logo;
 }
 
 }  // namespace
@@ -132,27 +151,50 @@ ReportPageContent CurrentPage(const ReportPageRequest& request, const ReportCapt
 PageLogo LoadPageLogo(const ReportPageRequest& request, ReportRun& run) {
   const ReportChoices& options = request.options;
   if (!options.logo) return {};
-  const auto refuse = [&run] {
+  const std::string path = JoinPath(ProgramDirectory, kLogoFileName);
+  const auto refuse = [&run, &path](bool tooLarge) {
     if (!run.logoErrorShown) {
       run.logoErrorShown = true;
-      Messages().Show(kLogoErrorMessage, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+      const std::string text =
+          tooLarge ? std::string(kPictureTooLarge) + "\n" + path : kLogoErrorMessage;
+      Messages().Show(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
     return PageLogo();
   };
-  PageLogo logo;
-  if (!LoadJpegFile(JoinPath(ProgramDirectory, kLogoFileName), logo.picture)) return refuse();
+  const DecodedLogo& decoded = DecodeLogoFile(path, run.logo);
+  if (decoded.picture.isNull()) return refuse(decoded.error == kPictureTooLarge);
+  PageLogo logo{.picture = decoded.picture, .place = {}};
   double factor = options.logoSize / 100.0 * request.chartScale;
   if (request.printing && request.printerDpi > 0) factor *= request.printerDpi / kLogoReferenceDpi;
   const double width = Round(logo.picture.width() * factor);
   const double height = Round(logo.picture.height() * factor);
   // A picture stretched beyond this is no logo any more, and its drawing would take the page with
   // it.
-  if (width * height > kMostLogoPixels) return refuse();
+  if (width * height > kMostLogoPixels) return refuse(true);
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(height);
   const int left = options.logoPosition == kUpperLeftItem ? 0 : request.geometry.width - w;
   logo.place = QRect(left, 0, w, h);
   return logo;
+}
+
+ReportPageBoxes LayOutPage(TCanvas& canvas, ReportPageRequest& request,
+                           const ReportCaptions& captions, ReportPageFrame frame) {
+  const ReportPageContent page = CurrentPage(request, captions);
+  const bool logo = !page.transferFunctionPage && !request.logo.picture.isNull();
+  const QRect& place = request.logo.place;
+  frame.logo =
+      logo ? PageArea{place.left(), place.top(), place.width(), place.height()} : PageArea{};
+  CanvasSurface surface(canvas);
+  const PageTextAreas measured = MeasureReportPageText(surface, page);
+  const ReportPageBoxes boxes = LayOutReportPage(frame, measured);
+  request.textOffsets = TextOffsets(measured, boxes.text);
+  if (logo) {
+    request.logo.place =
+        QRect(boxes.logo.left, boxes.logo.top, boxes.logo.width, boxes.logo.height);
+    if (boxes.logo.Empty()) request.logo.picture = QImage();
+  }
+  return boxes;
 }
 
 ReportPageResult DrawReportPage(TCanvas& canvas, const ReportPageRequest& request,

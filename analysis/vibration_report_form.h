@@ -106,7 +106,8 @@ class Tvibration_report_form : public TForm {
   void StartReport(const ReportChoices& options);
   void ComposeScreenPage(const ReportChoices& options);
   void PrintReport(bool All, bool AskPrinter, const ReportChoices& options);
-  void PrintCurrentPage(const ReportChoices& options);
+  // Prints the page of the loaded record as the job's sheet `sheet` (its page number in a batch).
+  void PrintCurrentPage(const ReportChoices& options, int sheet);
   // Begins the print job: its title and orientation, and where it goes.
   void BeginJob(const ReportChoices& options, bool autoRun);
   // A page needs a loaded record (or the transfer function's spectra).

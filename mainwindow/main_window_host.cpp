@@ -20,6 +20,9 @@ class MainWindowHost final : public AnalysisHost {
   std::string SelectedListItem() const override { return main_.SelectedListItem(); }
   std::string SelectedFormatCaption() const override { return main_.SelectedFormatCaption(); }
   const std::string& LoadedRecordName() const override { return main_.LoadedRecordName(); }
+  const std::vector<std::string>& JoinedRecordNames() const override {
+    return main_.JoinedRecordNames();
+  }
   bool PeakDataChosen() const override { return main_.PeakDataChosen(); }
   void ChooseWaveData() override { main_.ChooseWaveData(); }
   void LeaveMultiSelect() override { main_.LeaveMultiSelect(); }

@@ -222,6 +222,7 @@ class TVibration_Monitoring_Form : public TForm {
   // The name of the record the charts show: the list item chosen when it was loaded; empty when
   // the last load failed or no file was loaded.
   const std::string& LoadedRecordName() const { return loadedRecord_.name; }
+  const std::vector<std::string>& JoinedRecordNames() const { return loadedRecord_.joined; }
   // The KB and RMS values are computed by a run only when the display dialog asks for them: a
   // page that shows them after they were asked for computes them here first.
   void ComputeMissingRunningValues();

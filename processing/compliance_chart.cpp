@@ -172,7 +172,10 @@ void MarkRows(const ComplianceChartOptions& options, const ComplianceMeasurement
           static_cast<size_t>(k) >= frequencies->size()) {
         continue;
       }
-      pixels.Add({(*frequencies)[k], (*trace)[k],
+      // The axes stay the curve's: a row beyond them, the one that exceeds most, is marked at
+      // their edge rather than left out.
+      pixels.Add({std::clamp(double{(*frequencies)[k]}, plan.xLow, plan.xHigh),
+                  std::clamp(double{(*trace)[k]}, plan.yLow, plan.yHigh),
                   options.symbolsColoured ? kValueColours[c] : kComplianceBlue,
                   MarkerSymbol(options.symbols, c)},
                  plan.markers);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 #include "processing/file_matching.h"
@@ -28,12 +29,19 @@ std::vector<WatchedFile> ScanWatchedFolder(const std::string& directory,
   return files;
 }
 
-FolderWatch::FolderWatch(const std::vector<WatchedFile>& present) {
-  for (const WatchedFile& file : present) taken_.insert(file.name);
+FolderWatch::FolderWatch(const std::vector<WatchedFile>& present)
+    : startedAfter_(std::numeric_limits<std::int64_t>::min()) {
+  for (const WatchedFile& file : present) startedAfter_ = std::max(startedAfter_, file.modified);
+}
+
+bool FolderWatch::Written(const WatchedFile& file) const {
+  if (file.modified <= startedAfter_ || ignored_.contains(file.name)) return false;
+  const auto taken = taken_.find(file.name);
+  return taken == taken_.end() || file.modified > taken->second;
 }
 
 void FolderWatch::Ignore(const std::string& name) {
-  taken_.insert(name);
+  ignored_.insert(name);
   settling_.erase(name);
   failed_.erase(name);
 }
@@ -42,7 +50,7 @@ std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& sc
   std::vector<WatchedFile> settled;
   std::unordered_map<std::string, WatchedFile> settling;
   for (const WatchedFile& file : scan) {
-    if (taken_.contains(file.name)) continue;
+    if (!Written(file)) continue;
     const auto failed = failed_.find(file.name);
     if (failed != failed_.end()) {
       // Unchanged, it would fail again; written again, it has to hold still like a new file.
@@ -64,7 +72,7 @@ std::vector<std::string> FolderWatch::Settled(const std::vector<WatchedFile>& sc
   returned_.clear();
   std::vector<std::string> names;
   for (WatchedFile& file : settled) {
-    taken_.insert(file.name);
+    taken_.insert_or_assign(file.name, file.modified);
     names.push_back(file.name);
     returned_.insert_or_assign(file.name, std::move(file));
   }

@@ -1,5 +1,6 @@
 #include "processing/report_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tembrix {
@@ -74,6 +75,25 @@ ReportScreenLayout ScreenReportLayout(const ReportPageChoice& choice) {
     StackColumn(layout.spectra, spectrum);
   }
   return layout;
+}
+
+PageArea ChartRowsArea(const ReportScreenLayout& layout) {
+  const std::array<ChartPlace, 3>& rows =
+      layout.timeSeries[0].placed ? layout.timeSeries : layout.spectra;
+  if (!rows[0].placed) return {};
+  const int bottom = rows[2].top + rows[2].height;
+  return {layout.leftMargin, rows[0].top, layout.pageWidth - 2 * layout.leftMargin,
+          bottom - rows[0].top};
+}
+
+void PlaceChartRows(ReportScreenLayout& layout, const PageArea& area) {
+  for (std::array<ChartPlace, 3>* column : {&layout.timeSeries, &layout.spectra}) {
+    if (!(*column)[0].placed) continue;
+    ChartPlace first = (*column)[0];
+    first.top = area.top;
+    first.height = std::max(0, area.height / 3);
+    StackColumn(*column, first);
+  }
 }
 
 ReportChartScaleFactors ChartScaleFactors;

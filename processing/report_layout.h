@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "processing/report_page_boxes.h"
+
 namespace tembrix {
 
 struct ChartPlace {
@@ -32,6 +34,12 @@ struct ReportScreenLayout {
   std::array<ChartPlace, 3> spectra;     // X, Y, Z
   ChartPlace compliance;
 };
+
+// The rows of the page's charts, or where they are wanted: from the top of the first row to the
+// bottom of the last, across the page between the margins.
+PageArea ChartRowsArea(const ReportScreenLayout& layout);
+// The charts restacked into `area`, each column's three rows sharing its height.
+void PlaceChartRows(ReportScreenLayout& layout, const PageArea& area);
 
 // The share factor of the time-series column: with both kinds of chart it gets f / 2 of the page
 // width and the spectrum column (2 - f) / 2.

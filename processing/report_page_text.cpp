@@ -61,7 +61,7 @@ class PageComposer {
       }
       DrawFooter();
     }
-    return {lh_, std::move(lines_)};
+    return {lh_, std::move(lines_), areas_};
   }
 
  private:
@@ -79,36 +79,61 @@ class PageComposer {
   }
 
   void DrawTitle() {
+    block_ = PageTextBlock::kTitle;
     s_.SetFontSize(s_.FontSize() * 2);
     const std::string title = Title();
-    s_.TextOut(g_.width / 2 - static_cast<int>(Round(s_.TextWidth(title) * 0.5)),
-               g_.verticalUnit / 4, title);
+    Out(g_.width / 2 - static_cast<int>(Round(s_.TextWidth(title) * 0.5)), g_.verticalUnit / 4,
+        title);
     s_.SetBold(false);
     s_.SetFontSize(static_cast<int>(Round(s_.FontSize() * 0.5)));
   }
 
   void Text(int x, int y, const std::string& text, bool bold) {
     s_.SetBold(bold);
-    s_.TextOut(x, y, text);
+    Out(x, y, text);
+  }
+  // `text` at (x, y) moved with its block, which grows by the text's room.
+  void Out(int x, int y, const std::string& text) {
+    const auto b = static_cast<size_t>(block_);
+    const PageArea drawn{x, y, s_.TextWidth(text), s_.TextHeight(text)};
+    PageArea& area = areas_[b];
+    if (area.Empty()) {
+      area = drawn;
+    } else if (!drawn.Empty()) {
+      const int right = std::max(area.Right(), drawn.Right());
+      const int bottom = std::max(area.Bottom(), drawn.Bottom());
+      area.left = std::min(area.left, drawn.left);
+      area.top = std::min(area.top, drawn.top);
+      area.width = right - area.left;
+      area.height = bottom - area.top;
+    }
+    const PageOffset& offset = page_.textOffsets[b];
+    s_.TextOut(x + offset.dx, y + offset.dy, text);
   }
   void File(std::string line) { lines_.push_back(std::move(line)); }
 
-  // Caption bold at x, value normal at x + C.
-  void Row(int x, int y, const std::string& caption, const std::string& value) {
+  // Caption bold at x, value normal at x + C, shortened on the page where it would reach `right`
+  // (the next column), whole in the file.
+  void Row(int x, int y, const std::string& caption, const std::string& value, int right) {
     Text(x, y, caption, true);
-    Text(x + c1_, y, value, false);
+    s_.SetBold(false);
+    Out(x + c1_, y, FittedText(value, right - x - c1_));
     File(PadRight(caption, kCaptionWidth) + value);
   }
 
+  // Where the header rows end: before the results in landscape, the file name in portrait.
+  int HeaderRight() const { return (page_.landscape ? g_.width / 3 : xr_) - g_.verticalUnit / 4; }
+
   void DrawTransferFunctionPage() {
+    block_ = PageTextBlock::kHeader;
     const int x = g_.leftMargin;
     s_.SetBold(false);
     const std::string heading = c_.transferfunction + " " + c_.derivedFrom;
-    s_.TextOut(x, y0_, heading);
+    Out(x, y0_, heading);
     File(heading);
     int y = y0_ + lh_;
-    s_.TextOut(x, y, c_.groundspectrum);
-    s_.TextOut(x + g_.width / 2, y, c_.structurespectrum);
+    Out(x, y, c_.groundspectrum);
+    Out(x + g_.width / 2, y, c_.structurespectrum);
     File(PadRight(c_.groundspectrum, kFileListWidth) + c_.structurespectrum);
     const size_t pairs = std::max(page_.groundFiles.size(), page_.structureFiles.size());
     bool ellipsisDrawn = false;
@@ -120,36 +145,32 @@ class PageComposer {
       const std::string ground = item(page_.groundFiles, i);
       const std::string structure = item(page_.structureFiles, i);
       if (y < g_.height / 4 - 2 * lh_) {
-        s_.TextOut(x, y, ground);
-        s_.TextOut(x + g_.width / 2, y, structure);
+        Out(x, y, ground);
+        Out(x + g_.width / 2, y, structure);
       } else if (!ellipsisDrawn) {
-        s_.TextOut(x, y, "...");
+        Out(x, y, "...");
         ellipsisDrawn = true;
       }
       File(PadRight(ground, kFileListWidth) + structure);
     }
-    s_.TextOut(x, g_.height - lh_, c_.printed + page_.printDate);
-  }
-
-  // `y`, or the first line below the logo when a text from x0 to x1 at `y` would run into it.
-  int ClearOfLogo(int x0, int x1, int y) const {
-    const PageArea& logo = page_.logo;
-    if (logo.width <= 0 || logo.height <= 0 || x1 <= logo.left || x0 >= logo.left + logo.width) {
-      return y;
-    }
-    return std::max(y, logo.top + logo.height + lh_ / 2);
+    Out(x, g_.height - lh_, c_.printed + page_.printDate);
   }
 
   void DrawFileNameRow() {
-    const int y = ClearOfLogo(xr_, g_.width, y0_);
+    block_ = PageTextBlock::kFileName;
+    const int y = y0_;
     Text(xr_, y, c_.filename, true);
     const int valueX = xr_ + s_.TextWidth(c_.filename + " ");
     s_.SetBold(false);
-    s_.TextOut(valueX, y, FittedText(page_.fileName, g_.width - g_.rightMargin - valueX));
+    Out(valueX, y, FittedText(page_.fileName, g_.width - g_.rightMargin - valueX));
     File(Title() + c_.SummaryCaption + page_.fileName);
+    for (const std::string& joined : page_.joinedFiles) {
+      File(PadRight(c_.filename, kCaptionWidth) + joined);
+    }
     if (!page_.landscape) {
-      Row(xr_, y + lh_, c_.Device, page_.headerDeviceName);
-      Row(xr_, y + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo);
+      const int right = g_.width - g_.rightMargin;
+      Row(xr_, y + lh_, c_.Device, page_.headerDeviceName, right);
+      Row(xr_, y + 2 * lh_, c_.Device_serial_no, page_.headerDeviceSerialNo, right);
     }
   }
 
@@ -176,13 +197,14 @@ class PageComposer {
   void DateTimeRow(int y, const std::string& caption, const DateAndTime& value) {
     Text(x_, y, caption, true);
     Text(x_ + c1_, y, value.date, false);
-    s_.TextOut(x_ + c1_ + page_.dateTimeGap + s_.TextWidth(value.date), y, value.time);
+    Out(x_ + c1_ + page_.dateTimeGap + s_.TextWidth(value.date), y, value.time);
     File(PadRight(caption, kCaptionWidth) + value.date + " " + value.time);
   }
 
   void DrawHeaderRows() {
+    block_ = PageTextBlock::kHeader;
     x_ = g_.leftMargin;
-    y_ = ClearOfLogo(x_, xr_, y0_);
+    y_ = y0_;
     std::vector<std::function<void(int)>> rows;
     if (page_.peakData) {
       const bool part = page_.partRange;
@@ -193,16 +215,18 @@ class PageComposer {
       rows.push_back(
           [&, last](int y) { DateTimeRow(y, c_.End_Date_Time, RowDateTime(page_, last)); });
     } else {
-      rows.push_back([&](int y) { Row(x_, y, c_.Date, page_.headerDate); });
-      rows.push_back([&](int y) { Row(x_, y, c_.Time, page_.headerTime); });
+      rows.push_back([&](int y) { Row(x_, y, c_.Date, page_.headerDate, HeaderRight()); });
+      rows.push_back([&](int y) { Row(x_, y, c_.Time, page_.headerTime, HeaderRight()); });
     }
-    rows.push_back([&](int y) { Row(x_, y, c_.Location, page_.headerLocation); });
-    rows.push_back([&](int y) { Row(x_, y, c_.Client, page_.headerClient); });
-    rows.push_back([&](int y) { Row(x_, y, c_.Company, page_.headerCompany); });
-    rows.push_back([&](int y) { Row(x_, y, c_.Observer, page_.headerObserver); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Location, page_.headerLocation, HeaderRight()); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Client, page_.headerClient, HeaderRight()); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Company, page_.headerCompany, HeaderRight()); });
+    rows.push_back([&](int y) { Row(x_, y, c_.Observer, page_.headerObserver, HeaderRight()); });
     if (page_.landscape) {
-      rows.push_back([&](int y) { Row(x_, y, c_.Device, page_.headerDeviceName); });
-      rows.push_back([&](int y) { Row(x_, y, c_.Device_serial_no, page_.headerDeviceSerialNo); });
+      rows.push_back([&](int y) { Row(x_, y, c_.Device, page_.headerDeviceName, HeaderRight()); });
+      rows.push_back([&](int y) {
+        Row(x_, y, c_.Device_serial_no, page_.headerDeviceSerialNo, HeaderRight());
+      });
     }
     for (size_t i = 0; i < rows.size(); ++i) {
       if (i > 0) y_ += lh_;
@@ -228,13 +252,15 @@ class PageComposer {
     const int ys = y_;
     const int notesX = page_.landscape ? g_.width / 3 : g_.width / 2;
     const int notesY = g_.verticalUnit + (page_.landscape ? 2 : 5) * lh_;
-    DrawNotes(notesX, ClearOfLogo(notesX, g_.width, notesY));
+    block_ = PageTextBlock::kNotes;
+    DrawNotes(notesX, notesY);
+    block_ = PageTextBlock::kHeader;
     const double step = page_.timeScaleFactor * page_.timeIncrement;
     const double t1 = (page_.firstSelectedSample - 1) * step;
     const double t2 = t1 + page_.numberOfSelectedSamples * step;
     const std::string span =
         c_.timestart + ReportSeconds(t1) + " s - " + c_.timeend + ReportSeconds(t2) + " s";
-    s_.TextOut(g_.leftMargin, ys + 2 * lh_, span);
+    Out(g_.leftMargin, ys + 2 * lh_, span);
     File(span);
   }
 
@@ -330,9 +356,10 @@ class PageComposer {
   void DrawResults() {
     const std::vector<TableRow> rows = ResultRows();
     const int step = ColumnStep(rows);
+    block_ = PageTextBlock::kResults;
     if (page_.landscape) {
       x_ = g_.width / 3;
-      y_ = ClearOfLogo(x_, x_ + c1_ + 3 * step, 3 * lh_ + g_.verticalUnit);
+      y_ = 3 * lh_ + g_.verticalUnit;
     } else {
       x_ = g_.leftMargin;
       y_ += 2 * lh_;
@@ -341,7 +368,7 @@ class PageComposer {
     std::string heads(kHeadsIndent, ' ');
     for (int i = 0; i < 3; ++i) {
       const std::string head = Head(static_cast<char>('X' + i));
-      s_.TextOut(x_ + c1_ + i * step, y_, head);
+      Out(x_ + c1_ + i * step, y_, head);
       if (i > 0) heads += std::string(kResultColumnWidth - head.size(), ' ');
       heads += head;
     }
@@ -352,7 +379,7 @@ class PageComposer {
       y_ += lh_;
       Text(x_, y_, row.caption, true);
       s_.SetBold(false);
-      for (int i = 0; i < 3; ++i) s_.TextOut(x_ + c1_ + i * step, y_, row.texts[i]);
+      for (int i = 0; i < 3; ++i) Out(x_ + c1_ + i * step, y_, row.texts[i]);
       File(row.line);
     }
     DrawVectorSum();
@@ -381,10 +408,11 @@ class PageComposer {
   }
 
   void DrawFooter() {
+    block_ = PageTextBlock::kFooter;
     const int y = g_.height - lh_;
-    s_.TextOut(g_.leftMargin, y, c_.printed + page_.printDate);
+    Out(g_.leftMargin, y, c_.printed + page_.printDate);
     const std::string pageText = c_.page + std::to_string(page_.pageNumber);
-    s_.TextOut(g_.width - s_.TextWidth(pageText) - g_.rightMargin, y, pageText);
+    Out(g_.width - s_.TextWidth(pageText) - g_.rightMargin, y, pageText);
     File(std::string(kClosingLineLength, '_'));
     File("");
   }
@@ -397,12 +425,49 @@ class PageComposer {
   int y0_ = 0, xr_ = 0;
   int x_ = 0, y_ = 0;
   std::vector<std::string> lines_;
+  PageTextBlock block_ = PageTextBlock::kHeader;
+  PageTextAreas areas_{};
+};
+
+// A surface that measures as `measured` does and draws nothing.
+class MeasuringSurface : public ReportSurface {
+ public:
+  explicit MeasuringSurface(ReportSurface& measured) : s_(measured) {}
+  bool Bold() const override { return s_.Bold(); }
+  void SetBold(bool bold) override { s_.SetBold(bold); }
+  int FontSize() const override { return s_.FontSize(); }
+  void SetFontSize(int size) override { s_.SetFontSize(size); }
+  int TextWidth(const std::string& text) override { return s_.TextWidth(text); }
+  int TextHeight(const std::string& text) override { return s_.TextHeight(text); }
+  void TextOut(int, int, const std::string&) override {}
+
+ private:
+  ReportSurface& s_;
 };
 
 }  // namespace
 
 ReportPageText DrawReportPageText(ReportSurface& surface, const ReportPageContent& page) {
   return PageComposer(surface, page).Compose();
+}
+
+PageTextAreas MeasureReportPageText(ReportSurface& surface, const ReportPageContent& page) {
+  ReportPageContent unmoved = page;
+  unmoved.textOffsets = {};
+  MeasuringSurface measuring(surface);
+  const bool bold = surface.Bold();
+  PageTextAreas areas = PageComposer(measuring, unmoved).Compose().areas;
+  surface.SetBold(bold);
+  return areas;
+}
+
+std::array<PageOffset, kPageTextBlocks> TextOffsets(const PageTextAreas& measured,
+                                                    const PageTextAreas& boxes) {
+  std::array<PageOffset, kPageTextBlocks> offsets{};
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    offsets[i] = {boxes[i].left - measured[i].left, boxes[i].top - measured[i].top};
+  }
+  return offsets;
 }
 
 std::string ReportFixed(double value, int decimals) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/vibration_funct.h"
+#include "processing/report_page_boxes.h"
 #include "processing/report_surface.h"
 
 namespace tembrix {
@@ -36,12 +37,10 @@ struct ReportResults {
   double vectorSumPeakTime = 0.0;
 };
 
-// A rectangle of the page in its pixels.
-struct PageArea {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
+// How far a block of the page text is moved from where it would stand alone.
+struct PageOffset {
+  int dx = 0;
+  int dy = 0;
 };
 
 struct ReportPageContent {
@@ -69,7 +68,8 @@ struct ReportPageContent {
   bool velocityDimension = true;
   bool partRange = false;
   // The measurement.
-  std::string fileName;
+  std::string fileName;                  // the file whose header the page shows
+  std::vector<std::string> joinedFiles;  // every file of a joined record; empty for one file
   bool peakData = false;
   int channelGroup = 0;  // the group shown (2 to 8), 0 for the first
   std::string headerDate, headerTime, headerLocation, headerClient, headerCompany, headerObserver,
@@ -91,8 +91,8 @@ struct ReportPageContent {
   // Pixels between a row's date and its time: 10 on screen, as many as 10 screen pixels cover
   // on the printer.
   int dateTimeGap = 10;
-  // Where the logo is drawn: the text keeps out of its room. Empty without a logo.
-  PageArea logo;
+  // Each block of text moved to its box of the page's layout (out of the logo's room).
+  std::array<PageOffset, kPageTextBlocks> textOffsets{};
   // Footer.
   std::string printDate;
   int pageNumber = 1;
@@ -101,11 +101,19 @@ struct ReportPageContent {
 struct ReportPageText {
   int lineHeight = 0;                     // LH, measured in the bold header font
   std::vector<std::string> summaryLines;  // without line ends
+  PageTextAreas areas;                    // where each block of text stands, before its offset
 };
 
 // Draws the page's text onto `surface` (whose font the caller set to the report header font) and
 // returns its summary lines. The surface's font size is left as found, its style as last set.
 ReportPageText DrawReportPageText(ReportSurface& surface, const ReportPageContent& page);
+
+// Where each block of the page's text would stand, measured in `surface`'s fonts without drawing.
+PageTextAreas MeasureReportPageText(ReportSurface& surface, const ReportPageContent& page);
+
+// The offsets that move each block of text from `measured` to its box in `boxes`.
+std::array<PageOffset, kPageTextBlocks> TextOffsets(const PageTextAreas& measured,
+                                                    const PageTextAreas& boxes);
 
 // The number forms of the page and the summary text.
 std::string ReportFixed(double value, int decimals);  // at most 10 significant digits

@@ -9,15 +9,18 @@
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
-// The message codes, for the warning of a file cut short.
+// The message codes: the warning of a file cut short, the errors of a picture too large.
 #include <jerror.h>
 
 namespace tembrix {
 
 namespace {
 // Pictures larger than this are refused rather than allocated: a logo has no use for more than
-// 8192 x 4096 pixels, and a forged header of a few bytes may claim a gigabyte of them.
-constexpr uint64_t kMaxPixels = uint64_t{1} << 25;
+// 4096 x 4096 pixels, and a forged header of a few bytes may claim a gigabyte of them.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
+// What libjpeg may take for its whole-picture buffers (a progressive picture keeps all of its
+// coefficients); a picture that needs more is refused, as there is no backing store to spill to.
+constexpr long kMaxDecoderMemory = 64L << 20;
 
 struct DecodeState {
   jpeg_decompress_struct info{};
@@ -71,28 +74,34 @@ bool DecodeJpeg(const uint8_t* data, size_t size, QImage& image, std::string* er
   state->errors.emit_message = OnMessage;
   info->client_data = state.get();
   if (setjmp(state->failed) != 0) {
+    const int code = state->errors.msg_code;
     jpeg_destroy_decompress(info);
     image = QImage();
-    SetError(error, state->message);
+    // Beyond the memory bound libjpeg would spill to a backing store, which it has none of.
+    const bool tooLarge = code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY;
+    SetError(error, tooLarge ? kPictureTooLarge : state->message);
     return false;
   }
   jpeg_create_decompress(info);
   jpeg_mem_src(info, data, static_cast<unsigned long>(size));
   jpeg_read_header(info, TRUE);
+  // Checked before the decoder allocates anything for the picture: a progressive picture's
+  // buffers are taken when decoding starts, sized by what the frame header claims.
+  if (static_cast<uint64_t>(info->image_width) * info->image_height > kMaxPixels) {
+    jpeg_destroy_decompress(info);
+    SetError(error, kPictureTooLarge);
+    return false;
+  }
+  info->mem->max_memory_to_use = kMaxDecoderMemory;
   const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
   const bool gray = info->jpeg_color_space == JCS_GRAYSCALE;
   info->out_color_space = cmyk ? JCS_CMYK : gray ? JCS_GRAYSCALE : JCS_EXT_RGBX;
   jpeg_start_decompress(info);
-  if (static_cast<uint64_t>(info->output_width) * info->output_height > kMaxPixels) {
-    jpeg_destroy_decompress(info);
-    SetError(error, "picture too large");
-    return false;
-  }
   image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
                  gray ? QImage::Format_Grayscale8 : QImage::Format_RGBX8888);
   if (image.isNull()) {
     jpeg_destroy_decompress(info);
-    SetError(error, "picture too large");
+    SetError(error, kPictureTooLarge);
     return false;
   }
   JSAMPARRAY cmykRow = cmyk ? (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info),

@@ -9,6 +9,9 @@
 
 namespace tembrix {
 
+// The error of a picture refused for its size.
+inline constexpr const char* kPictureTooLarge = "picture too large";
+
 bool LoadJpegFile(const std::string& path, QImage& image, std::string* error = nullptr);
 bool DecodeJpeg(const uint8_t* data, size_t size, QImage& image, std::string* error = nullptr);
 

@@ -3,6 +3,8 @@
 #include "analysis/report_page.h"
 
 #include <QImage>
+#include <chrono>
+#include <filesystem>
 
 #include "analysis/vibration_reportoptions_form.h"
 #include "forms/radio_items.h"
@@ -10,6 +12,7 @@
 #include "processing/result_values.h"
 #include "tests/data/scratch_directory.h"
 #include "tests/mainwindow/program_windows.h"
+#include "vcl/jpeg.h"
 
 namespace tembrix {
 namespace {
@@ -126,6 +129,43 @@ TEST_F(ReportPage, LogoThatCannotBeLoadedIsReportedOncePerRun) {
   ReportRun next;
   LoadPageLogo(request, next);
   EXPECT_EQ(messages.Entries().size(), 2u);
+}
+
+TEST_F(ReportPage, LogoIsDecodedOncePerRunWhileItsFileIsUnchanged) {
+  WriteLogo(40, 20);
+  options->LogoCheckBox->SetChecked(true);
+  ReportPageRequest request;
+  request.options = options->Choices();
+  ReportRun run;
+  ASSERT_FALSE(LoadPageLogo(request, run).picture.isNull());
+  // Bytes that no longer decode, under the size and time the decoded file had: a further page of
+  // the run draws the picture it has, without reading the file again.
+  const std::string path = scratch.File(kLogoFileName);
+  const auto written = std::filesystem::last_write_time(path);
+  scratch.Write(kLogoFileName, std::string(std::filesystem::file_size(path), 'x'));
+  std::filesystem::last_write_time(path, written);
+  EXPECT_EQ(LoadPageLogo(request, run).picture.size(), QSize(40, 20));
+  EXPECT_TRUE(messages.Entries().empty());
+  // Changed, the file is decoded again; a new run decodes it in any case.
+  std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+  EXPECT_TRUE(LoadPageLogo(request, run).picture.isNull());
+  ReportRun next;
+  std::filesystem::last_write_time(path, written);
+  EXPECT_TRUE(LoadPageLogo(request, next).picture.isNull());
+  EXPECT_EQ(messages.Entries().size(), 2u);
+}
+
+TEST_F(ReportPage, ALogoRefusedForItsSizeSaysSoAndNamesTheFile) {
+  WriteLogo(3000, 3000);
+  options->LogoCheckBox->SetChecked(true);
+  options->LogoSize->SetValue(300);
+  ReportPageRequest request;
+  request.options = options->Choices();
+  ReportRun run;
+  EXPECT_TRUE(LoadPageLogo(request, run).picture.isNull());
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(messages.Entries()[0].text,
+            std::string(kPictureTooLarge) + "\n" + scratch.File(kLogoFileName));
 }
 
 }  // namespace

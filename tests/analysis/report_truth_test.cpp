@@ -126,6 +126,25 @@ TEST_F(ReportTruthTest, EveryCaptionOfTheLanguageFileReachesPaper) {
   EXPECT_EQ(LineStartingWith(lines, "Gerät"), "Gerät:" + std::string(19, ' '));
 }
 
+TEST_F(ReportTruthTest, GreekAndCyrillicCaptionsReachPaper) {
+  std::ofstream(home_.filePath("report_language.fil").toStdString(), std::ios::binary)
+      << "[Report]\r\ntime in s=χρόνος σε s\r\nfrequency in Hz=συχνότητα σε Hz\r\n"
+         "component=συνιστώσα\r\nspectrum=φάσμα\r\nDate:=\"Дата: \"\r\n"
+         "Client:=\"Клиент: \"\r\n";
+  vibration_reportoptions_form->ReadReportLanguageFile->SetChecked(true);
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->Report->UserClick();
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  const std::string text = PdfText(pdf);
+  for (const char* caption :
+       {"χρόνος σε s", "συχνότητα σε Hz", "X-συνιστώσα", "Z-φάσμα", "Дата:", "Клиент:"}) {
+    EXPECT_NE(text.find(caption), std::string::npos) << caption << text;
+  }
+  EXPECT_EQ(LineStartingWith(lines, "Клиент"), "Клиент:" + std::string(18, ' ') + "ACME");
+}
+
 TEST_F(ReportTruthTest, ValuesTickedAfterTheLoadAreComputedForThePage) {
   WriteRecord("a.seg2", 1.0, "ACME");
   OpenProject();
@@ -173,6 +192,28 @@ TEST_F(ReportTruthTest, ThePageNamesTheRecordWhoseDataItShows) {
   form->Report->UserClick();
   EXPECT_TRUE(report->Visible());
   EXPECT_EQ(form->LoadedRecordName(), form->SelectedListItem());
+}
+
+TEST_F(ReportTruthTest, AJoinedRecordsPageNamesTheFileOfItsHeaderAndTheSummaryEveryFile) {
+  WriteRecord("a-client.seg2", 1.0, "Alpha");
+  WriteRecord("b-other.seg2", 4.0, "Beta");
+  OpenProject();
+  Load("a-client.seg2");
+  form->MultiSelectData->SetChecked(true);
+  form->ListBox1->SetSelected(ListIndex("a-client.seg2"), true);
+  form->ListBox1->SetSelected(ListIndex("b-other.seg2"), true);
+  form->Report->UserClick();
+  ASSERT_TRUE(report->Visible());
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  // The header is the file read last: its name stands over it.
+  EXPECT_TRUE(lines.at(0).ends_with(" for file b-other.seg2")) << lines.at(0);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 3),
+            (std::vector<std::string>{"File Name:               a-client.seg2",
+                                      "File Name:               b-other.seg2"}));
+  EXPECT_EQ(LineStartingWith(lines, "Client:"), "Client:                  Beta");
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("b-other.seg2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("a-client.seg2"), std::string::npos) << text;
 }
 
 TEST_F(ReportTruthTest, AFileThatFailedToLoadGetsNoPage) {

@@ -53,7 +53,8 @@ TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
   EXPECT_EQ(report->ReportImage->Picture().size(), QSize(667, 935));
   EXPECT_EQ(report->XComponentChart->geometry(), QRect(10, 407, 334, 169));
   EXPECT_EQ(report->ZFFTChart->geometry(), QRect(334, 745, 333, 169));
-  EXPECT_EQ(report->ComplianceChart->geometry(), QRect(381, 100, 275, 291));
+  // Narrowed from the left: the results table's Z column reaches to 388.
+  EXPECT_EQ(report->ComplianceChart->geometry(), QRect(393, 100, 263, 291));
   EXPECT_FALSE(report->YComponentChart->Items().empty());
   for (int c = 1; c <= 3; ++c) {
     EXPECT_NEAR(PeakValues[c], kRecordingComponents[c - 1].peak, kRecordingPeakTolerance) << c;
@@ -248,6 +249,10 @@ TEST_F(ReportWindowTest, BatchFileThatDoesNotLoadIsReportedAndGetsNoPage) {
   const std::string second = PdfText(pdf, 2);
   EXPECT_NE(second.find("c.seg2"), std::string::npos) << second;
   EXPECT_EQ(second.find("b.seg2"), std::string::npos) << second;
+  // The sheets are numbered as they come out: the file without a page leaves no gap.
+  EXPECT_NE(PdfText(pdf, 1).find("page 1"), std::string::npos);
+  EXPECT_NE(second.find("page 2"), std::string::npos) << second;
+  EXPECT_EQ(second.find("page 3"), std::string::npos) << second;
 }
 
 }  // namespace

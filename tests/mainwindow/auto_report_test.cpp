@@ -155,6 +155,51 @@ TEST_F(AutoReportTest, AFileWhoseLoadFailedIsTriedAgainOnceItChangesAndPrintedOn
   EXPECT_EQ(messages.Entries().size(), 1u);
 }
 
+TEST_F(AutoReportTest, PrintsOnlyTheWholeFileOfOneWrittenInStepsThatEachHeldStill) {
+  OpenProject();
+  form->AutoReport->UserClick();
+  const std::vector<double> trace(64, 2.5);
+  const std::string whole =
+      Seg2FileBytes({trace, trace, trace}, "0.001", {"ACQUISITION_DATE 07/JAN/2013"});
+  // The monitor writes the last trace's samples in steps and rests after each.
+  int age = 30;
+  for (const size_t length : {whole.size() - 200, whole.size() - 60, whole.size()}) {
+    std::ofstream(Path("event.seg2"), std::ios::binary) << whole.substr(0, length);
+    Age("event.seg2", age -= 10);
+    form->AutoReportScan();
+    form->AutoReportScan();
+    EXPECT_EQ(AutoReportCounter, length == whole.size() ? 1 : 0) << length;
+  }
+  EXPECT_EQ(messages.Entries().size(), 2u) << "each cut step fails to load";
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_EQ(PrintedFiles({"event.seg2"}), std::vector<std::string>{"event.seg2"});
+}
+
+TEST_F(AutoReportTest, PrintsAFileAgainEachTimeItIsWrittenAgainAlsoOneThereAtTheStart) {
+  WriteRecord("a.seg2", 100);
+  OpenProject();
+  form->AutoReport->UserClick();
+  form->AutoReportScan();
+  WriteRecord("a.seg2", 50);  // the monitor writes over the file that was there
+  form->AutoReportScan();
+  form->AutoReportScan();
+  WriteRecord("c.seg2", 40);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  WriteRecord("c.seg2", 30);  // and over its own record, the same size under the same name
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  EXPECT_EQ(AutoReportCounter, 3);
+  EXPECT_EQ(PrintedFiles({"a.seg2", "c.seg2"}),
+            (std::vector<std::string>{"a.seg2", "c.seg2", "c.seg2"}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
 TEST_F(AutoReportTest, WithoutAPrinterThePagesGoToAFileBesideTheRecordsAndTheBoxSaysSoOnce) {
   PrintEveryJobToPdf("");
   AssumePrinterInstalled(false);

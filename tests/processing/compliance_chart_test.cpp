@@ -179,15 +179,15 @@ TEST(ComplianceChart, HalfWaveFrequenciesAreThoseOfTheWaveAroundEachPeak) {
   }
 }
 
-TEST(ComplianceChart, PeakRowsOfThePartRangeAtTheirOwnFrequencies) {
+TEST(ComplianceChart, PeakRowsOfThePartRangeAtTheirOwnFrequenciesOrAtTheEdgeBeyondTheAxes) {
   ComplianceChartOptions options = BuiltInOptions();
   options.symbolsColoured = false;
   ComplianceMeasurement measurement;
   measurement.peakData = true;
   measurement.firstSelectedSample = 2;
   measurement.lastSelectedSample = 3;
-  const TSingleDynArray values{0, 1, 2, 3, 4};
-  const TSingleDynArray frequencies{0, 10, 20, 300, 40};
+  const TSingleDynArray values{0, 1, 2, 80, 4};
+  const TSingleDynArray frequencies{0, 10, 20, 150, 40};
   measurement.traces = {&values, &values, &values};
   measurement.frequencies = {&frequencies, &frequencies, &frequencies};
   measurement.peakValues = {99, 99, 99};  // not what peak data marks
@@ -198,9 +198,9 @@ TEST(ComplianceChart, PeakRowsOfThePartRangeAtTheirOwnFrequencies) {
   EXPECT_EQ(Looks(plan), (std::vector<MarkerLook>{{20, 2, kComplianceBlue, "x"},
                                                   {20, 2, kComplianceBlue, "y"},
                                                   {20, 2, kComplianceBlue, "z"},
-                                                  {300, 3, kComplianceBlue, "x"},
-                                                  {300, 3, kComplianceBlue, "y"},
-                                                  {300, 3, kComplianceBlue, "z"}}));
+                                                  {100, 50, kComplianceBlue, "x"},
+                                                  {100, 50, kComplianceBlue, "y"},
+                                                  {100, 50, kComplianceBlue, "z"}}));
 }
 
 TEST(ComplianceChart, CurvesWithoutARangeFallBackToTheBuiltInAxes) {

@@ -19,9 +19,24 @@ TEST(FolderWatch, TakesUpANewFileOnceAfterItHeldStillOverOneScan) {
   EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"new.seg2", 50, 21}}), Names{});
   EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"new.seg2", 50, 22}}), Names{});
   EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"new.seg2", 50, 22}}), Names{"new.seg2"});
-  // Taken up once, also when it is written again later; the file present at the start never.
-  EXPECT_EQ(watch.Settled({{"old.seg2", 200, 30}, {"new.seg2", 60, 30}}), Names{});
-  EXPECT_EQ(watch.Settled({{"old.seg2", 200, 30}, {"new.seg2", 60, 30}}), Names{});
+  EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"new.seg2", 50, 22}}), Names{});
+}
+
+TEST(FolderWatch, EveryWritingLaterThanTheStartIsTakenUpOnceAfterItSettled) {
+  FolderWatch watch({{"old.seg2", 100, 5}, {"older.seg2", 100, 3}});
+  // A file copied in with a time from before the start is no new record.
+  EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"copied.seg2", 7, 4}}), Names{});
+  EXPECT_EQ(watch.Settled({{"old.seg2", 100, 5}, {"copied.seg2", 7, 4}}), Names{});
+  // The monitor writes over the file that was there at the start, and again over its own record.
+  const std::vector<WatchedFile> first = {{"old.seg2", 100, 30}, {"new.seg2", 60, 20}};
+  EXPECT_EQ(watch.Settled(first), Names{});
+  EXPECT_EQ(watch.Settled(first), (Names{"new.seg2", "old.seg2"}));
+  EXPECT_EQ(watch.Settled(first), Names{});
+  // The same name and size written again: its time tells the new writing.
+  const std::vector<WatchedFile> second = {{"old.seg2", 100, 30}, {"new.seg2", 60, 40}};
+  EXPECT_EQ(watch.Settled(second), Names{});
+  EXPECT_EQ(watch.Settled(second), Names{"new.seg2"});
+  EXPECT_EQ(watch.Settled(second), Names{});
 }
 
 TEST(FolderWatch, GivesEveryFileThatSettledInOneScanOldestFirst) {
@@ -62,9 +77,9 @@ TEST(FolderWatch, AFailedFileIsReturnedAgainOnlyAfterItChangedAndSettled) {
   EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 30}}), Names{});
   EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{});
   EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{"cut.seg2"});
-  // Loaded at last: done.
-  EXPECT_EQ(watch.Settled({{"cut.seg2", 90, 40}}), Names{});
-  EXPECT_EQ(watch.Settled({{"cut.seg2", 90, 40}}), Names{});
+  // Loaded at last: done with this writing.
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{});
+  EXPECT_EQ(watch.Settled({{"cut.seg2", 80, 31}}), Names{});
 }
 
 TEST(FolderWatch, ScanListsTheMatchingRegularFilesWithSizeAndTime) {

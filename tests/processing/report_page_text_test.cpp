@@ -215,31 +215,28 @@ TEST(ReportPageText, ALongFileNameIsShortenedVisiblyOnThePageAndKeptWholeInTheFi
   EXPECT_NE(name->text.find("..."), std::string::npos) << name->text;
 }
 
-TEST(ReportPageText, TextKeepsOutOfTheLogosRoom) {
+TEST(ReportPageText, EachBlockOfTextMovesByItsOwnOffsetAndIsMeasuredWhereItStands) {
   ReportPageContent page = WaveRecord();
-  // Upper left, 80 pixels high: the left column starts half a line (6 pixels) below it.
-  page.logo = {0, 0, 120, 80};
-  RecordingSurface left;
-  DrawReportPageText(left, page);
-  EXPECT_EQ(left.Find("Date: ").y, 86);
-  EXPECT_EQ(left.Find("Observer: ").y, 86 + 5 * 12);
-  EXPECT_EQ(left.Find("Results: ").y, 86 + 10 * 12);
-  EXPECT_EQ(left.Find("File Name: ").y, 34);
+  RecordingSurface measure;
+  const PageTextAreas areas = MeasureReportPageText(measure, page);
+  EXPECT_TRUE(measure.drawn.empty()) << "measuring draws nothing";
+  const PageArea& header = areas[static_cast<size_t>(PageTextBlock::kHeader)];
+  EXPECT_EQ(header.left, 10);
+  EXPECT_EQ(header.top, 34);
+  const PageArea& fileName = areas[static_cast<size_t>(PageTextBlock::kFileName)];
+  EXPECT_EQ(fileName.left, 333);
+  EXPECT_EQ(fileName.Bottom(), 34 + 2 * 12 + 10);
 
-  page.logo = {667 - 120, 0, 120, 80};
-  RecordingSurface right;
-  DrawReportPageText(right, page);
-  EXPECT_EQ(right.Find("File Name: ").y, 86);
-  EXPECT_EQ(right.Find("VIPA 15").y, 86 + 12);
-  EXPECT_EQ(right.Find("Date: ").y, 34);
-
-  // Landscape: the results in the middle stay clear of a wide logo on the right.
-  page.landscape = true;
-  page.geometry = {.width = 935, .height = 667};
-  page.logo = {935 - 700, 0, 700, 100};
-  RecordingSurface turned;
-  DrawReportPageText(turned, page);
-  EXPECT_EQ(turned.Find("Results: ").y, 106);
+  // The header block below a logo 80 pixels high, the file name moved beside it.
+  page.textOffsets[static_cast<size_t>(PageTextBlock::kHeader)] = {0, 52};
+  page.textOffsets[static_cast<size_t>(PageTextBlock::kFileName)] = {-20, 0};
+  RecordingSurface moved;
+  DrawReportPageText(moved, page);
+  EXPECT_EQ(moved.Find("Date: ").y, 34 + 52);
+  EXPECT_EQ(moved.Find("Observer: ").y, 34 + 52 + 5 * 12);
+  EXPECT_EQ(moved.Find("File Name: ").x, 313);
+  EXPECT_EQ(moved.Find("File Name: ").y, 34);
+  EXPECT_EQ(moved.Find("Results: ").x, 10) << "the results are a block of their own";
 }
 
 TEST(ReportPageText, TransferFunctionPageListsEveryPairAndDrawsWhatFits) {

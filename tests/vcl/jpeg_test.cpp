@@ -13,7 +13,8 @@ namespace tembrix {
 namespace {
 
 // A width x height JPEG of one colour, written with libjpeg.
-std::vector<uint8_t> EncodeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+std::vector<uint8_t> EncodeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                                bool progressive = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -27,6 +28,12 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, uint8_t r, uint8_t g, uin
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
+  if (progressive) {
+    // Colour at full resolution: the largest coefficient buffers a picture of this size can take.
+    info.comp_info[0].h_samp_factor = 1;
+    info.comp_info[0].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+  }
   jpeg_start_compress(&info, TRUE);
   std::vector<uint8_t> row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
@@ -77,24 +84,40 @@ TEST(Jpeg, BrokenInputIsReportedNotThrown) {
   EXPECT_FALSE(LoadJpegFile("/nonexistent/logo.jpg", image));
 }
 
-TEST(Jpeg, AFrameHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
-  std::vector<uint8_t> forged = EncodeJpeg(16, 16, 10, 20, 30);
-  // The baseline frame header, found by walking the segments: marker, length, precision, then
-  // height and width.
+// A small picture whose frame header claims `width` x `height`.
+std::vector<uint8_t> ForgedJpeg(bool progressive, uint16_t width, uint16_t height) {
+  std::vector<uint8_t> forged = EncodeJpeg(16, 16, 10, 20, 30, progressive);
+  const uint8_t frameMarker = progressive ? 0xC2 : 0xC0;
+  // The frame header, found by walking the segments: marker, length, precision, then height and
+  // width.
   size_t frame = 2;
-  while (frame + 4 < forged.size() && forged[frame + 1] != 0xC0) {
+  while (frame + 4 < forged.size() && forged[frame + 1] != frameMarker) {
     frame += 2 + (forged[frame + 2] << 8 | forged[frame + 3]);
   }
-  ASSERT_LT(frame + 8, forged.size());
-  for (size_t i = 5; i <= 7; i += 2) {
-    forged[frame + i] = 0x40;  // 16384
-    forged[frame + i + 1] = 0x00;
+  EXPECT_LT(frame + 8, forged.size());
+  if (frame + 8 >= forged.size()) return {};
+  for (const auto& [at, value] : {std::pair{frame + 5, height}, std::pair{frame + 7, width}}) {
+    forged[at] = static_cast<uint8_t>(value >> 8);
+    forged[at + 1] = static_cast<uint8_t>(value & 0xFF);
   }
-  QImage image;
-  std::string error;
-  EXPECT_FALSE(DecodeJpeg(forged.data(), forged.size(), image, &error));
-  EXPECT_TRUE(image.isNull());
-  EXPECT_EQ(error, "picture too large");
+  return forged;
+}
+
+TEST(Jpeg, AFrameHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+  // Beyond the pixel limit, and within it but beyond what a progressive picture's coefficients
+  // may take: neither is allocated.
+  const struct {
+    bool progressive;
+    uint16_t width, height;
+  } cases[] = {{false, 16384, 16384}, {true, 16384, 16384}, {true, 4000, 4000}};
+  for (const auto& forge : cases) {
+    const std::vector<uint8_t> forged = ForgedJpeg(forge.progressive, forge.width, forge.height);
+    QImage image;
+    std::string error;
+    EXPECT_FALSE(DecodeJpeg(forged.data(), forged.size(), image, &error)) << forge.width;
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(error, kPictureTooLarge) << forge.width;
+  }
 }
 
 }  // namespace
