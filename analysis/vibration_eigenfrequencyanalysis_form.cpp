@@ -94,16 +94,15 @@ void Tvibration_EigenFrequencyAnalysis_form::LoadEigenFrequencyTransferFunction(
     return;
   }
   EigenTableReading reading = ReadEigenTransferTable(*text);
+  // The box names the file and the line to mend, not only the text that did not convert.
+  const std::string problem = EigenTableProblem(reading, OpenDialog1.FileName);
+  const bool usable = HoldsPositiveRatio(reading.table);
+  if (!usable) reading.table = EigenTransferTable{};
   EigenTransferFunction = std::move(reading.table.columns);
   EigenTransferFunctionCount = reading.table.count;
-  // The box names the file and the line to mend, not only the text that did not convert.
-  if (!reading.error.empty()) {
-    EConvertError error(reading.error);
-    error.SetFile(OpenDialog1.FileName);
-    error.SetLine(static_cast<int64_t>(reading.errorLine));
-    throw error;
-  }
-  PlotTransferFunction();
+  if (!problem.empty()) ShowErrorBox(problem);
+  // Only a table read whole is plotted.
+  if (usable && reading.error.empty()) PlotTransferFunction();
   ReadFrequencyEdits();
 }
 
@@ -158,6 +157,12 @@ void Tvibration_EigenFrequencyAnalysis_form::StartEigenFrequencyAnalysisClick(QO
   }
   if (!refusal.empty()) {
     ShowErrorBox(refusal);
+    return;
+  }
+  // The analysis names its files after the chosen file: a chosen file that is not the record
+  // shown is loaded first, and one that does not load is not analysed under any name.
+  if (MainWindow().LoadedRecordName() != MainWindow().SelectedListItem() &&
+      !MainWindow().ReadAndShowAllData(Sender, true)) {
     return;
   }
   ProgBar1->Show();

@@ -35,6 +35,13 @@ const MeasureSingle& ComponentTrace(int item) {
 
 bool HasAuxChannel() { return NumberOfChannels == 4 || NumberOfChannels == 8; }
 
+std::string DifferentIntervalsText(const std::string& first, float firstInterval,
+                                   const std::string& other, float otherInterval) {
+  return "sample intervals of the files differ - their spectra have no common frequencies\n" +
+         first + ": " + FloatToStr(firstInterval) + " ms\n" + other + ": " +
+         FloatToStr(otherInterval) + " ms";
+}
+
 // A run presses the second-channel button for records of two channel groups; whatever way the
 // run ends, the main window is left showing channel group 1 again.
 class SecondChannelsRelease {
@@ -127,6 +134,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
   const double noisePercent = StrToFloat(NoisePercentage->Text());
   band_ = {};
   bandFrequencies_ = {minFrequency, maxFrequency};
+  firstFile_.clear();
   const SecondChannelsRelease release;
 
   // Without the files of either side there is no quotient: the run ends with nothing changed.
@@ -177,6 +185,13 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
     if (!LoadSideFile(file)) return false;
     if (side.component == kAuxComponentItem && !HasAuxChannel()) {
       ShowErrorBox("no Aux-channel available");
+      return false;
+    }
+    if (firstFile_.empty()) {
+      firstFile_ = file;
+      firstInterval_ = TimeIncrement;
+    } else if (TimeIncrement != firstInterval_) {
+      ShowErrorBox(DifferentIntervalsText(firstFile_, firstInterval_, file, TimeIncrement));
       return false;
     }
     // The whole record is used, also by the charts that show the traces with the spectra.

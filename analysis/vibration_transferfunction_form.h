@@ -66,6 +66,10 @@ class Tvibration_transferfunction_form : public TForm {
   // The band in Hz as read at the start, and in bins of the last file read.
   std::array<double, 2> bandFrequencies_{};
   SpectrumBand band_;
+  // The first file of the run and its sample interval, which every later file must share: bins
+  // of different spacing are no quotient of one frequency.
+  std::string firstFile_;
+  float firstInterval_ = 0.0f;
 };
 
 extern WindowOnDemand<Tvibration_transferfunction_form> vibration_transferfunction_form;

@@ -62,7 +62,10 @@ void BM_RedrawCharts(benchmark::State& state) {
     chart->SetVisible(true);
   }
   const auto redraw = [&form, &charts] {
-    form.DrawVisibleCharts(CurrentRunChoices());
+    // Outside a run the results are computed from the record, as each redraw here must.
+    const RunChoices choices = CurrentRunChoices();
+    RunResults fresh;
+    form.DrawVisibleCharts(choices, form.ShownResults(choices, fresh));
     // What the queued replot does once the event loop runs, and the repaint that shows it: a
     // grab alone would paint what the last replot left.
     for (TRChart* chart : charts) {

@@ -78,7 +78,6 @@ void PipelineRecord::Restore() const {
   XTrace.TraceDataSingle = x_;
   YTrace.TraceDataSingle = y_;
   ZTrace.TraceDataSingle = z_;
-  ClearRunResults();
 }
 
 void PipelineRecord::Run(bool everyResult) {
@@ -99,11 +98,12 @@ void PipelineRecord::Run(bool everyResult) {
   ComputeAllSpectra({});
   ComputeCurrentKBValues(KBOptions{});
   ComputeRunningRMS(RMSTimeRange::kSlow1s);
-  ComputeRunSpectrumResults({}, FrequencySpectrumArt::kAmplitude);
-  ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude);
+  RunResults results;
+  ComputeRunSpectrumResults(results, {});
+  ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude, results);
   if (everyResult) {
-    ComputeRunResults(EveryResult());
-    RecordBandMaxima();
+    results = ComputeRunResults(EveryResult());
+    RecordBandMaxima(results);
   }
   benchmark::DoNotOptimize(KBFMaxima);
   benchmark::DoNotOptimize(RMSMaxima);

@@ -53,8 +53,8 @@ void TVibration_Monitoring_Form::AutoReportClick(QObject* Sender) {
   }
   if (AutoReportRunning()) return;
   EndToolModes(Sender);
-  autoReportRun_ = std::make_shared<AutoReportRun>(FolderTree1->Directory(),
-                                                   FileListExtension(SelectedFormatCaption()));
+  autoReportRun_ =
+      std::make_shared<AutoReportRun>(ProjectFolder(), FileListExtension(SelectedFormatCaption()));
   AutoReportFirstPage = true;
   AutoReportCounter = 0;
   ScheduleAutoReportScan();

@@ -30,6 +30,7 @@ namespace {
 constexpr int kLeastTicks = 3;
 constexpr double kBandHalfWidth = 0.4;
 constexpr double kHoursPerDay = 24.0;
+constexpr double kMillisecondsPerDay = 86400000.0;
 
 struct ValueRange {
   double low;
@@ -160,10 +161,20 @@ void DrawWave(TRChart& chart, const TSingleDynArray& samples, int first, int cou
   chart.Trace(trace);
 }
 
-void SetTimeAxis(TRScale& scale, bool waveData, int first, int last) {
+// Peak-data bars stand at their group's last row, `rowsPerGroup` rows apart: the axis reaches half
+// a bar beyond the first and the last, so that neither is drawn on the frame.
+void SetTimeAxis(TRScale& scale, bool waveData, int first, int last, const PeakRowGroups& groups,
+                 int rowsPerGroup) {
   if (!waveData) {
-    const double start = ValueAt(SampleTimes, first);
-    const double end = ValueAt(SampleTimes, last);
+    double start = ValueAt(SampleTimes, first);
+    double end = ValueAt(SampleTimes, last);
+    const double rowSpacing =
+        last > first ? (end - start) / (last - first) : TimeIncrement / kMillisecondsPerDay;
+    const double halfBar = std::max(rowSpacing, 0.0) * std::max(rowsPerGroup, 1) / 2;
+    if (!groups.times.empty()) {
+      start = std::min(start, groups.times.front() - halfBar);
+      end = std::max(end, groups.times.back() + halfBar);
+    }
     scale.SetCaption("");
     scale.SetLabelType(TLabelType::ftDateTime);
     scale.SetRange(start, end);
@@ -228,7 +239,7 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
                          int last, const TraceResults& results, TimeSeriesCaptionValues values,
                          const DisplayChoices& display, const ChartScales& view) {
   TRChart& chart = *request.chart;
-  SetTimeAxis(chart.Scale1X(), request.waveData, first, last);
+  SetTimeAxis(chart.Scale1X(), request.waveData, first, last, results.rows, display.peakAverage);
   ValueRange amplitude = AmplitudeRange(view.timeSeries, {-values.peak, values.peak},
                                         {-TimeSeriesMaximum, TimeSeriesMaximum});
   if (request.component == kVectorSumComponent || !request.waveData) amplitude.low = 0;
@@ -272,33 +283,45 @@ ChartScales TVibration_Monitoring_Form::ResolveChartScales(const DisplayChoices&
   return view;
 }
 
-std::optional<TraceResults> TVibration_Monitoring_Form::RecordComponentResults(
-    const MeasureSingle& Trace, const TSingleDynArray& Spectrum, ChartComponent Index) {
-  return RecordComponentResults(Trace, Spectrum, Index, CurrentRunChoices());
-}
-
-std::optional<TraceResults> TVibration_Monitoring_Form::RecordComponentResults(
-    const MeasureSingle& Trace, const TSingleDynArray& Spectrum, ChartComponent Index,
-    const RunChoices& choices) {
-  if (!ShowsSelectedSamples(Trace)) return std::nullopt;
-  const ResultIndex index = ResultIndexOf(Index);
-  const TraceResults results =
-      RunTraceResults(index, Trace.TraceDataSingle, ChosenResultsOptions(choices));
-  RecordTraceResults(index, results, Spectrum, !PeakDataChosen());
-  if (Index == kXComponent && choices.report.showDinBands) RecordBandMaxima();
-  return results;
-}
-
-SpectrumResults TVibration_Monitoring_Form::RecordSpectrumResults(const TSingleDynArray& Spectrum,
-                                                                  ChartComponent Index,
-                                                                  const SpectrumRange& range,
-                                                                  FrequencySpectrumArt art) {
-  SetShownSpectrumWindow(range);
-  const SpectrumResults results = RunSpectrumResults(Spectrum, art);
-  if (Index != kVectorSumComponent) {
-    DominantFrequencies[ResultIndexOf(Index)] = results.dominant.frequency;
+const RunResults& TVibration_Monitoring_Form::ShownResults(const RunChoices& choices,
+                                                           RunResults& fresh) const {
+  const TraceResultsOptions options = ChosenResultsOptions(choices);
+  const SpectrumWindow window{ChosenSpectrumRange(choices.display), choices.display.spectrum.art};
+  if (shownResults_ && shownResults_->options == options) {
+    if (shownResults_->HoldsSpectra(window)) return *shownResults_;
+    fresh = *shownResults_;
+  } else {
+    fresh = ComputeRunResults(options);
   }
-  return results;
+  ComputeRunSpectrumResults(fresh, window);
+  return fresh;
+}
+
+bool TVibration_Monitoring_Form::RecordComponentResults(const MeasureSingle& Trace,
+                                                        const TSingleDynArray& Spectrum,
+                                                        ChartComponent Index) {
+  const RunChoices choices = CurrentRunChoices();
+  RunResults fresh;
+  return RecordChartResults(Trace, Spectrum, Index, false, choices, ShownResults(choices, fresh));
+}
+
+bool TVibration_Monitoring_Form::RecordChartResults(const MeasureSingle& Trace,
+                                                    const TSingleDynArray& Spectrum,
+                                                    ChartComponent Index, bool spectrum,
+                                                    const RunChoices& choices,
+                                                    const RunResults& results) {
+  if (!ShowsSelectedSamples(Trace)) return false;
+  const ResultIndex index = ResultIndexOf(Index);
+  RecordTraceResults(index, results.traces[index], Spectrum, !PeakDataChosen());
+  if (Index == kXComponent && choices.report.showDinBands) RecordBandMaxima(results);
+  if (spectrum) {
+    // The shown window is the one the results hold: readers of the shown bins go through it.
+    SetShownSpectrumWindow(results.spectrumWindow.value_or(SpectrumWindow{}).range);
+    if (Index != kVectorSumComponent) {
+      DominantFrequencies[index] = results.spectra[index].dominant.frequency;
+    }
+  }
+  return true;
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
@@ -309,16 +332,18 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   // that shows something.
   if (!ShowsSelectedSamples(Trace)) return;
   const RunChoices choices = CurrentRunChoices();
+  RunResults fresh;
   ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index, choices,
-           ResolveChartScales(choices.display, !AsSpectrum, AsSpectrum));
+           ResolveChartScales(choices.display, !AsSpectrum, AsSpectrum),
+           ShownResults(choices, fresh));
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption,
                                           ChartComponent Index, const RunChoices& choices,
-                                          const ChartScales& view) {
-  if (!ShowsSelectedSamples(Trace)) return;
+                                          const ChartScales& view, const RunResults& results) {
+  if (!RecordChartResults(Trace, Spectrum, Index, AsSpectrum, choices, results)) return;
   const DisplayChoices& display = choices.display;
   const int first = FirstSelectedSample;
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
@@ -338,16 +363,14 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
   AmplitudeUnit = units.unit;
   PeakValueLabel = units.peakLabel;
-  const TraceResults results =
-      RecordComponentResults(Trace, Spectrum, Index, choices).value_or(TraceResults{});
+  const ResultIndex index = ResultIndexOf(Index);
 
   if (AsSpectrum) {
-    const SpectrumResults shown =
-        RecordSpectrumResults(Spectrum, Index, view.spectrumRange, display.spectrum.art);
-    DrawSpectrumChart(request, Spectrum, shown, display, view);
+    // The vector sum goes with Z's spectrum.
+    const ResultIndex spectrum = Index == kVectorSumComponent ? kZResult : index;
+    DrawSpectrumChart(request, Spectrum, results.spectra[spectrum], display, view);
     return;
   }
-  const ResultIndex index = ResultIndexOf(Index);
   TimeSeriesCaptionValues values;
   values.peakLabel = PeakValueLabel;
   values.peak = PeakValues[index];
@@ -355,7 +378,8 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   if (request.waveData && IsWaveData && Index != kVectorSumComponent) {
     values.zeroCrossingFrequency = ZeroCrossingFrequencies[index];
   }
-  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, results, values, display, view);
+  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, results.traces[index], values,
+                      display, view);
 }
 
 TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(

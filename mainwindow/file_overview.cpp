@@ -31,15 +31,16 @@ constexpr int kValueColumnDesignWidth = 75;
 
 // The values of the record just loaded and processed, for its row: the largest value of each
 // component over the selected range with its time, the dominant frequency of the shown part of
-// each spectrum as the run found it, and with `rmsMaxima` the RMS maxima in place of the peaks.
-FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, FrequencySpectrumArt art) {
+// each spectrum in `window`, and with `rmsMaxima` the RMS maxima in place of the peaks. Each file
+// is its own record: nothing is taken from the results of the record shown.
+FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, const SpectrumWindow& window) {
   FileOverviewValues values;
   values.headerDate = HeaderDate;
   values.headerTime = HeaderTime;
   values.numberOfSamples = NumberOfSamples;
   values.timeIncrement = TimeIncrement;
-  const TSingleDynArray* const spectra[] = {&XFrequencyValues, &YFrequencyValues,
-                                            &ZFrequencyValues};
+  RunResults spectra;
+  if (!peakData) ComputeRunSpectrumResults(spectra, window);
   const auto traces = ComponentTraces();
   for (int c = 1; c <= kComponentCount; ++c) {
     const TraceResults results = ComputeTraceResults(
@@ -48,10 +49,7 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, FrequencySp
     const size_t column = static_cast<size_t>(c - 1);
     values.maxima[column] = std::fabs(results.peak.value);
     values.peakTimes[column] = results.peakTime;
-    if (!peakData) {
-      values.dominantFrequencies[column] =
-          RunSpectrumResults(*spectra[column], art).dominant.frequency;
-    }
+    values.dominantFrequencies[column] = spectra.spectra[c].dominant.frequency;
   }
   if (rmsMaxima) {
     ComputeTotalRMS();
@@ -165,7 +163,8 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
     RunUserEvent([&] {
       if (!ReadChosenData(FilesOverView, true, display)) return;
       ProcessMeasurement(FilesOverView, display);
-      values = LoadedRecordValues(peakData, mode.rmsMaxima, display.spectrum.art);
+      values = LoadedRecordValues(peakData, mode.rmsMaxima,
+                                  {ChosenSpectrumRange(display), display.spectrum.art});
     });
     rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
   }

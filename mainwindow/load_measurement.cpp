@@ -73,8 +73,12 @@ LoadOptions TVibration_Monitoring_Form::CurrentLoadOptions() const {
 bool TVibration_Monitoring_Form::LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
                                                      FileChoice choice) {
   // Whatever this load reads replaces the record loaded before (the transfer function loads its
-  // files here too): the caller that loads a record of the list names it afterwards.
+  // files here too): the caller that loads a record of the list names it afterwards. Its results,
+  // KB and RMS maxima among them, go with it.
   loadedRecord_ = {};
+  shownResults_.reset();
+  kbComputedWith_.reset();
+  rmsComputedWith_.reset();
   // Every load starts with the group buttons hidden; a button that is down stays down.
   const std::vector<TSpeedButton*> groupButtons = ChannelGroupButtons();
   for (TSpeedButton* button : groupButtons) button->Hide();

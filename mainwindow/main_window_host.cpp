@@ -50,7 +50,7 @@ class MainWindowHost final : public AnalysisHost {
   }
   bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
                               ChartComponent Index) override {
-    return main_.RecordComponentResults(Trace, Spectrum, Index).has_value();
+    return main_.RecordComponentResults(Trace, Spectrum, Index);
   }
   void DrawTransferFunctionSpectra() override { main_.DrawTransferFunctionSpectra(); }
   std::string CursorTimeReadout() const override { return main_.CursorTimeReadout(); }

@@ -65,8 +65,6 @@ class ExportsFollowRecord {
 }  // namespace
 
 bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFile) {
-  // Whatever this run leaves, the results of the one before are not its results.
-  ClearRunResults();
   // One set of options for the whole run, whatever a step or a box shown during it changes.
   const RunChoices choices = CurrentRunChoices();
   if (ListBox1->ItemIndex() == -1 && !TestSignal->Down()) {
@@ -76,6 +74,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   }
   NumberOfSpectrumValues = 0;
   if (ListBox1->Items().Count() == 0 && !TestSignal->Down()) return false;
+  // Whatever this run leaves, the results of the record shown before are not its results.
+  shownResults_.reset();
   const HourglassCursor hourglass;
   const ExportsFollowRecord exports(*this);
 
@@ -91,17 +91,21 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
     return false;
   }
   ProcessMeasurement(Sender, choices.display);
+  shownResults_ = ComputeRunResults(ChosenResultsOptions(choices));
+  // Peak data have no spectra to evaluate.
+  if (!PeakDataChosen()) {
+    ComputeRunSpectrumResults(*shownResults_,
+                              {ChosenSpectrumRange(choices.display), choices.display.spectrum.art});
+  }
   RefreshScaleMaxima(choices.display);
   ShowRunHeaderValues(Sender, choices.display);
-  ComputeRunResults(ChosenResultsOptions(choices));
-  DrawVisibleCharts(choices);
+  DrawVisibleCharts(choices, *shownResults_);
   if (Hodogram->Down()) Vibration_Hodogram_form->FormShow(this);
   return true;
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
                                                 const DisplayChoices& display) {
-  ClearRunResults();
   // Until this load succeeds, no record is loaded under any name.
   loadedRecord_ = {};
   const bool multiSelect = MultiSelectData->Checked();
@@ -210,7 +214,8 @@ void TVibration_Monitoring_Form::ShowRunHeaderValues(QObject*, const DisplayChoi
   ShowHeaderValues(display);
 }
 
-void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices) {
+void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices,
+                                                   const RunResults& results) {
   std::vector<const ChartDescription*> drawn;
   bool timeSeries = false;
   bool spectra = false;
@@ -226,20 +231,28 @@ void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices) {
     // shorter than this record: ShowData reads no sample beyond a trace's end.
     const ChartComponent component = description->component;
     ShowData(TraceOf(component), SpectrumOf(component), *Chart(description->slot),
-             description->spectrum, std::string(description->caption), component, choices, view);
+             description->spectrum, std::string(description->caption), component, choices, view,
+             results);
   }
 }
 
 void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
-  // The X, Y and Z spectra hold the ground's spectrum, the structure's and their quotient.
+  // The X, Y and Z spectra hold the ground's spectrum, the structure's and their quotient: the
+  // tool's record, whose results are its own from now on.
   constexpr std::array<const char*, 3> kCaptions = {"ground-spectrum", "structure-spectrum",
                                                     "transfer function"};
+  const RunChoices choices = CurrentRunChoices();
+  shownResults_ = ComputeRunResults(ChosenResultsOptions(choices));
+  ComputeRunSpectrumResults(*shownResults_,
+                            {ChosenSpectrumRange(choices.display), choices.display.spectrum.art});
+  const ChartScales view = ResolveChartScales(choices.display, false, true);
   const std::array<ChartDescription, 3> spectra = XYZCharts(true);
   for (size_t i = 0; i < spectra.size(); ++i) {
     TRChart* chart = Chart(spectra[i].slot);
     if (!chart->Visible()) continue;
     const ChartComponent component = spectra[i].component;
-    ShowData(TraceOf(component), SpectrumOf(component), *chart, true, kCaptions[i], component);
+    ShowData(TraceOf(component), SpectrumOf(component), *chart, true, kCaptions[i], component,
+             choices, view, *shownResults_);
   }
 }
 

@@ -66,7 +66,6 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   // The file overview needs the spectra of every file, of peak data too, and nothing else.
   if (Sender == FilesOverView) {
     ComputeAllSpectra(display.spectrum);
-    ComputeRunSpectrumResults(ChosenSpectrumRange(display), display.spectrum.art);
     return;
   }
   kbComputedWith_.reset();
@@ -75,7 +74,6 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   if (peakData) return;
   ComputeAllSpectra(display.spectrum);
   ComputeRunningValues(display);
-  ComputeRunSpectrumResults(ChosenSpectrumRange(display), display.spectrum.art);
 }
 
 void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display) {
@@ -98,7 +96,8 @@ void TVibration_Monitoring_Form::ComputeMissingRunningValues() {
 }
 
 void TVibration_Monitoring_Form::RefreshScaleMaxima(const DisplayChoices& display) {
-  ComputeScaleMaxima(display.spectrum.art);
+  static const RunResults kNoResults;
+  ComputeScaleMaxima(display.spectrum.art, shownResults_ ? *shownResults_ : kNoResults);
   Vibration_Display_Filtering_Form->RefreshScaleLimits();
 }
 

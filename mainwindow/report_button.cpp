@@ -1,5 +1,5 @@
-// The report button: the result values of every component are made current, also of the charts
-// not shown, then the report window composes its page.
+// The report button: the result values of every component are recorded from the results of the
+// record shown, also those of the charts not shown, then the report window composes its page.
 #include "analysis/vibration_report_form.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -52,18 +52,18 @@ void TVibration_Monitoring_Form::ComposeReport() {
     return;
   }
   GetHeaderValuesFromFormLabels(false);
-  // The charts not shown record the run's results as their drawing would, without being drawn.
+  // The charts not shown record their values from the results of the record shown, as the charts
+  // shown did when they were drawn.
   const RunChoices choices = CurrentRunChoices();
+  RunResults fresh;
+  const RunResults& results = ShownResults(choices, fresh);
   for (const ChartDescription& description : kCharts) {
     if (!ReportedChart(description, transferFunction) || Chart(description.slot)->Visible()) {
       continue;
     }
     const ChartComponent component = description.component;
-    const TSingleDynArray& spectrum = SpectrumOf(component);
-    if (!RecordComponentResults(TraceOf(component), spectrum, component, choices)) continue;
-    if (!description.spectrum) continue;
-    RecordSpectrumResults(spectrum, component, ChosenSpectrumRange(choices.display),
-                          choices.display.spectrum.art);
+    RecordChartResults(TraceOf(component), SpectrumOf(component), component, description.spectrum,
+                       choices, results);
   }
   if (transferFunction) ReportGroupBox->SetItemIndex(kFFTReportItem);
   vibration_report_form.Close();

@@ -152,26 +152,26 @@ class TVibration_Monitoring_Form : public TForm {
   // The transfer-function tool's spectra into the visible spectrum charts.
   void DrawTransferFunctionSpectra();
   // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
-  // result values of its component `Index`. With the option dialogs' choices as they stand, or as
-  // the run that draws took them and resolved them into `view`.
+  // result values of its component `Index`. With the option dialogs' choices as they stand and the
+  // results of the record shown, or as the run that draws took and resolved them into `view`, with
+  // the results the run computed.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, ChartComponent Index);
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, ChartComponent Index,
-                const RunChoices& choices, const ChartScales& view);
-  // Records the run's result values of `Trace` as the component `Index`, as its drawing does, and
-  // returns them; nothing when the selected range holds none of its samples.
-  std::optional<TraceResults> RecordComponentResults(const MeasureSingle& Trace,
-                                                     const TSingleDynArray& Spectrum,
-                                                     ChartComponent Index);
-  std::optional<TraceResults> RecordComponentResults(const MeasureSingle& Trace,
-                                                     const TSingleDynArray& Spectrum,
-                                                     ChartComponent Index,
-                                                     const RunChoices& choices);
-  // Sets the shown window of `range` and records the dominant frequency of `Spectrum` in it as the
-  // spectrum chart of `Index` does; returns the run's results of that window.
-  SpectrumResults RecordSpectrumResults(const TSingleDynArray& Spectrum, ChartComponent Index,
-                                        const SpectrumRange& range, FrequencySpectrumArt art);
+                const RunChoices& choices, const ChartScales& view, const RunResults& results);
+  // Records the result values of the component `Index` from the results of the record shown, as
+  // its time-series chart does; false when the selected range holds none of `Trace`'s samples.
+  bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
+                              ChartComponent Index);
+  // The same from `results`; with `spectrum` also the dominant frequency of the shown window of
+  // the component's spectrum, as its spectrum chart records it.
+  bool RecordChartResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
+                          ChartComponent Index, bool spectrum, const RunChoices& choices,
+                          const RunResults& results);
+  // The results of the record shown, for `choices`: those its run computed where they were
+  // computed with these choices; otherwise computed now from the record, into `fresh`.
+  const RunResults& ShownResults(const RunChoices& choices, RunResults& fresh) const;
   // The choices the drawing of time series or spectra reads, resolved once before it draws.
   ChartScales ResolveChartScales(const DisplayChoices& display, bool timeSeries, bool spectra);
   // Empties the nine charts; their captions and scales stay.
@@ -181,7 +181,7 @@ class TVibration_Monitoring_Form : public TForm {
   // Gives every chart the shared caption and axis fonts.
   void ApplyChartFonts();
   // The run's drawing step: ShowData for every visible chart with its trace and caption.
-  void DrawVisibleCharts(const RunChoices& choices);
+  void DrawVisibleCharts(const RunChoices& choices, const RunResults& results);
   // In test-signal mode the run calls this in place of the load and ends when it returns false.
   std::function<bool()> TestSignalGenerator;
 
@@ -406,6 +406,8 @@ class TVibration_Monitoring_Form : public TForm {
   // The folder FillFileList last listed; empty until the list is first filled.
   std::string listFolder_;
   // The options the running values of the record were computed with; none while not computed.
+  // The results of the record the charts show; none after a load that has not been shown yet.
+  std::optional<RunResults> shownResults_;
   std::optional<KBOptions> kbComputedWith_;
   std::optional<RMSTimeRange> rmsComputedWith_;
   // The running automatic report, empty while none runs; a shared pointer lets the run stay an

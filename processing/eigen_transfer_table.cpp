@@ -65,6 +65,26 @@ EigenTableReading ReadEigenTransferTable(std::string_view text) {
   return reading;
 }
 
+bool HoldsPositiveRatio(const EigenTransferTable& table) {
+  const TSingleDynArray& ratio = table.columns[0];
+  return std::any_of(ratio.begin() + 1, ratio.begin() + 1 + table.count,
+                     [](float value) { return value > 0.0f; });
+}
+
+std::string EigenTableProblem(const EigenTableReading& reading, const std::string& path) {
+  const bool usable = HoldsPositiveRatio(reading.table);
+  if (reading.error.empty()) {
+    if (usable) return "";
+    return "no row of the eigen frequency table holds a frequency ratio above 0 - decimal commas "
+           "split every number in two - the table is not used\n" +
+           path;
+  }
+  return reading.error + ".\n" + path + "\nline " + std::to_string(reading.errorLine) + "\n" +
+         (usable ? "the analysis uses the rows before that line"
+                 : "no row before that line holds a frequency ratio above 0 - the table is not "
+                   "used");
+}
+
 EigenTransferLookup::EigenTransferLookup(const EigenTransferTable& table, double f0)
     : table_(table), f0_(f0), order_(table.count) {
   std::iota(order_.begin(), order_.end(), 1);

@@ -42,6 +42,16 @@ struct EigenTableReading {
 // ends the reading there with the conversion error naming it; the rows before it are kept.
 EigenTableReading ReadEigenTransferTable(std::string_view text);
 
+// Whether a row of `table` has a frequency ratio above 0. A table written with decimal commas has
+// none where its ratios lie below 1: every number is read as two ("0,5" as 0 and 5).
+bool HoldsPositiveRatio(const EigenTransferTable& table);
+
+// What the box says of a reading of the file `path` that the analysis cannot take whole: the
+// conversion error with the file and its line, and that the rows before that line are used; or
+// that the table is refused, when none of the rows it would use has a ratio above 0. Empty for a
+// table read whole that has such a row.
+std::string EigenTableProblem(const EigenTableReading& reading, const std::string& path);
+
 // The factors of the table stretched to the eigenfrequency f0 (row k lies at f/f0(k) * f0 Hz),
 // looked up at ascending frequencies in one walk over the rows sorted once: a sweep over a
 // spectrum costs its bins plus the rows, not their product.

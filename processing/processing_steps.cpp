@@ -275,7 +275,7 @@ void ComputeAllSpectra(const SpectrumOptions& options) {
   }
 }
 
-void ComputeScaleMaxima(FrequencySpectrumArt art) {
+void ComputeScaleMaxima(FrequencySpectrumArt art, const RunResults& results) {
   const std::array<const TSingleDynArray*, 3> spectra = {&XFrequencyValues, &YFrequencyValues,
                                                          &ZFrequencyValues};
   TimeSeriesMaximum = 0.0;
@@ -286,9 +286,12 @@ void ComputeScaleMaxima(FrequencySpectrumArt art) {
   }
   SpectrumMaximum = 0.0;
   if (IsThirdOctaveArt(art) || IsOctaveArt(art)) {
-    for (const TSingleDynArray* spectrum : spectra) {
-      const BandSpectrum bands = *RunSpectrumResults(*spectrum, art).bands;
-      SpectrumMaximum = std::max(SpectrumMaximum, bands.values[bands.largestBand]);
+    const bool held = results.spectrumWindow && results.spectrumWindow->art == art;
+    for (int c = kXResult; c <= kZResult; ++c) {
+      const std::optional<BandSpectrum> bands =
+          held ? results.spectra[c].bands
+               : ComputeSpectrumResults(*spectra[static_cast<size_t>(c - 1)], art).bands;
+      if (bands) SpectrumMaximum = std::max(SpectrumMaximum, bands->values[bands->largestBand]);
     }
     return;
   }

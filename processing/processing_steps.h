@@ -13,6 +13,7 @@
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
 #include "processing/peak_wave_values.h"
+#include "processing/run_results.h"
 
 namespace tembrix {
 
@@ -73,8 +74,9 @@ void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
 void ComputeAllSpectra(const SpectrumOptions& options);
 
 // TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or, for the band
-// types of `art`, over their bands in the shown window, as the run found them). The caller then
-// refreshes the dialog's scale fields.
-void ComputeScaleMaxima(FrequencySpectrumArt art);
+// types of `art`, over their bands in the shown window, as `results` hold them or, where they hold
+// none of this art, as the spectra give them now). The caller then refreshes the dialog's scale
+// fields.
+void ComputeScaleMaxima(FrequencySpectrumArt art, const RunResults& results = RunResults{});
 
 }  // namespace tembrix

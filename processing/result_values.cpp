@@ -1,7 +1,5 @@
 #include "processing/result_values.h"
 
-#include "processing/run_results.h"
-
 namespace tembrix {
 
 double TimeSeriesMaximum = 0.0;
@@ -53,7 +51,6 @@ void ClearRecordedResults() {
   BandMaxima = {};
   RMSMaxima = {};
   KBFMaxima = {};
-  ClearRunResults();
 }
 
 void ResetResultValues() {

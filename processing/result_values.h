@@ -89,8 +89,7 @@ extern const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres;
 
 // Restores every value above to its value at program start.
 void ResetResultValues();
-// The values the charts and the KB and RMS steps record, back to their start, and the run's
-// results they are recorded from.
+// The values the charts and the KB and RMS steps record, back to their start.
 void ClearRecordedResults();
 
 }  // namespace tembrix

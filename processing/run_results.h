@@ -1,10 +1,12 @@
 // The result values of one processing run, computed once after the run has processed its record:
 // for each component the peak of the selected range, its time, the wave around it and, for peak
 // data, the rows as their chart groups them; for each spectrum the shown window's dominant value
-// and bands. The chart drawing records them into the result values; the report, the file overview,
-// the scale maxima and the spectrum file take them from here instead of computing them again.
+// and bands. They belong to the record they were computed from: whoever shows that record keeps
+// them as a value and hands them to the drawing, the report, the file overview and the scale
+// maxima, which record or show them instead of computing them again.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "data/vibration_funct.h"
@@ -21,6 +23,8 @@ struct TraceResultsOptions {
   PeakWaveOptions wave;  // the derived displacement and acceleration
   // Peak data: the groups their charts draw; none for a reader that draws nothing.
   std::optional<PeakRowGrouping> rows;
+
+  bool operator==(const TraceResultsOptions& other) const;
 };
 
 struct TraceResults {
@@ -35,31 +39,41 @@ struct TraceResults {
 TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options);
 
-// Every component of the current measurement (XTrace, YTrace, ZTrace, AuxTrace, VectorSumTrace)
-// over the selected range: the run's results until ClearRunResults.
-void ComputeRunResults(const TraceResultsOptions& options);
-// The shown window of `range` (SetShownSpectrumWindow), and the results of the X, Y, Z and aux
-// spectra over it: the run's until ClearRunResults.
-void ComputeRunSpectrumResults(const SpectrumRange& range, FrequencySpectrumArt art);
-// Forgets the run's results: the record is about to change.
-void ClearRunResults();
+// The shown window of the spectra and the kind of spectrum their results were computed for.
+struct SpectrumWindow {
+  SpectrumRange range;
+  FrequencySpectrumArt art = FrequencySpectrumArt::kAmplitude;
 
-// The results of `samples` at `index` over the selected range: the run's, when the run computed
-// them from this very array with these options; otherwise computed now (a trace drawn outside a
-// run, or with options changed since).
-TraceResults RunTraceResults(ResultIndex index, const TSingleDynArray& samples,
-                             const TraceResultsOptions& options);
+  bool operator==(const SpectrumWindow&) const = default;
+};
 
-// The results of `spectrum` over the shown window in force: the run's, when the run computed them
-// from this very array over this window for this art; otherwise computed now.
-SpectrumResults RunSpectrumResults(const TSingleDynArray& spectrum, FrequencySpectrumArt art);
+// The results of one record.
+struct RunResults {
+  TraceResultsOptions options;  // those the traces' results were computed with
+  // XTrace, YTrace, ZTrace, AuxTrace and VectorSumTrace at their ResultIndex.
+  std::array<TraceResults, kVectorSumResult + 1> traces;
+  // The X, Y, Z and aux spectra at their ResultIndex over `spectrumWindow`; none before the
+  // spectra are computed.
+  std::optional<SpectrumWindow> spectrumWindow;
+  std::array<SpectrumResults, kAuxResult + 1> spectra;
+  // BandMaxima of the record, computed the first time they are recorded: most runs never ask.
+  mutable std::optional<std::array<double, 10>> bandMaxima;
+
+  bool HoldsSpectra(const SpectrumWindow& window) const { return spectrumWindow == window; }
+};
+
+// Every component of the current measurement over the selected range.
+RunResults ComputeRunResults(const TraceResultsOptions& options);
+// Sets the shown window of `window.range` (SetShownSpectrumWindow) and computes the results of the
+// X, Y, Z and aux spectra of the current measurement over it into `results`.
+void ComputeRunSpectrumResults(RunResults& results, const SpectrumWindow& window);
 
 // Writes `results` at `index` into PeakValues, PeakTimes and, except for the vector sum, the wave
 // values; for peak data the dominant frequency is the one `spectrum` gives for the peak row.
 void RecordTraceResults(ResultIndex index, const TraceResults& results,
                         const TSingleDynArray& spectrum, bool waveData);
 
-// BandMaxima of the current record: computed once per run, recorded whenever asked for.
-void RecordBandMaxima();
+// Writes the BandMaxima of the record of `results`, computing them the first time.
+void RecordBandMaxima(const RunResults& results);
 
 }  // namespace tembrix

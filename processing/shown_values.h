@@ -31,6 +31,8 @@ struct SpectrumRange {
   bool part = false;
   double lowerHz = 0.0;
   double upperHz = 0.0;
+
+  bool operator==(const SpectrumRange&) const = default;
 };
 
 // SpectrumFirstBin, SpectrumLastBin and SpectrumBinCount: all NumberOfSpectrumValues values, or

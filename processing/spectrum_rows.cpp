@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "processing/result_values.h"
-#include "processing/run_results.h"
+#include "processing/shown_values.h"
 
 namespace tembrix {
 namespace {
@@ -46,7 +46,7 @@ SpectrumRows BandRows(FrequencySpectrumArt art,
         CentreFrequency(thirdOctave ? ThirdOctaveBandCentres[band] : OctaveBandCentres[band]));
   }
   for (const TSingleDynArray* spectrum : spectra) {
-    const BandSpectrum values = *RunSpectrumResults(*spectrum, art).bands;
+    const BandSpectrum values = *ComputeSpectrumResults(*spectrum, art).bands;
     rows.channels.emplace_back(values.values.begin() + 1, values.values.end());
   }
   return rows;

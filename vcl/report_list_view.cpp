@@ -61,7 +61,12 @@ void TReportListView::AddRows(const std::vector<std::vector<std::string>>& rows,
     const int columns = std::min(columnCount(), static_cast<int>(cells.size()));
     for (int column = 0; column < columns; ++column) {
       const std::string& text = cells[static_cast<size_t>(column)];
-      item->setText(column, column == wholeColumn ? QString::fromStdString(text) : CellText(text));
+      if (column == wholeColumn) {
+        item->setText(column, QString::fromStdString(text));
+        item->setToolTip(column, QString::fromStdString(text));
+      } else {
+        item->setText(column, CellText(text));
+      }
     }
     items.push_back(item);
   }
@@ -78,13 +83,6 @@ void TReportListView::SetCell(int column, int row, const std::string& text) {
   CheckListIndex(column, columnCount());
   CheckListIndex(row, RowCount());
   topLevelItem(row)->setText(column, CellText(text));
-}
-
-void TReportListView::SetWholeCell(int column, int row, const std::string& text) {
-  CheckListIndex(column, columnCount());
-  CheckListIndex(row, RowCount());
-  topLevelItem(row)->setText(column, QString::fromStdString(text));
-  topLevelItem(row)->setToolTip(column, QString::fromStdString(text));
 }
 
 bool TReportListView::RowSelected(int row) const {

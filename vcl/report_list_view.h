@@ -34,16 +34,15 @@ class TReportListView : public QTreeWidget, public TControl {
   // Appends a row of empty cells and returns its index.
   int AddRow();
   // Appends a row per entry of `rows` holding its cells, cut as SetCell cuts them except the one of
-  // `wholeColumn`, which stays whole as SetWholeCell keeps it; cells past the last column are left
-  // out. The table changes once, where rows filled cell by cell change it per cell.
+  // `wholeColumn`: a text that must stay whole to be found again, such as a file name, is never
+  // cut and is whole in the cell's tooltip too, for a column narrower than the text. Cells past
+  // the last column are left out. The table changes once, where rows filled cell by cell change
+  // it per cell.
   void AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn);
   // Removes every row; the columns stay.
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
-  // A text that must stay whole to be found again, such as a file name: never cut, and whole in
-  // the cell's tooltip too, for a column narrower than the text.
-  void SetWholeCell(int column, int row, const std::string& text);
 
   bool RowSelected(int row) const;
   void SelectRow(int row, bool selected);

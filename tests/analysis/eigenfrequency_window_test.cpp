@@ -78,9 +78,23 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
   tool->LoadTransferFunction->UserClick();
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"'f/f0' is not a valid floating point value.\n" +
-                                     Path("header.txt") + "\nline 2"});
+                                     Path("header.txt") +
+                                     "\nline 2\nthe analysis uses the rows before that line"});
   EXPECT_EQ(EigenTransferFunctionCount, 1);
   EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);  // the old plot stays
+
+  // Decimal commas split every number in two: the ratios below 1 all read as 0.
+  messages.Clear();
+  std::ofstream(Path("commas.txt"), std::ios::binary) << "0,5 1,2 1,1 2,0\r\n0,8 1,5 1,5 3,0\r\n";
+  dialogs.AnswerOpen({Path("commas.txt")});
+  tool->LoadTransferFunction->UserClick();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "no row of the eigen frequency table holds a frequency ratio above "
+                                "0 - decimal commas split every number in two - the table is not "
+                                "used\n" +
+                                Path("commas.txt")});
+  EXPECT_EQ(EigenTransferFunctionCount, 0);
+  EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);
 
   messages.Clear();
   dialogs.AnswerOpen({Path("gone.txt")});
@@ -92,8 +106,12 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
 
 TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestoresTheRecord) {
   WriteCosineRecords({"rec.seg2"});
+  // A record shown before, of larger amplitudes: the chosen file is analysed, not the record
+  // shown.
+  WriteSeg2("loud.seg2", {Cosine(10), Cosine(20), Cosine(30)});
   OpenProject();
-  form->ListBox1->UserDblClickItem(0);
+  Load("loud.seg2");
+  form->ListBox1->UserClickItem(ListIndex("rec.seg2"));
   LoadTriangleTable();
   tool->StartEigenFrequencyAnalysis->UserClick();
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});

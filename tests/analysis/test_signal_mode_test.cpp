@@ -6,6 +6,7 @@
 
 #include "analysis/vibration_testsignal_form.h"
 #include "forms/radio_items.h"
+#include "processing/chart_captions.h"
 #include "tests/mainwindow/program_windows.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
@@ -114,6 +115,8 @@ TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
       {"sweep", 1, "3", "20", "0", 3.0, 20.0, 100.0}};
   dialog->KBValues->SetChecked(true);
   form->TestSignal->UserClick();
+  // Each signal refills the arrays of the one before, of the same length: its chart shows its own
+  // values all the same.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     generator->SignalType->UserClickItem(c.form);
@@ -123,6 +126,9 @@ TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
     Generate();
     EXPECT_TRUE(messages.Entries().empty());
     EXPECT_NEAR(PeakValues[1], c.peak, 0.002 * c.peak);
+    EXPECT_NE(form->XComponentChart->Caption().find("vmax: " + CaptionAmplitudeText(c.peak, 2)),
+              std::string::npos)
+        << form->XComponentChart->Caption();
     EXPECT_GE(DominantFrequencies[1], c.low);
     EXPECT_LE(DominantFrequencies[1], c.high);
     if (c.form == 0 && std::string(c.damping) == "0") {

@@ -11,6 +11,7 @@
 #include "analysis/vibration_transferfunction_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
+#include "processing/chart_captions.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
@@ -21,6 +22,12 @@ namespace tembrix {
 namespace {
 
 constexpr int kSamples = 1000;  // padded to 1024: bins of 1000 / 1024 Hz
+
+std::vector<double> Sine(double hz, double amplitude, int count = kSamples) {
+  std::vector<double> samples(count);
+  for (int i = 0; i < count; ++i) samples[i] = amplitude * std::sin(2 * M_PI * hz * i / 1000.0);
+  return samples;
+}
 
 std::vector<double> Noise(unsigned seed, double gain = 1.0, int count = kSamples) {
   std::mt19937 generator(seed);
@@ -134,6 +141,51 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
   EXPECT_EQ(ZFrequencyValues[lo], 0.0f);  // without noise terms the bound's quotient is 0
 }
 
+// The record shown before the tool ran lends none of its values to the tool's spectra.
+TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoadedBefore) {
+  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7)});
+  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)});
+  WriteSeg2("s.seg2", {Sine(25, 2), Sine(25, 2), Sine(25, 2)});
+  OpenProject();
+  if (!form->FFT->Down()) form->FFT->UserClick();
+  Load("A.seg2");
+  ASSERT_NE(form->XFFTChart->Caption().find("40.0 Hz"), std::string::npos)
+      << form->XFFTChart->Caption();
+  form->Transferfunction->UserClick();
+  StartWith({"g.seg2"}, {"s.seg2"});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  TRChart& ground = *form->XFFTChart;
+  TRChart& structure = *form->YFFTChart;
+  // The largest bin of each side's own spectrum is the one its caption names.
+  for (const auto& [chart, spectrum] :
+       {std::pair{&ground, &XFrequencyValues}, std::pair{&structure, &YFrequencyValues}}) {
+    const auto largest = std::max_element(spectrum->begin() + 1, spectrum->end());
+    const double hz = (largest - spectrum->begin() - 1) * double{FrequencyIncrement};
+    EXPECT_NE(chart->Caption().find("dom. frequ.: " + CaptionFrequencyText(hz) + " Hz"),
+              std::string::npos)
+        << hz << " " << chart->Caption();
+  }
+  // The automatic scales hold the tool's own peaks.
+  EXPECT_GE(ground.Scale1Y().RangeHigh(),
+            *std::max_element(XFrequencyValues.begin(), XFrequencyValues.end()));
+  EXPECT_GE(structure.Scale1Y().RangeHigh(),
+            *std::max_element(YFrequencyValues.begin(), YFrequencyValues.end()));
+  for (const TRChart* chart : {&ground, &structure, form->ZFFTChart}) {
+    for (const char* before : {"40.0 Hz", "60.1 Hz", "90.1 Hz"}) {
+      EXPECT_EQ(chart->Caption().find(before), std::string::npos) << chart->Caption();
+    }
+  }
+
+  // The report takes a hidden chart's values from the tool's results too.
+  const double structureHz = DominantFrequencies[kYResult];
+  form->YFFTChart->Hide();
+  DominantFrequencies[kYResult] = 0.0;
+  form->Report->UserClick();
+  EXPECT_EQ(DominantFrequencies[kYResult], structureHz);
+  EXPECT_NE(DominantFrequencies[kYResult], 0.0);
+}
+
 TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
   WriteGroundAndStructure(2.0);
   EnterMode();
@@ -193,6 +245,7 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
   WriteGroundAndStructure(2.0);
   WriteSeg2("long.sg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)});
   WriteSeg2("short.sg2", {Noise(1, 1.0, 600), Noise(2, 1.0, 600), Noise(3, 1.0, 600)});
+  WriteSeg2("slow.sg2", {Noise(1), Noise(2), Noise(3)}, 0.002);
   struct Case {
     std::vector<std::string> ground, structure;
     int component;
@@ -214,6 +267,13 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
        {},
        0,
        "error during assigning file " + Path("missing.sg2"),
+       false},
+      // The same padded length at another interval: bins of other frequencies.
+      {{"g1.sg2"},
+       {"slow.sg2"},
+       0,
+       "sample intervals of the files differ - their spectra have no common frequencies\n" +
+           Path("g1.sg2") + ": 1 ms\n" + Path("slow.sg2") + ": 2 ms",
        false},
       {{"g1.sg2"}, {}, 3, "no Aux-channel available", false},
   };

@@ -10,6 +10,7 @@
 
 #include "forms/radio_items.h"
 #include "processing/chart_captions.h"
+#include "processing/component_traces.h"
 #include "processing/peak_wave_values.h"
 #include "tests/mainwindow/program_windows.h"
 #include "tests/processing/test_record.h"
@@ -63,10 +64,14 @@ class ChartDrawing : public ProgramWindowsTest {
     ProgramWindowsTest::SetUp();
     const std::vector<float> x = {-0.5f, 2, 1, -1, -1, -1, 1, 1};
     SetRecord(8, 1.0f, [&x](int, int i) { return x[i - 1]; });
+    // The vector sum and the aux channel as X, so that every chart shows the same values.
+    VectorSumTrace.TraceDataSingle = AuxTrace.TraceDataSingle = XTrace.TraceDataSingle;
   }
+  // The chart of `index` draws its component's trace and spectrum.
   void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
-    form->ShowData(XTrace, XFrequencyValues, chart, asSpectrum, caption,
-                   static_cast<ChartComponent>(index));
+    const auto component = static_cast<ChartComponent>(index);
+    form->ShowData(TraceOf(component), SpectrumOf(component), chart, asSpectrum, caption,
+                   component);
   }
 };
 
@@ -266,6 +271,10 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   EXPECT_EQ(DominantFrequencies[1], 70.0);
   EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 9.00 mm/s");
   EXPECT_EQ(form->XComponentChart->Scale1X().LabelType(), TLabelType::ftDateTime);
+  // Half a bar of three rows beyond the last group; the first group stands further in.
+  EXPECT_DOUBLE_EQ(form->XComponentChart->Scale1X().RangeLow(), SampleTimes[1]);
+  EXPECT_NEAR(form->XComponentChart->Scale1X().RangeHigh(), SampleTimes[7] + 0.5 / 1440.0,
+              1e-9);  // date-times in days: a minute is about 7e-4
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
 
   dialog->PeakDataHistogramMaxValue->UserClick();
@@ -285,6 +294,9 @@ TEST_F(PeakRowDrawing, EveryRowOfALongRecordIsDrawnAsItsBar) {
     XFrequencyValues.assign(static_cast<size_t>(rows) + 1, 0.0f);
     for (int i = 1; i <= rows; ++i) SampleTimes[i] = Start() + i / 1440.0;
     Draw(chart, "X-component", 1);
+    // Half a bar at both ends: the first and the last bar stand off the frame.
+    EXPECT_NEAR(chart.Scale1X().RangeLow(), SampleTimes[1] - 0.5 / 1440.0, 1e-9);
+    EXPECT_NEAR(chart.Scale1X().RangeHigh(), SampleTimes[rows] + 0.5 / 1440.0, 1e-9);
 
     ASSERT_EQ(chart.Items().size(), 1u);
     const TRChartItem& bars = chart.Items()[0];

@@ -66,6 +66,9 @@ class FileOverview : public testing::Seg2ProjectTest {
 };
 
 TEST_F(FileOverview, TabulatesEveryFileWithTheValuesOfItsFullLoad) {
+  // A record shown before the build lends no row its values.
+  Load("b.seg2");
+  messages.Clear();
   form->FilesOverView->UserClick();
   EXPECT_TRUE(form->FilesOverviewPanel->Visible());
   EXPECT_EQ(form->XComponentChart->Top(),
@@ -90,11 +93,15 @@ TEST_F(FileOverview, TabulatesEveryFileWithTheValuesOfItsFullLoad) {
   EXPECT_EQ(b[2], HeaderTime);
   EXPECT_EQ(b[3], "2.05");
   EXPECT_EQ(b[4], "2048");
-  for (int c = 1; c <= 3; ++c) {
-    EXPECT_EQ(b[4 + c], Value(PeakValues[c])) << c;
-    EXPECT_EQ(b[7 + c], Value(DominantFrequencies[c])) << c;
-  }
   EXPECT_TRUE(form->FilesOverviewList->RowSelected(ListIndex("b.seg2")));
+  for (const char* name : {"a.seg2", "b.seg2"}) {
+    Load(name);
+    const std::vector<std::string> row = RowOf(name);
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(row[4 + c], Value(PeakValues[c])) << name << c;
+      EXPECT_EQ(row[7 + c], Value(DominantFrequencies[c])) << name << c;
+    }
+  }
 }
 
 TEST_F(FileOverview, TabulatesTheRecordingWithItsKnownPeaksTimesAndFrequencies) {

@@ -51,6 +51,29 @@ TEST(EigenTransferTableReader, StopsAtALineThatDoesNotFormNumbersKeepingTheRowsB
   }
 }
 
+TEST(EigenTransferTableReader, SaysWhatOfATableIsUsedNamingTheFileAndLine) {
+  struct Case {
+    const char* text;
+    std::string problem;
+  };
+  const std::string kRefused =
+      "no row of the eigen frequency table holds a frequency ratio above 0 - decimal commas split "
+      "every number in two - the table is not used\nhouse.txt";
+  for (const Case& c : {
+           Case{"0 0 0 0\n1 1 1 1\n", ""},
+           Case{"1 1 1 1\n3e0 1 1 1\n",
+                "'3e0' is not a valid floating point value.\nhouse.txt\nline 2\nthe analysis "
+                "uses the rows before that line"},
+           Case{"0 1 1 1\n1.2.3 1 1 1\n",
+                "'1.2.3' is not a valid floating point value.\nhouse.txt\nline 2\nno row before "
+                "that line holds a frequency ratio above 0 - the table is not used"},
+           Case{"0,5 1,2 1,1 2,0\n0,8 1,5 1,5 3,0\n", kRefused},
+           Case{"", kRefused},
+       }) {
+    EXPECT_EQ(EigenTableProblem(ReadEigenTransferTable(c.text), "house.txt"), c.problem) << c.text;
+  }
+}
+
 TEST(EigenTransferInterpolation, InterpolatesBetweenRowsAndHoldsTheEndsOutside) {
   // Rows at 10, 20, 20, 30 Hz for f0 = 10.
   const EigenTransferTable table =

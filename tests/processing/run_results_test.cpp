@@ -34,25 +34,22 @@ void ExpectSameResults(const TraceResults& a, const TraceResults& b) {
   EXPECT_EQ(a.wave.acceleration, b.wave.acceleration);
 }
 
-TEST_F(RunResultsTest, EachComponentGivesTheResultsOfTheTraceItIsAskedFor) {
-  ComputeRunResults(derived);
-  const TraceResults x = RunTraceResults(kXResult, XTrace.TraceDataSingle, derived);
-  ASSERT_GT(x.wave.displacement, 0.0);
-  ExpectSameResults(x, ComputeTraceResults(kXResult, XTrace.TraceDataSingle, 1, 512, derived));
-  ExpectSameResults(RunTraceResults(kYResult, YTrace.TraceDataSingle, derived),
-                    ComputeTraceResults(kYResult, YTrace.TraceDataSingle, 1, 512, derived));
+TEST_F(RunResultsTest, EachComponentHoldsTheResultsOfItsOwnTraceAndKeepsThem) {
+  const RunResults run = ComputeRunResults(derived);
+  ASSERT_GT(run.traces[kXResult].wave.displacement, 0.0);
+  ExpectSameResults(run.traces[kXResult],
+                    ComputeTraceResults(kXResult, XTrace.TraceDataSingle, 1, 512, derived));
+  ExpectSameResults(run.traces[kZResult],
+                    ComputeTraceResults(kZResult, ZTrace.TraceDataSingle, 1, 512, derived));
+  EXPECT_EQ(run.options, derived);
 
-  // Another trace drawn as a component, and options changed since the run, give their own values.
-  ExpectSameResults(RunTraceResults(kYResult, XTrace.TraceDataSingle, derived), x);
-  TraceResultsOptions plain = derived;
-  plain.wave.showDisplacement = false;
-  EXPECT_EQ(RunTraceResults(kXResult, XTrace.TraceDataSingle, plain).wave.displacement, 0.0);
-
-  // A record changed after its run gives its new values once the run's results are forgotten.
-  ClearRunResults();
+  // The results are those of the record they were computed from, whatever fills the arrays in
+  // place later; the next record's are computed anew.
   for (float& sample : XTrace.TraceDataSingle) sample *= 2.0f;
-  EXPECT_DOUBLE_EQ(RunTraceResults(kXResult, XTrace.TraceDataSingle, derived).wave.displacement,
-                   2 * x.wave.displacement);
+  const RunResults next = ComputeRunResults(derived);
+  EXPECT_DOUBLE_EQ(next.traces[kXResult].wave.displacement,
+                   2 * run.traces[kXResult].wave.displacement);
+  EXPECT_EQ(run.traces[kXResult].peak.value, next.traces[kXResult].peak.value / 2);
 }
 
 TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
@@ -60,8 +57,7 @@ TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
   LastSelectedSample = 100;
   NumberOfSelectedSamples = 61;
   TimeDelay = 0.5f;
-  ComputeRunResults(derived);
-  const TraceResults x = RunTraceResults(kXResult, XTrace.TraceDataSingle, derived);
+  const TraceResults x = ComputeRunResults(derived).traces[kXResult];
   // The first crest of the range lies at sample 49: position 10, 48 ms after the record's start.
   EXPECT_EQ(x.peak.position, 10);
   EXPECT_DOUBLE_EQ(x.peakTime, 0.048 + 0.5);
@@ -95,34 +91,36 @@ TEST_F(RunResultsTest, RecordingFillsTheResultArraysAsTheChartsRecordThem) {
   EXPECT_EQ(DominantFrequencies[2], 13.0);
 }
 
-TEST_F(RunResultsTest, SpectrumResultsAreTheRunsOnlyForItsWindowAndArt) {
+TEST_F(RunResultsTest, SpectrumResultsHoldTheirWindowAndArt) {
   // 200 values at 0.5 Hz: 1 everywhere, 9 at 2 Hz and 3 at 30 Hz.
   NumberOfSpectrumValues = 200;
   FrequencyIncrement = 0.5f;
   XFrequencyValues.assign(201, 1.0f);
   XFrequencyValues[5] = 9.0f;
   XFrequencyValues[61] = 3.0f;
-  ComputeRunSpectrumResults({.part = true, .lowerHz = 10, .upperHz = 50},
-                            FrequencySpectrumArt::kAmplitude);
+  const SpectrumWindow part{{.part = true, .lowerHz = 10, .upperHz = 50},
+                            FrequencySpectrumArt::kAmplitude};
+  RunResults run;
+  EXPECT_FALSE(run.HoldsSpectra(part));
+  ComputeRunSpectrumResults(run, part);
   EXPECT_EQ(SpectrumFirstBin, 21);
   EXPECT_EQ(SpectrumBinCount, 81);
-  const SpectrumResults shown =
-      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kAmplitude);
+  EXPECT_TRUE(run.HoldsSpectra(part));
+  const SpectrumResults& shown = run.spectra[kXResult];
   EXPECT_EQ(shown.dominant.frequency, 30.0);
   EXPECT_EQ(shown.dominant.amplitude, 3.0f);
   EXPECT_FALSE(shown.bands);
 
-  // A band type asks for the bands of the same window; another window for its own values.
-  const SpectrumResults octaves =
-      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kOctaveMean);
-  ASSERT_TRUE(octaves.bands);
+  // A band type gives the bands of its window; another window its own values.
+  const SpectrumWindow octaves{part.range, FrequencySpectrumArt::kOctaveMean};
+  EXPECT_FALSE(run.HoldsSpectra(octaves));
+  ComputeRunSpectrumResults(run, octaves);
+  ASSERT_TRUE(run.spectra[kXResult].bands);
   // The 31.5 Hz octave, 22.3 to 44.5 Hz: values 45 to 90, all ones but the 3 at 30 Hz.
-  EXPECT_EQ(octaves.bands->largestBand, 6);
-  EXPECT_DOUBLE_EQ(octaves.bands->values[6], (45 + 3) * 0.5);
-  SetShownSpectrumWindow(SpectrumRange{});
-  EXPECT_EQ(
-      RunSpectrumResults(XFrequencyValues, FrequencySpectrumArt::kAmplitude).dominant.frequency,
-      2.0);
+  EXPECT_EQ(run.spectra[kXResult].bands->largestBand, 6);
+  EXPECT_DOUBLE_EQ(run.spectra[kXResult].bands->values[6], (45 + 3) * 0.5);
+  ComputeRunSpectrumResults(run, {});
+  EXPECT_EQ(run.spectra[kXResult].dominant.frequency, 2.0);
 }
 
 }  // namespace
