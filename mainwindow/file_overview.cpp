@@ -154,21 +154,22 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
   std::vector<std::vector<std::string>> rows;
   rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
-  // Following the build through the list would cost the shown window more than the loads.
-  std::optional<TListBox::QuietWalk> walk(std::in_place, *ListBox1);
-  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
-    ListBox1->SetItemIndex(i);
-    std::optional<FileOverviewValues> values;
-    // A file that raises (text where a number belongs) is reported and ends its own row only.
-    RunUserEvent([&] {
-      if (!ReadChosenData(FilesOverView, true, display)) return;
-      ProcessMeasurement(FilesOverView, display);
-      values = LoadedRecordValues(peakData, mode.rmsMaxima,
-                                  {ChosenSpectrumRange(display), display.spectrum.art});
-    });
-    rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
+  {
+    // Following the build through the list would cost the shown window more than the loads.
+    const TListBox::QuietWalk walk(*ListBox1);
+    for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+      ListBox1->SetItemIndex(i);
+      std::optional<FileOverviewValues> values;
+      // A file that raises (text where a number belongs) is reported and ends its own row only.
+      RunUserEvent([&] {
+        if (!ReadChosenData(FilesOverView, true, display)) return;
+        ProcessMeasurement(FilesOverView, display);
+        values = LoadedRecordValues(peakData, mode.rmsMaxima,
+                                    {ChosenSpectrumRange(display), display.spectrum.art});
+      });
+      rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
+    }
   }
-  walk.reset();
   FilesOverviewList->AddRows(rows, kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "processing/result_values.h"
 #include "tests/processing/test_record.h"
 
@@ -50,6 +52,25 @@ TEST_F(RunResultsTest, EachComponentHoldsTheResultsOfItsOwnTraceAndKeepsThem) {
   EXPECT_DOUBLE_EQ(next.traces[kXResult].wave.displacement,
                    2 * run.traces[kXResult].wave.displacement);
   EXPECT_EQ(run.traces[kXResult].peak.value, next.traces[kXResult].peak.value / 2);
+}
+
+// The band maxima are computed when first recorded and kept in the value: a record refilled in
+// place gets its own from its own results, while the earlier record's value still gives the
+// earlier maxima.
+TEST_F(RunResultsTest, BandMaximaBelongToTheRecordOfTheirResults) {
+  const RunResults run = ComputeRunResults(derived);
+  RecordBandMaxima(run);
+  const std::array<double, 10> first = BandMaxima;
+  ASSERT_GT(first[1], 0.0);
+
+  for (float& sample : XTrace.TraceDataSingle) sample *= 2.0f;
+  const RunResults next = ComputeRunResults(derived);
+  RecordBandMaxima(next);
+  EXPECT_DOUBLE_EQ(BandMaxima[1], 2 * first[1]);
+  EXPECT_EQ(BandMaxima[4], first[4]);  // Y was not refilled
+
+  RecordBandMaxima(run);
+  EXPECT_EQ(BandMaxima, first);
 }
 
 TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
