@@ -2,12 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 
 #include "data/fft.h"
+#include "processing/component_transforms.h"
 #include "processing/kb_rms.h"
+#include "processing/peak_wave_values.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
 #include "processing/run_results.h"
@@ -95,14 +99,21 @@ void PipelineRecord::Run(bool everyResult) {
   }
   ApplyBandpass(1.0f, 100.0f, BandpassTaper::kCosine);
   ComputeVectorSum();
-  ComputeAllSpectra({});
-  ComputeCurrentKBValues(KBOptions{});
+  // As the main window's run with the KB values on: the spectra, KB and the DIN bands take the
+  // components' transforms made once.
+  std::optional<ComponentTransforms> transforms = ComponentTransforms::OfCurrentMeasurement();
+  ComputeAllSpectra({}, &*transforms);
+  ComputeCurrentKBValues(KBOptions{}, &*transforms);
   ComputeRunningRMS(RMSTimeRange::kSlow1s);
+  std::optional<std::array<double, 10>> bandMaxima;
+  if (everyResult) bandMaxima = ComputeBandMaxima(&*transforms);
+  transforms.reset();
   RunResults results;
   ComputeRunSpectrumResults(results, {});
   ComputeScaleMaxima(FrequencySpectrumArt::kAmplitude, results);
   if (everyResult) {
     results = ComputeRunResults(EveryResult());
+    results.bandMaxima = bandMaxima;
     RecordBandMaxima(results);
   }
   benchmark::DoNotOptimize(KBFMaxima);

@@ -55,6 +55,24 @@ void PackedAmplitudes(std::vector<float>& packed, int bins, double scale) {
   }
 }
 
+// df := 1000 / (n * dt), 0 without a positive interval; true when n is a transform length, for
+// which the spectrum then holds n + 1 elements.
+bool PrepareSpectrum(std::vector<float>& spectrum, int n, float dt, float& df) {
+  const double duration = static_cast<double>(n) * dt;
+  df = duration > 0 ? static_cast<float>(1000.0 / duration) : 0.0f;
+  if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return false;
+  if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
+  return true;
+}
+
+// The transform packed in spectrum[1..n] made its amplitudes, without the DC and Nyquist terms.
+void TransformToAmplitudes(std::vector<float>& spectrum, int n, float dt) {
+  spectrum[1] = 0.0f;
+  spectrum[2] = 0.0f;
+  // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.
+  PackedAmplitudes(spectrum, n / 2, dt > 0 ? 0.001 * dt : 0.0);
+}
+
 }  // namespace
 
 int SignOf(float x) { return x >= 0 ? 1 : -1; }
@@ -124,10 +142,7 @@ void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spect
 
 void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper) {
-  const double duration = static_cast<double>(n) * dt;
-  df = duration > 0 ? static_cast<float>(1000.0 / duration) : 0.0f;
-  if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n))) return;
-  if (static_cast<int64_t>(spectrum.size()) <= n) spectrum.resize(static_cast<size_t>(n) + 1);
+  if (!PrepareSpectrum(spectrum, n, dt, df)) return;
 
   if (!cosineTaper && samples.size() >= static_cast<size_t>(n)) {
     RealForwardFFT(samples, spectrum, n);
@@ -139,10 +154,14 @@ void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spect
     if (cosineTaper) Taper(spectrum, n);
     RealFFT(spectrum, n, 1);
   }
-  spectrum[1] = 0.0f;
-  spectrum[2] = 0.0f;
-  // Without a positive sample interval there is no spectrum to speak of: all amplitudes are 0.
-  PackedAmplitudes(spectrum, n / 2, dt > 0 ? 0.001 * dt : 0.0);
+  TransformToAmplitudes(spectrum, n, dt);
+}
+
+void AmplitudeSpectrumOfTransform(const std::vector<float>& packed, std::vector<float>& spectrum,
+                                  int n, float dt, float& df) {
+  if (!PrepareSpectrum(spectrum, n, dt, df) || static_cast<int64_t>(packed.size()) <= n) return;
+  std::copy_n(packed.begin() + 1, n, spectrum.begin() + 1);
+  TransformToAmplitudes(spectrum, n, dt);
 }
 
 }  // namespace tembrix

@@ -51,5 +51,9 @@ void AmplitudeSpectrum(const std::vector<float>& data, std::vector<float>& spect
 // spares a caller with a stretch inside a longer record a copy of it.
 void AmplitudeSpectrum(std::span<const float> samples, std::vector<float>& spectrum, int n,
                        float dt, float& df, bool cosineTaper);
+// The same without the taper from `packed`, which holds RealFFT's packing of the samples over n
+// values from element 1: the spectrum of a transform already made.
+void AmplitudeSpectrumOfTransform(const std::vector<float>& packed, std::vector<float>& spectrum,
+                                  int n, float dt, float& df);
 
 }  // namespace tembrix

@@ -17,7 +17,8 @@ constexpr int kDinLine1 = 5;
 constexpr int kDinLine2 = 6;
 constexpr int kDinLine3 = 7;
 
-// Modes of FFTIntegrateDifferentiate.
+// Modes of FFTIntegrateDifferentiate; FFTDeriveFromTransform also takes kNoDerivation.
+constexpr int kNoDerivation = 0;
 constexpr int kIntegrate = 1;
 constexpr int kDifferentiate = 2;
 

@@ -90,8 +90,10 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile, choices.display)) {
     return false;
   }
-  ProcessMeasurement(Sender, choices.display);
+  const std::optional<std::array<double, 10>> bandMaxima =
+      ProcessMeasurement(Sender, choices.display, choices.report.showDinBands);
   shownResults_ = ComputeRunResults(ChosenResultsOptions(choices));
+  shownResults_->bandMaxima = bandMaxima;
   // Peak data have no spectra to evaluate.
   if (!PeakDataChosen()) {
     ComputeRunSpectrumResults(*shownResults_,

@@ -2,6 +2,7 @@
 // its start (and the recorded dimension from the main window); a number edit is converted by the
 // step that needs it, so a text that is no number ends the run at that step.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/vibration_funct.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/display_options.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/component_transforms.h"
 #include "processing/kb_rms.h"
 #include "processing/processing_steps.h"
 #include "processing/result_values.h"
@@ -51,8 +53,8 @@ void TVibration_Monitoring_Form::ApplyPeakCalibration(const DisplayChoices& disp
   ScaleByCalibrationFactors(DataKind::kPeak, FactorsOf(display.peakCalibrationFactors));
 }
 
-void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
-                                                    const DisplayChoices& display) {
+std::optional<std::array<double, 10>> TVibration_Monitoring_Form::ProcessMeasurement(
+    QObject* Sender, const DisplayChoices& display, bool dinBands) {
   const bool peakData = PeakDataChosen();
   // The range edits keep their last good value while the user types; the run reads them as they
   // stand, so a text that is no number ends it here instead of using an older range.
@@ -66,21 +68,30 @@ void TVibration_Monitoring_Form::ProcessMeasurement(QObject* Sender,
   // The file overview needs the spectra of every file, of peak data too, and nothing else.
   if (Sender == FilesOverView) {
     ComputeAllSpectra(display.spectrum);
-    return;
+    return std::nullopt;
   }
   kbComputedWith_.reset();
   rmsComputedWith_.reset();
   ComputeVectorSum();
-  if (peakData) return;
-  ComputeAllSpectra(display.spectrum);
-  ComputeRunningValues(display);
+  if (peakData) return std::nullopt;
+  // The spectra, the KB weighting and the DIN bands transform the same processed samples: when
+  // more than the spectra need them, the samples are transformed once for all, and the transforms
+  // end with this run.
+  std::optional<ComponentTransforms> transforms;
+  if (display.kbValues || dinBands) transforms = ComponentTransforms::OfCurrentMeasurement();
+  const ComponentTransforms* const shared = transforms ? &*transforms : nullptr;
+  ComputeAllSpectra(display.spectrum, shared);
+  ComputeRunningValues(display, shared);
+  if (!dinBands) return std::nullopt;
+  return ComputeBandMaxima(shared);
 }
 
-void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display) {
+void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display,
+                                                      const ComponentTransforms* transforms) {
   if (display.kbValues) {
     const KBOptions options = ChosenKBOptions(display);
     if (kbComputedWith_ != options) {
-      ComputeCurrentKBValues(options);
+      ComputeCurrentKBValues(options, transforms);
       kbComputedWith_ = options;
     }
   }

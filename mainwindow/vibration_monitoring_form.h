@@ -3,6 +3,7 @@
 // the controls in FormCreate.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@
 namespace tembrix {
 
 struct AutoReportRun;
+struct ComponentTransforms;
 
 class TVibration_Monitoring_Form : public TForm {
  public:
@@ -374,10 +376,15 @@ class TVibration_Monitoring_Form : public TForm {
   // After a load that failed: an empty record, no result values, empty charts.
   void ShowNoMeasurement(QObject* Sender, const DisplayChoices& display);
   void ApplyPeakCalibration(const DisplayChoices& display);
-  // The data range, the processing chosen in the display dialog and the results, in their order.
-  void ProcessMeasurement(QObject* Sender, const DisplayChoices& display);
-  // The KB and RMS values the display dialog asks for, unless computed with these options.
-  void ComputeRunningValues(const DisplayChoices& display);
+  // The data range, the processing chosen in the display dialog and the results, in their order;
+  // with `dinBands` also the band maxima of wave data, which it returns.
+  std::optional<std::array<double, 10>> ProcessMeasurement(QObject* Sender,
+                                                           const DisplayChoices& display,
+                                                           bool dinBands = false);
+  // The KB and RMS values the display dialog asks for, unless computed with these options; KB
+  // from the run's `transforms` of the components when it made them.
+  void ComputeRunningValues(const DisplayChoices& display,
+                            const ComponentTransforms* transforms = nullptr);
   // The scale maxima and the display dialog's fields that show them.
   void RefreshScaleMaxima(const DisplayChoices& display);
   void ShowRunHeaderValues(QObject* Sender, const DisplayChoices& display);

@@ -10,6 +10,7 @@
 #include "data/fft_filter.h"
 #include "processing/cached_weights.h"
 #include "processing/component_traces.h"
+#include "processing/component_transforms.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
@@ -135,13 +136,16 @@ void KBWeights(int padded, const KBOptions& options, float timeScale, std::vecto
 }
 
 // weighted := the component's velocity over the record's transform length, weighted for the KB
-// evaluation.
+// evaluation; from `transform` when the run made it.
 void WeighVelocity(const TSingleDynArray& samples, int padded, const KBOptions& options,
-                   const std::vector<float>& weights, TSingleDynArray& weighted) {
-  if (options.highPass || options.highCut) {
-    FFTApplyWeights(PaddedSamples(samples, padded, weighted), weighted, padded, weights);
-  } else {
+                   const std::vector<float>& weights, const TSingleDynArray* transform,
+                   TSingleDynArray& weighted) {
+  if (!options.highPass && !options.highCut) {
     CopyPadded(samples, padded, weighted);
+  } else if (transform) {
+    FFTDeriveFromTransform(*transform, weighted, padded, kNoDerivation, 0.0f, weights);
+  } else {
+    FFTApplyWeights(PaddedSamples(samples, padded, weighted), weighted, padded, weights);
   }
 }
 
@@ -177,8 +181,9 @@ int64_t RMSWindowSamples(RMSTimeRange range, float dt) {
   return milliseconds > 0 ? Round(milliseconds / dt) : 0;
 }
 
-KBRecord CurrentKBRecord() {
+KBRecord CurrentKBRecord(const ComponentTransforms* transforms) {
   KBRecord record;
+  record.transforms = transforms;
   const auto traces = ComponentTraces();
   for (int component = 1; component <= kComponentCount; ++component) {
     record.velocities[component - 1] = &traces[component]->TraceDataSingle;
@@ -219,7 +224,9 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
   const std::array<TSingleDynArray*, 3> weighted = {&StepScratch().input, &StepScratch().work,
                                                     &third};
   for (size_t c = 0; c < weighted.size(); ++c) {
-    WeighVelocity(*record.velocities[c], padded, options, weights, *weighted[c]);
+    const TSingleDynArray* transform =
+        record.transforms ? record.transforms->Over(static_cast<int>(c) + 1, padded) : nullptr;
+    WeighVelocity(*record.velocities[c], padded, options, weights, transform, *weighted[c]);
   }
   // KB_F rises with its sum: the largest value is that of the largest sum, one root instead of
   // one per sample.
@@ -232,11 +239,11 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
   return maxima;
 }
 
-void ComputeCurrentKBValues(const KBOptions& options) {
+void ComputeCurrentKBValues(const KBOptions& options, const ComponentTransforms* transforms) {
   ClearComponentValues(KBFMaxima);
   KBHighPassFrequency = options.highPassFrequency;
   KBHighCutFrequency = options.highCutFrequency;
-  const std::array<double, 3> maxima = ComputeKBValues(CurrentKBRecord(), options);
+  const std::array<double, 3> maxima = ComputeKBValues(CurrentKBRecord(transforms), options);
   std::copy(maxima.begin(), maxima.end(), KBFMaxima.begin() + 1);
 }
 

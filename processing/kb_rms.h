@@ -14,6 +14,8 @@
 
 namespace tembrix {
 
+struct ComponentTransforms;
+
 // The items of the display dialog's KBTimeRange, beside their names in the enum's order.
 enum class KBTimeRange { kTotalTime = 0, kWindow125ms = 1 };
 inline constexpr std::array kKBTimeRangeNames = {"tot.time", "125 ms"};
@@ -55,17 +57,20 @@ struct KBRecord {
   float filterTimeScale = 0.0f;  // the sample interval as the filters take it
   int firstSelected = 1;
   int lastSelected = 0;
+  // The velocities' transforms when a run made them, taken instead of transforming them again.
+  const ComponentTransforms* transforms = nullptr;
 };
 
-// The current measurement's traces and selected range.
-KBRecord CurrentKBRecord();
+// The current measurement's traces and selected range, with the run's transforms of them.
+KBRecord CurrentKBRecord(const ComponentTransforms* transforms = nullptr);
 
 // The largest KB_F of X, Y and Z over the record's selected range.
 std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& options);
 
 // ComputeKBValues of the current measurement into KBFMaxima[1..3]; KBHighPassFrequency and
 // KBHighCutFrequency take the options' corners.
-void ComputeCurrentKBValues(const KBOptions& options);
+void ComputeCurrentKBValues(const KBOptions& options,
+                            const ComponentTransforms* transforms = nullptr);
 // RMSMaxima[1..3] over the selected range.
 void ComputeRunningRMS(RMSTimeRange range);
 // RMSMaxima[1..3] over the whole record, whatever the selected range.

@@ -9,6 +9,7 @@
 #include "data/fft_filter.h"
 #include "processing/cached_weights.h"
 #include "processing/component_traces.h"
+#include "processing/component_transforms.h"
 #include "processing/result_values.h"
 #include "vcl/core/number_format.h"
 
@@ -155,10 +156,10 @@ BandSpectrum ComputeBandSpectrum(bool thirdOctave, const TSingleDynArray& spectr
   return result;
 }
 
-void ComputeBandMaxima() {
+std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms) {
   const int padded = PaddedLength;
-  std::fill(BandMaxima.begin(), BandMaxima.end(), 0.0);
-  if (padded < 2) return;
+  std::array<double, 10> maxima{};
+  if (padded < 2) return maxima;
   // Each component is transformed forward once and weighted by each line on the way back.
   // The lines weight by the frequencies of the record's sample interval.
   struct WeightsKey {
@@ -175,16 +176,21 @@ void ComputeBandMaxima() {
     }
   });
   const auto traces = ComponentTraces();
-  TSingleDynArray& transform = StepScratch().input;
+  TSingleDynArray& own = StepScratch().input;
   TSingleDynArray& work = StepScratch().work;
   work.assign(static_cast<size_t>(padded) + 1, 0.0f);
   for (int component = 1; component <= kComponentCount; ++component) {
-    PaddedForwardTransform(traces[component]->TraceDataSingle, padded, transform);
+    const TSingleDynArray* transform = transforms ? transforms->Over(component, padded) : nullptr;
+    if (!transform) {
+      PaddedForwardTransform(traces[component]->TraceDataSingle, padded, own);
+      transform = &own;
+    }
     for (int line = 0; line < kDinLineCount; ++line) {
-      BandMaxima[(component - 1) * kDinLineCount + line + 1] =
-          FFTDerivedPeakMagnitude(transform, work, padded, 0, 0.0f, weights[line]);
+      maxima[(component - 1) * kDinLineCount + line + 1] =
+          FFTDerivedPeakMagnitude(*transform, work, padded, kNoDerivation, 0.0f, weights[line]);
     }
   }
+  return maxima;
 }
 
 }  // namespace tembrix

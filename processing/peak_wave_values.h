@@ -11,6 +11,8 @@
 
 namespace tembrix {
 
+struct ComponentTransforms;
+
 // The items of the display dialog's FrequencySpectrumArt, beside their names in the enum's order.
 enum class FrequencySpectrumArt {
   kAmplitude = 0,
@@ -73,8 +75,9 @@ struct BandSpectrum {
 BandSpectrum ComputeBandSpectrum(bool thirdOctave, const TSingleDynArray& spectrum,
                                  FrequencySpectrumArt art);
 
-// BandMaxima[1..9]: the largest absolute DIN 4150-3 line 1, 2 and 3 weighted value of X, Y and Z,
-// over the PaddedLength in force.
-void ComputeBandMaxima();
+// The BandMaxima: at 1..9 the largest absolute DIN 4150-3 line 1, 2 and 3 weighted value of X, Y
+// and Z, over the PaddedLength in force; a component's transform from `transforms` where made
+// over that length.
+std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms = nullptr);
 
 }  // namespace tembrix

@@ -13,6 +13,7 @@
 #include "data/magnitude_peak.h"
 #include "processing/cached_weights.h"
 #include "processing/component_traces.h"
+#include "processing/component_transforms.h"
 #include "processing/notch_weights.h"
 #include "processing/result_values.h"
 #include "processing/run_results.h"
@@ -87,6 +88,47 @@ std::span<const float> WithZeroTail(const TSingleDynArray& source, int64_t first
   const bool zeros = std::all_of(tail, source.begin() + static_cast<ptrdiff_t>(end),
                                  [](float v) { return v == 0.0f; });
   return zeros ? std::span(source).subspan(start, static_cast<size_t>(padded)) : selected;
+}
+
+// ComputeSpectrum of `component`'s trace, which takes the component's transform from `transforms`
+// where it transforms the same samples untapered.
+void ComputeSpectrumOf(const TSingleDynArray& source, TSingleDynArray& spectrum,
+                       const SpectrumOptions& options, const ComponentTransforms* transforms,
+                       int component) {
+  const int count = std::max(NumberOfSelectedSamples, 0);
+  const int padded = NextPowerOfTwo(count);
+  if (padded == 0) return;
+  PaddedLength = padded;
+  NumberOfSpectrumValues = padded / 2;
+
+  const int64_t first = std::max(FirstSelectedSample, 1);
+  const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
+  const std::span<const float> selected =
+      held > 0 ? std::span(source).subspan(static_cast<size_t>(first), static_cast<size_t>(held))
+               : std::span<const float>{};
+  if (std::all_of(selected.begin(), selected.end(), [](float v) { return v == 0.0f; })) {
+    spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
+    return;
+  }
+  // The transform overwrites elements 1..padded; only the first needs its zero.
+  spectrum.resize(static_cast<size_t>(padded) + 1);
+  spectrum[0] = 0.0f;
+  const std::span<const float> samples = WithZeroTail(source, first, selected, padded);
+  // A stretch of the padded length from sample 1 is source[1..padded] itself: what the component's
+  // transform read.
+  const bool wholeStretch = first == 1 && samples.size() == static_cast<size_t>(padded);
+  const TSingleDynArray* const transform = transforms && wholeStretch && !options.cosineTaper
+                                               ? transforms->Over(component, padded)
+                                               : nullptr;
+  if (transform) {
+    AmplitudeSpectrumOfTransform(*transform, spectrum, padded, TimeIncrement, FrequencyIncrement);
+  } else {
+    AmplitudeSpectrum(samples, spectrum, padded, TimeIncrement, FrequencyIncrement,
+                      options.cosineTaper);
+  }
+  if (options.art == FrequencySpectrumArt::kPower) {
+    for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
+  }
 }
 
 }  // namespace
@@ -241,35 +283,17 @@ void ComputeVectorSum() {
 
 void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
                      const SpectrumOptions& options) {
-  const int count = std::max(NumberOfSelectedSamples, 0);
-  const int padded = NextPowerOfTwo(count);
-  if (padded == 0) return;
-  PaddedLength = padded;
-  NumberOfSpectrumValues = padded / 2;
-
-  const int64_t first = std::max(FirstSelectedSample, 1);
-  const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
-  const std::span<const float> selected =
-      held > 0 ? std::span(source).subspan(static_cast<size_t>(first), static_cast<size_t>(held))
-               : std::span<const float>{};
-  if (std::all_of(selected.begin(), selected.end(), [](float v) { return v == 0.0f; })) {
-    spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
-    return;
-  }
-  // The transform overwrites elements 1..padded; only the first needs its zero.
-  spectrum.resize(static_cast<size_t>(padded) + 1);
-  spectrum[0] = 0.0f;
-  AmplitudeSpectrum(WithZeroTail(source, first, selected, padded), spectrum, padded, TimeIncrement,
-                    FrequencyIncrement, options.cosineTaper);
-  if (options.art == FrequencySpectrumArt::kPower) {
-    for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
-  }
+  ComputeSpectrumOf(source, spectrum, options, nullptr, 0);
 }
 
-void ComputeAllSpectra(const SpectrumOptions& options) {
-  ComputeSpectrum(XTrace.TraceDataSingle, XFrequencyValues, options);
-  ComputeSpectrum(YTrace.TraceDataSingle, YFrequencyValues, options);
-  ComputeSpectrum(ZTrace.TraceDataSingle, ZFrequencyValues, options);
+void ComputeAllSpectra(const SpectrumOptions& options, const ComponentTransforms* transforms) {
+  const auto traces = ComponentTraces();
+  const std::array<TSingleDynArray*, kComponentCount + 1> spectra = {
+      nullptr, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues};
+  for (int component = 1; component <= kComponentCount; ++component) {
+    ComputeSpectrumOf(traces[component]->TraceDataSingle, *spectra[component], options, transforms,
+                      component);
+  }
   if (NumberOfChannels == 4 || NumberOfChannels == 8) {
     ComputeSpectrum(AuxTrace.TraceDataSingle, AuxFrequencyValues, options);
   }

@@ -17,6 +17,8 @@
 
 namespace tembrix {
 
+struct ComponentTransforms;
+
 // PaddedLength := NextPowerOfTwo(NumberOfSamples), FrequencyIncrement and the selected range: the
 // whole record, or with `partRange` the rows within PeakDataRangeStart..PeakDataRangeEnd (peak
 // data) or the samples within DataRangeStart..DataRangeEnd seconds (wave data, shifted by
@@ -70,8 +72,10 @@ struct SpectrumOptions {
 // range of zeros gives a zero spectrum and leaves FrequencyIncrement as it was.
 void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
                      const SpectrumOptions& options);
-// The spectra of X, Y, Z and, with 4 or 8 channels, of the auxiliary channel.
-void ComputeAllSpectra(const SpectrumOptions& options);
+// The spectra of X, Y, Z and, with 4 or 8 channels, of the auxiliary channel; those of X, Y and Z
+// from `transforms` where they transform the same samples.
+void ComputeAllSpectra(const SpectrumOptions& options,
+                       const ComponentTransforms* transforms = nullptr);
 
 // TimeSeriesMaximum over the whole record and SpectrumMaximum over the spectra (or, for the band
 // types of `art`, over their bands in the shown window, as `results` hold them or, where they hold

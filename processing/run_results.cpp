@@ -107,10 +107,7 @@ void RecordTraceResults(ResultIndex index, const TraceResults& results,
 }
 
 void RecordBandMaxima(const RunResults& results) {
-  if (!results.bandMaxima) {
-    ComputeBandMaxima();
-    results.bandMaxima = BandMaxima;
-  }
+  if (!results.bandMaxima) results.bandMaxima = ComputeBandMaxima();
   BandMaxima = *results.bandMaxima;
 }
 

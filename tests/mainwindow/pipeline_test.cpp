@@ -12,9 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/vibration_reportoptions_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
+#include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
+#include "processing/processing_steps.h"
 #include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "tests/processing/test_record.h"
@@ -198,6 +201,26 @@ TEST_F(PipelineProcessing, BandScaleMaximumIsTheLargestBandTheRunShows) {
   EXPECT_GT(largest, 0.5);
   EXPECT_EQ(SpectrumMaximum, largest);
   EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), largest);
+}
+
+TEST_F(PipelineProcessing, KBAndDinBandsFromTheRunsTransformsAreThoseOfTheProcessedRecord) {
+  // The run transforms the processed components once for the spectra, KB and the DIN bands; each
+  // value is the one its own transform of the same samples gives.
+  if (!dialog->Notchfilter_50Hz->Checked()) dialog->Notchfilter_50Hz->UserClick();
+  dialog->KBValues->UserClick();
+  vibration_reportoptions_form->ReportShowViewAlternativeDin4150Method->SetChecked(true);
+  Load("tones.seg2");
+  ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  const FourResultValues kb = KBFMaxima;
+  const std::array<double, 10> bands = BandMaxima;
+  const std::vector<float> spectrum = XFrequencyValues;
+  ComputeAllSpectra(dialog->Choices().spectrum);
+  ComputeCurrentKBValues(ChosenKBOptions(dialog->Choices()));
+  EXPECT_EQ(XFrequencyValues, spectrum);
+  EXPECT_EQ(KBFMaxima, kb);
+  EXPECT_GT(KBFMaxima[1], 0.0);
+  EXPECT_EQ(ComputeBandMaxima(), bands);
+  EXPECT_GT(bands[1], 0.0);
 }
 
 TEST_F(PipelineProcessing, OptionThatIsNoNumberEndsTheRunWithTheConversionError) {

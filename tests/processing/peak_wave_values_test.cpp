@@ -190,11 +190,11 @@ TEST_F(PeakWaveValuesTest, BandMaximaWeightByTheDinLines) {
   SetRecord(4096, kDt, [&](int c, int i) {
     return c == 1 ? Cosine(i, kDt, x) : c == 3 ? Cosine(i, kDt, z) : 0.0f;
   });
-  ComputeBandMaxima();
+  const std::array<double, 10> maxima = ComputeBandMaxima();
   const double expected[] = {
       0, 20 / (0.5 * x + 15), 5 / (0.25 * x + 2.5), 3 / (0.125 * x + 1.75), 0, 0,
       0, 20 / (0.2 * z + 30), 5 / (0.1 * z + 10),   3 / (0.04 * z + 6)};
-  for (int band = 1; band <= 9; ++band) EXPECT_NEAR(BandMaxima[band], expected[band], 1e-4) << band;
+  for (int band = 1; band <= 9; ++band) EXPECT_NEAR(maxima[band], expected[band], 1e-4) << band;
 }
 
 }  // namespace

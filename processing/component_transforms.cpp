@@ -1,0 +1,41 @@
+#include "processing/component_transforms.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tembrix {
+namespace {
+
+// The arrays of the last transforms given up, kept for the next.
+std::array<TSingleDynArray, kComponentCount>& SpareArrays() {
+  thread_local std::array<TSingleDynArray, kComponentCount> spare;
+  return spare;
+}
+
+}  // namespace
+
+ComponentTransforms ComponentTransforms::OfCurrentMeasurement() {
+  ComponentTransforms transforms;
+  transforms.padded_ = NextPowerOfTwo(std::max(NumberOfSamples, 0));
+  const auto traces = ComponentTraces();
+  for (int component = 1; component <= kComponentCount; ++component) {
+    TSingleDynArray& packed = transforms.packed_[static_cast<size_t>(component - 1)];
+    packed = std::move(SpareArrays()[static_cast<size_t>(component - 1)]);
+    PaddedForwardTransform(traces[component]->TraceDataSingle, transforms.padded_, packed);
+  }
+  return transforms;
+}
+
+ComponentTransforms::~ComponentTransforms() {
+  for (size_t c = 0; c < packed_.size(); ++c) {
+    if (packed_[c].capacity() > SpareArrays()[c].capacity()) {
+      SpareArrays()[c] = std::move(packed_[c]);
+    }
+  }
+}
+
+const TSingleDynArray* ComponentTransforms::Over(int component, int length) const {
+  return length == padded_ ? &packed_[static_cast<size_t>(component - 1)] : nullptr;
+}
+
+}  // namespace tembrix
