@@ -17,6 +17,8 @@ std::array<TSingleDynArray, kComponentCount>& SpareArrays() {
 ComponentTransforms ComponentTransforms::OfCurrentMeasurement() {
   ComponentTransforms transforms;
   transforms.padded_ = NextPowerOfTwo(std::max(NumberOfSamples, 0));
+  // A record too long for a transform has none; nothing is then read from them.
+  if (transforms.padded_ == 0) return transforms;
   const auto traces = ComponentTraces();
   for (int component = 1; component <= kComponentCount; ++component) {
     TSingleDynArray& packed = transforms.packed_[static_cast<size_t>(component - 1)];
@@ -35,7 +37,7 @@ ComponentTransforms::~ComponentTransforms() {
 }
 
 const TSingleDynArray* ComponentTransforms::Over(int component, int length) const {
-  return length == padded_ ? &packed_[static_cast<size_t>(component - 1)] : nullptr;
+  return padded_ > 0 && length == padded_ ? &packed_[static_cast<size_t>(component - 1)] : nullptr;
 }
 
 }  // namespace tembrix
