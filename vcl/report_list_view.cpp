@@ -59,7 +59,9 @@ void TReportListView::AddRows(const std::vector<std::vector<std::string>>& rows,
   for (const std::vector<std::string>& cells : rows) {
     auto* item = new QTreeWidgetItem;
     const int columns = std::min(columnCount(), static_cast<int>(cells.size()));
-    for (int column = 0; column < columns; ++column) {
+    // From the last column on: an item grows its lists of cells one column at a time to the
+    // column set, so the first text set sizes them once for the whole row.
+    for (int column = columns - 1; column >= 0; --column) {
       const std::string& text = cells[static_cast<size_t>(column)];
       if (column == wholeColumn) {
         item->setText(column, QString::fromStdString(text));
