@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/folder_names.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
@@ -152,6 +153,9 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const std::string suffix = ChannelGroupSuffix();
   // Every file of the table is processed with the same options.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  // Most files have no side file: one listing answers for them, where a failed open per file
+  // would cost nearly as much as the loads' own opens.
+  const FolderNames listedFolder(ProjectFolder());
   std::vector<std::vector<std::string>> rows;
   rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
   {
@@ -162,7 +166,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       std::optional<FileOverviewValues> values;
       // A file that raises (text where a number belongs) is reported and ends its own row only.
       RunUserEvent([&] {
-        if (!ReadChosenData(FilesOverView, true, display)) return;
+        if (!ReadChosenData(FilesOverView, true, display, &listedFolder)) return;
         ProcessMeasurement(FilesOverView, display);
         values = LoadedRecordValues(peakData, mode.rmsMaxima,
                                     {ChosenSpectrumRange(display), display.spectrum.art});

@@ -105,7 +105,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
-                                                const DisplayChoices& display) {
+                                                const DisplayChoices& display,
+                                                const FolderNames* listedFolder) {
   // Until this load succeeds, no record is loaded under any name.
   loadedRecord_ = {};
   const bool multiSelect = MultiSelectData->Checked();
@@ -125,7 +126,7 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
         return false;
       }
       loadedRecord_.path = SelectedDataFile();
-      LoadHeaderValuesFile();
+      LoadHeaderValuesFile(listedFolder);
     }
   } catch (...) {
     // A load that raised (a conversion error, no memory left) failed like one that reported:
