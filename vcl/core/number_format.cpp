@@ -142,7 +142,12 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
   return FixedNotation(number, digits, format == TFloatFormat::ffNumber);
 }
 
-std::string FormatFixed(double value, int decimals) { return FormatFixedWidth(value, 0, decimals); }
+std::string FormatFixed(double value, int decimals) {
+  // Written aside and copied: a table may keep thousands of these texts, and each should hold no
+  // room it never uses.
+  char text[kFixedWidthReserve];
+  return std::string(text, AppendFixedWidth(text, value, 0, decimals));
+}
 
 std::string FormatFixedWidth(double value, int width, int decimals) {
   std::string text(static_cast<size_t>(std::max(width, 0)) + kFixedWidthReserve, '\0');

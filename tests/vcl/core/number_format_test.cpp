@@ -188,6 +188,14 @@ TEST(FormatFixed, RoundsTheExactBinaryValueHalvesAwayFromZero) {
   }
 }
 
+// Tables keep tens of thousands of these texts: each holds about its own length.
+TEST(FormatFixed, HoldsNoRoomItNeverUses) {
+  for (const double value : {0.0, 1.5, -12345.678, 1e300}) {
+    const std::string text = FormatFixed(value, 4);
+    EXPECT_LE(text.capacity(), std::max<size_t>(text.size(), 15) * 2) << value;
+  }
+}
+
 TEST(FormatFixedWidth, RightAlignsAndGrowsWhenTooLong) {
   EXPECT_EQ(FormatFixedWidth(1.5, 10, 4), "    1.5000");
   EXPECT_EQ(FormatFixedWidth(-12345.678, 5, 2), "-12345.68");
