@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/folder_names.h"
@@ -174,7 +175,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
     }
   }
-  FilesOverviewList->AddRows(rows, kFileNameColumn);
+  FilesOverviewList->AddRows(std::move(rows), kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 
   // The table's loads show no record: only the run below loads one to show, if a file is chosen.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
 #include "vcl/clipboard.h"
 #include "vcl/strings.h"
@@ -19,6 +20,49 @@ QString CellText(const std::string& text) {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
                            static_cast<qsizetype>(TReportListView::kMaxCellLength));
 }
+
+// A row of AddRows keeps its cells as they came and makes a cell a QString only when the table
+// asks for it (rows on screen, rows measured for a column's width): tens of thousands of rows
+// are added without a QString and a QVariant per cell. It answers as a row whose cells were set
+// by setText, and the whole column's also by setToolTip; a cell or tip set afterwards is kept
+// and answered by the item as usual.
+class TextRow : public QTreeWidgetItem {
+ public:
+  TextRow(std::vector<std::string> cells, int wholeColumn)
+      : cells_(std::move(cells)), wholeColumn_(wholeColumn) {}
+
+  QVariant data(int column, int role) const override {
+    if (Holds(column, role)) {
+      const std::string& text = cells_[Slot(column)];
+      return column == wholeColumn_ ? QString::fromStdString(text) : CellText(text);
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+  void setData(int column, int role, const QVariant& value) override {
+    // Its display and edit texts are one, as the item has them.
+    if (Holds(column, role)) Release(role == Qt::ToolTipRole ? TipSlot() : Slot(column));
+    QTreeWidgetItem::setData(column, role, value);
+  }
+
+ private:
+  static size_t Slot(int column) { return static_cast<size_t>(column); }
+  size_t TipSlot() const { return cells_.size(); }
+  bool Holds(int column, int role) const {
+    if (column < 0 || Slot(column) >= cells_.size()) return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return !Released(Slot(column));
+    return role == Qt::ToolTipRole && column == wholeColumn_ && !Released(TipSlot());
+  }
+  bool Released(size_t slot) const { return !released_.empty() && released_[slot]; }
+  void Release(size_t slot) {
+    if (released_.empty()) released_.resize(cells_.size() + 1, false);
+    released_[slot] = true;
+  }
+
+  std::vector<std::string> cells_;
+  int wholeColumn_;
+  std::vector<bool> released_;  // per cell, and last the whole column's tip; empty while none is
+};
 }  // namespace
 
 TReportListView::TReportListView(QWidget* parent)
@@ -53,24 +97,13 @@ int TReportListView::AddRow() {
   return topLevelItemCount() - 1;
 }
 
-void TReportListView::AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn) {
+void TReportListView::AddRows(std::vector<std::vector<std::string>> rows, int wholeColumn) {
+  const size_t columns = static_cast<size_t>(columnCount());
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const std::vector<std::string>& cells : rows) {
-    auto* item = new QTreeWidgetItem;
-    const int columns = std::min(columnCount(), static_cast<int>(cells.size()));
-    // From the last column on: an item grows its lists of cells one column at a time to the
-    // column set, so the first text set sizes them once for the whole row.
-    for (int column = columns - 1; column >= 0; --column) {
-      const std::string& text = cells[static_cast<size_t>(column)];
-      if (column == wholeColumn) {
-        item->setText(column, QString::fromStdString(text));
-        item->setToolTip(column, QString::fromStdString(text));
-      } else {
-        item->setText(column, CellText(text));
-      }
-    }
-    items.push_back(item);
+  for (std::vector<std::string>& cells : rows) {
+    if (cells.size() > columns) cells.resize(columns);
+    items.push_back(new TextRow(std::move(cells), wholeColumn));
   }
   addTopLevelItems(items);
 }

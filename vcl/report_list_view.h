@@ -37,8 +37,8 @@ class TReportListView : public QTreeWidget, public TControl {
   // `wholeColumn`: a text that must stay whole to be found again, such as a file name, is never
   // cut and is whole in the cell's tooltip too, for a column narrower than the text. Cells past
   // the last column are left out. The table changes once, where rows filled cell by cell change
-  // it per cell.
-  void AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn);
+  // it per cell, and keeps the texts as they come until it shows or measures them.
+  void AddRows(std::vector<std::vector<std::string>> rows, int wholeColumn);
   // Removes every row; the columns stay.
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;
