@@ -1,7 +1,10 @@
 #include "data/folder_names.h"
 
+#include <dirent.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <functional>
 
 #include "data/file_helpers.h"
 
@@ -13,19 +16,24 @@ bool BeyondAscii(std::string_view name) {
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+uint64_t Fingerprint(std::string_view name) {
+  return std::hash<std::string>{}(ExtractFileNameUpper(name));
+}
+
 }  // namespace
 
 FolderNames::FolderNames(const std::string& folder) {
   // Relative paths name no folder this could be compared with.
   if (folder.empty()) return;
   folder_ = JoinPath(folder, "");
-  std::error_code error;
-  std::filesystem::directory_iterator entry(folder, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    upperNames_.insert(ExtractFileNameUpper(entry->path().filename().string()));
-  }
-  listed_ = !error;
-  if (!listed_) upperNames_.clear();
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) return;
+  errno = 0;
+  while (const dirent* entry = readdir(listing))
+    fingerprints_.push_back(Fingerprint(entry->d_name));
+  listed_ = errno == 0;
+  closedir(listing);
+  std::sort(fingerprints_.begin(), fingerprints_.end());
 }
 
 bool FolderNames::MayHold(std::string_view path) const {
@@ -34,7 +42,8 @@ bool FolderNames::MayHold(std::string_view path) const {
     return true;
   }
   const std::string_view name = path.substr(slash + 1);
-  return BeyondAscii(name) || upperNames_.contains(ExtractFileNameUpper(name));
+  return BeyondAscii(name) ||
+         std::binary_search(fingerprints_.begin(), fingerprints_.end(), Fingerprint(name));
 }
 
 }  // namespace tembrix
