@@ -68,10 +68,10 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, const Spect
 // before them; a column whose own values need more keeps that.
 void SetColumnWidths(TReportListView& list, const FileOverviewMode& mode) {
   for (int c = 1; c < list.ColumnCount(); ++c) {
-    list.resizeColumnToContents(c);
+    list.FitColumnToContents(c);
     list.SetColumnWidth(c, std::min(kValueColumnDesignWidth, list.ColumnWidth(c)));
   }
-  list.resizeColumnToContents(kFileNameColumn);
+  list.FitColumnToContents(kFileNameColumn);
   if (!mode.dateTime) list.SetColumnWidth(1, std::max(list.ColumnWidth(1), list.ColumnWidth(2)));
   if (mode.maxTimes) {
     // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".

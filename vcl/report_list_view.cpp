@@ -1,6 +1,8 @@
 #include "vcl/report_list_view.h"
 
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 
@@ -39,6 +41,9 @@ class TextRow : public QTreeWidgetItem {
     return QTreeWidgetItem::data(column, role);
   }
 
+  // True while every question about the row is answered from its texts: nothing was set since.
+  bool HoldsAll() const { return released_.empty() && columnCount() == 0; }
+
   void setData(int column, int role, const QVariant& value) override {
     // Its display and edit texts are one, as the item has them.
     if (Holds(column, role)) Release(role == Qt::ToolTipRole ? TipSlot() : Slot(column));
@@ -63,7 +68,52 @@ class TextRow : public QTreeWidgetItem {
   int wholeColumn_;
   std::vector<bool> released_;  // per cell, and last the whole column's tip; empty while none is
 };
+
+// The option fields that decide an item's size, besides its data.
+bool SameMeasure(const QStyleOptionViewItem& a, const QStyleOptionViewItem& b) {
+  return a.rect == b.rect && a.features == b.features && a.state == b.state && a.font == b.font &&
+         a.decorationSize == b.decorationSize && a.displayAlignment == b.displayAlignment &&
+         a.textElideMode == b.textElideMode && a.direction == b.direction;
+}
 }  // namespace
+
+// While a column is fitted, a row of AddRows that holds nothing but its texts is measured by its
+// text alone: the view measures every cell of a column with one option, so a text that the column
+// repeats (a date, a count, a frequency) is laid out once. Any other row, and a measure with
+// another option (a row's height), is measured as usual.
+class TReportListView::TextSizes : public QStyledItemDelegate {
+ public:
+  explicit TextSizes(TReportListView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+  void Begin() { measuring_ = true; }
+  void End() {
+    measuring_ = false;
+    sizes_.clear();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto* row = dynamic_cast<const TextRow*>(view_.itemFromIndex(index));
+    if (!measuring_ || row == nullptr || !row->HoldsAll()) {
+      return QStyledItemDelegate::sizeHint(option, index);
+    }
+    if (!SameMeasure(option, measure_)) {
+      sizes_.clear();
+      measure_ = option;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const auto known = sizes_.constFind(text);
+    if (known != sizes_.cend()) return *known;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    sizes_.insert(text, size);
+    return size;
+  }
+
+ private:
+  TReportListView& view_;
+  bool measuring_ = false;
+  mutable QStyleOptionViewItem measure_;
+  mutable QHash<QString, QSize> sizes_;
+};
 
 TReportListView::TReportListView(QWidget* parent)
     : QTreeWidget(ChildParent(parent)), TControl(this) {
@@ -72,6 +122,8 @@ TReportListView::TReportListView(QWidget* parent)
   setColumnCount(0);
   // Every column keeps the width it is given; the last one does not fill the rest.
   header()->setStretchLastSection(false);
+  textSizes_ = new TextSizes(*this);
+  setItemDelegate(textSizes_);
   connect(this, &QTreeWidget::itemDoubleClicked, this,
           [this] { RunUserEvent([this] { Fire(OnDblClick, this); }); });
 }
@@ -80,6 +132,12 @@ void TReportListView::SetColumnCount(int count) {
   const int old = columnCount();
   setColumnCount(std::max(0, count));
   for (int column = old; column < columnCount(); ++column) headerItem()->setText(column, "");
+}
+
+void TReportListView::FitColumnToContents(int column) {
+  textSizes_->Begin();
+  resizeColumnToContents(column);
+  textSizes_->End();
 }
 
 std::string TReportListView::ColumnCaption(int column) const {

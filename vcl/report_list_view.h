@@ -29,6 +29,8 @@ class TReportListView : public QTreeWidget, public TControl {
   void SetColumnCaption(int column, const std::string& caption);
   int ColumnWidth(int column) const { return columnWidth(column); }
   void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+  // resizeColumnToContents, measuring a text that rows of AddRows repeat in the column once.
+  void FitColumnToContents(int column);
 
   int RowCount() const { return topLevelItemCount(); }
   // Appends a row of empty cells and returns its index.
@@ -59,6 +61,10 @@ class TReportListView : public QTreeWidget, public TControl {
   void UserDblClickRow(int row);
 
   TNotifyEvent OnDblClick;
+
+ private:
+  class TextSizes;
+  TextSizes* textSizes_;
 };
 
 }  // namespace tembrix

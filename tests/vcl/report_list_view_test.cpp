@@ -98,5 +98,42 @@ TEST(ReportListView, RowsAddedTogetherAnswerAsRowsFilledCellByCell) {
   EXPECT_EQ(table->RangeText({0, 0, 3, 1}, false), filled->RangeText({0, 0, 3, 1}, false));
 }
 
+// Fitting lays out a text the column repeats once, and the columns come out as wide as measuring
+// every cell makes them: with repeated texts, with a row whose cell has a larger font of its own
+// and after the table's font changed.
+TEST(ReportListView, FittedColumnsAreAsWideAsEveryCellMeasured) {
+  TForm form;
+  auto* table = new TReportListView(&form);
+  table->SetColumnCount(3);
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 300; ++i) {
+    rows.push_back(
+        {"file" + std::to_string(i), i % 3 == 0 ? "1.5" : "07.01.2013", std::to_string(i % 7)});
+  }
+  table->AddRows(rows, 0);
+  auto widths = [table](bool fitted) {
+    std::vector<int> result;
+    for (int column = 0; column < 3; ++column) {
+      if (fitted) {
+        table->FitColumnToContents(column);
+      } else {
+        table->resizeColumnToContents(column);
+      }
+      result.push_back(table->ColumnWidth(column));
+    }
+    return result;
+  };
+  EXPECT_EQ(widths(true), widths(false));
+  const std::vector<int> plain = widths(false);
+  QFont larger = table->font();
+  larger.setPointSize(larger.pointSize() * 3);
+  table->topLevelItem(5)->setFont(1, larger);
+  const std::vector<int> withLargerCell = widths(false);
+  ASSERT_GT(withLargerCell[1], plain[1]);
+  EXPECT_EQ(widths(true), withLargerCell);
+  table->setFont(larger);
+  EXPECT_EQ(widths(true), widths(false));
+}
+
 }  // namespace
 }  // namespace tembrix
