@@ -157,8 +157,14 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   // Most files have no side file: one listing answers for them, where a failed open per file
   // would cost nearly as much as the loads' own opens.
   const FolderNames listedFolder(ProjectFolder());
+  // Every row is made with its name before the first load and filled in place: a row taken from
+  // the memory one load has just freed would leave too little of it for the next load, which
+  // would then take fresh memory for every file.
   std::vector<std::vector<std::string>> rows;
   rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+    rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, std::nullopt));
+  }
   {
     // Following the build through the list would cost the shown window more than the loads.
     const TListBox::QuietWalk walk(*ListBox1);
@@ -172,7 +178,7 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
         values = LoadedRecordValues(peakData, mode.rmsMaxima,
                                     {ChosenSpectrumRange(display), display.spectrum.art});
       });
-      rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
+      if (values) FillFileOverviewCells(mode, *values, rows[static_cast<size_t>(i)]);
     }
   }
   FilesOverviewList->AddRows(std::move(rows), kFileNameColumn);
