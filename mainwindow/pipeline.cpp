@@ -121,11 +121,12 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
       return false;
     } else {
       const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
-      if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
+      const std::string chosenFile = SelectedDataFile();
+      if (!LoadMeasurementFile(chosenFile, true, choice)) {
         ShowNoMeasurement(Sender, display);
         return false;
       }
-      loadedRecord_.path = SelectedDataFile();
+      loadedRecord_.path = chosenFile;
       LoadHeaderValuesFile(listedFolder);
     }
   } catch (...) {
