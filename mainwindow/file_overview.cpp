@@ -5,8 +5,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/folder_names.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
@@ -66,10 +68,10 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, const Spect
 // before them; a column whose own values need more keeps that.
 void SetColumnWidths(TReportListView& list, const FileOverviewMode& mode) {
   for (int c = 1; c < list.ColumnCount(); ++c) {
-    list.resizeColumnToContents(c);
+    list.FitColumnToContents(c);
     list.SetColumnWidth(c, std::min(kValueColumnDesignWidth, list.ColumnWidth(c)));
   }
-  list.resizeColumnToContents(kFileNameColumn);
+  list.FitColumnToContents(kFileNameColumn);
   if (!mode.dateTime) list.SetColumnWidth(1, std::max(list.ColumnWidth(1), list.ColumnWidth(2)));
   if (mode.maxTimes) {
     // Counted from 0: the time columns follow the column k + 8, where k is 3 for "date/time".
@@ -152,8 +154,17 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
   const std::string suffix = ChannelGroupSuffix();
   // Every file of the table is processed with the same options.
   const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
+  // Most files have no side file: one listing answers for them, where a failed open per file
+  // would cost nearly as much as the loads' own opens.
+  const FolderNames listedFolder(ProjectFolder());
+  // Every row is made with its name before the first load and filled in place: a row taken from
+  // the memory one load has just freed would leave too little of it for the next load, which
+  // would then take fresh memory for every file.
   std::vector<std::vector<std::string>> rows;
   rows.reserve(static_cast<size_t>(ListBox1->Items().Count()));
+  for (int i = 0; i < ListBox1->Items().Count(); ++i) {
+    rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, std::nullopt));
+  }
   {
     // Following the build through the list would cost the shown window more than the loads.
     const TListBox::QuietWalk walk(*ListBox1);
@@ -162,15 +173,15 @@ void TVibration_Monitoring_Form::BuildFilesOverview() {
       std::optional<FileOverviewValues> values;
       // A file that raises (text where a number belongs) is reported and ends its own row only.
       RunUserEvent([&] {
-        if (!ReadChosenData(FilesOverView, true, display)) return;
+        if (!ReadChosenData(FilesOverView, true, display, &listedFolder)) return;
         ProcessMeasurement(FilesOverView, display);
         values = LoadedRecordValues(peakData, mode.rmsMaxima,
                                     {ChosenSpectrumRange(display), display.spectrum.art});
       });
-      rows.push_back(FileOverviewCells(mode, ListBox1->Items()[i] + suffix, values));
+      if (values) FillFileOverviewCells(mode, *values, rows[static_cast<size_t>(i)]);
     }
   }
-  FilesOverviewList->AddRows(rows, kFileNameColumn);
+  FilesOverviewList->AddRows(std::move(rows), kFileNameColumn);
   SetColumnWidths(*FilesOverviewList, mode);
 
   // The table's loads show no record: only the run below loads one to show, if a file is chosen.

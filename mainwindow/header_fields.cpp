@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/file_helpers.h"
+#include "data/folder_names.h"
 #include "data/vibration_funct.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
@@ -97,12 +98,15 @@ void TVibration_Monitoring_Form::SaveHeaderValuesFile() {
   if (!written) ShowErrorBox("error during writing file " + sideFile);
 }
 
-void TVibration_Monitoring_Form::LoadHeaderValuesFile() {
+void TVibration_Monitoring_Form::LoadHeaderValuesFile(const FolderNames* listedFolder) {
   const std::string dataFile = SelectedDataFile();
   if (dataFile.empty()) return;
   const std::string sideFile = HeaderSideFilePath(dataFile);
   // A data file named like its own side file is no side file of itself.
-  if (sideFile == dataFile || !FileCanBeOpened(sideFile)) return;
+  if (sideFile == dataFile || (listedFolder != nullptr && !listedFolder->MayHold(sideFile)) ||
+      !FileCanBeOpened(sideFile)) {
+    return;
+  }
   TextFileReader reader;
   if (!reader.Open(sideFile)) return;
   std::string line;

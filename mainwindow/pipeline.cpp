@@ -107,7 +107,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
 }
 
 bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
-                                                const DisplayChoices& display) {
+                                                const DisplayChoices& display,
+                                                const FolderNames* listedFolder) {
   // Until this load succeeds, no record is loaded under any name.
   loadedRecord_ = {};
   const bool multiSelect = MultiSelectData->Checked();
@@ -122,12 +123,13 @@ bool TVibration_Monitoring_Form::ReadChosenData(QObject* Sender, bool NewFile,
       return false;
     } else {
       const FileChoice choice = multiSelect ? FileChoice::kSelectedFiles : FileChoice::kGivenFile;
-      if (!LoadMeasurementFile(SelectedDataFile(), true, choice)) {
+      const std::string chosenFile = SelectedDataFile();
+      if (!LoadMeasurementFile(chosenFile, true, choice)) {
         ShowNoMeasurement(Sender, display);
         return false;
       }
-      loadedRecord_.path = SelectedDataFile();
-      LoadHeaderValuesFile();
+      loadedRecord_.path = chosenFile;
+      LoadHeaderValuesFile(listedFolder);
     }
   } catch (...) {
     // A load that raised (a conversion error, no memory left) failed like one that reported:

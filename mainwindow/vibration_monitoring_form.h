@@ -36,6 +36,7 @@ namespace tembrix {
 
 struct AutoReportRun;
 struct ComponentTransforms;
+class FolderNames;
 
 class TVibration_Monitoring_Form : public TForm {
  public:
@@ -75,7 +76,9 @@ class TVibration_Monitoring_Form : public TForm {
   void GetHeaderValuesFromFormLabels(bool OnlyEmpty);
   void SaveHeaderValuesClick(QObject* Sender);
   void SaveHeaderValuesFile();
-  void LoadHeaderValuesFile();
+  // The chosen file's header texts from its side file, if it has one; a side file that
+  // `listedFolder` cannot hold is not looked for.
+  void LoadHeaderValuesFile(const FolderNames* listedFolder = nullptr);
   // The load request and the pipeline run it starts. The run returns whether the charts show the
   // chosen record: false when nothing was chosen or the load failed (and was reported).
   void ListBox1DblClick(QObject* Sender);
@@ -370,8 +373,10 @@ class TVibration_Monitoring_Form : public TForm {
   // The pipeline's steps (pipeline.cpp, processing.cpp, chart_drawing.cpp).
   // What the result values of a trace are computed with under `choices`.
   TraceResultsOptions ChosenResultsOptions(const RunChoices& choices) const;
-  // Reads the chosen file or files; false when the run ends there.
-  bool ReadChosenData(QObject* Sender, bool NewFile, const DisplayChoices& display);
+  // Reads the chosen file or files; false when the run ends there. `listedFolder`, a listing of
+  // the project folder, spares the reads of many files a failed look for each side file.
+  bool ReadChosenData(QObject* Sender, bool NewFile, const DisplayChoices& display,
+                      const FolderNames* listedFolder = nullptr);
   bool JoinSelectedFiles(QObject* Sender, const DisplayChoices& display);
   // After a load that failed: an empty record, no result values, empty charts.
   void ShowNoMeasurement(QObject* Sender, const DisplayChoices& display);

@@ -60,21 +60,25 @@ std::vector<std::string> FileOverviewCells(const FileOverviewMode& mode, const s
                                            const std::optional<FileOverviewValues>& values) {
   std::vector<std::string> cells(static_cast<size_t>(ColumnCount(mode)));
   cells[0] = name;
-  if (!values) return cells;
+  if (values) FillFileOverviewCells(mode, *values, cells);
+  return cells;
+}
+
+void FillFileOverviewCells(const FileOverviewMode& mode, const FileOverviewValues& values,
+                           std::vector<std::string>& cells) {
   const size_t k = static_cast<size_t>(DateColumn(mode)) - 1;
-  if (mode.dateTime) cells[1] = DateTimeCell(*values);
-  cells[k] = values->headerDate;
-  cells[k + 1] = values->headerTime;
-  const double duration = (values->numberOfSamples - 1) * 0.001 * values->timeIncrement;
+  if (mode.dateTime) cells[1] = DateTimeCell(values);
+  cells[k] = values.headerDate;
+  cells[k + 1] = values.headerTime;
+  const double duration = (values.numberOfSamples - 1) * 0.001 * values.timeIncrement;
   cells[k + 2] =
       FloatToStrF(duration, TFloatFormat::ffFixed, kDurationPrecision, kDurationDecimals);
-  cells[k + 3] = IntToStr(values->numberOfSamples);
+  cells[k + 3] = IntToStr(values.numberOfSamples);
   for (size_t c = 0; c < 3; ++c) {
-    cells[k + 4 + c] = Value(values->maxima[c]);
-    if (!mode.dateTime) cells[k + 7 + c] = Value(values->dominantFrequencies[c]);
-    if (mode.maxTimes) cells[k + 10 + c] = Value(values->peakTimes[c]);
+    cells[k + 4 + c] = Value(values.maxima[c]);
+    if (!mode.dateTime) cells[k + 7 + c] = Value(values.dominantFrequencies[c]);
+    if (mode.maxTimes) cells[k + 10 + c] = Value(values.peakTimes[c]);
   }
-  return cells;
 }
 
 }  // namespace tembrix

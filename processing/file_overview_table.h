@@ -33,5 +33,9 @@ std::vector<std::string> FileOverviewCaptions(const FileOverviewMode& mode);
 // captions. A file that did not load has no values: its row holds its name and empty cells.
 std::vector<std::string> FileOverviewCells(const FileOverviewMode& mode, const std::string& name,
                                            const std::optional<FileOverviewValues>& values);
+// Writes the cells of `values` into `cells`, a row made by FileOverviewCells with the same mode,
+// leaving the name's cell as it is.
+void FillFileOverviewCells(const FileOverviewMode& mode, const FileOverviewValues& values,
+                           std::vector<std::string>& cells);
 
 }  // namespace tembrix

@@ -173,6 +173,11 @@ TListBox::QuietWalk::~QuietWalk() {
 }
 
 std::vector<int> TListBox::SelectedIndexes() const {
+  // A single selection holds at most the chosen item: asked for, without listing the selection.
+  if (!MultiSelect()) {
+    const int index = ItemIndex();
+    return index < 0 ? std::vector<int>{} : std::vector<int>{index};
+  }
   std::vector<int> indexes;
   for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
     indexes.push_back(index.row());

@@ -29,6 +29,8 @@ class TReportListView : public QTreeWidget, public TControl {
   void SetColumnCaption(int column, const std::string& caption);
   int ColumnWidth(int column) const { return columnWidth(column); }
   void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+  // resizeColumnToContents, measuring a text that rows of AddRows repeat in the column once.
+  void FitColumnToContents(int column);
 
   int RowCount() const { return topLevelItemCount(); }
   // Appends a row of empty cells and returns its index.
@@ -37,8 +39,8 @@ class TReportListView : public QTreeWidget, public TControl {
   // `wholeColumn`: a text that must stay whole to be found again, such as a file name, is never
   // cut and is whole in the cell's tooltip too, for a column narrower than the text. Cells past
   // the last column are left out. The table changes once, where rows filled cell by cell change
-  // it per cell.
-  void AddRows(const std::vector<std::vector<std::string>>& rows, int wholeColumn);
+  // it per cell, and keeps the texts as they come until it shows or measures them.
+  void AddRows(std::vector<std::vector<std::string>> rows, int wholeColumn);
   // Removes every row; the columns stay.
   void ClearRows() { clear(); }
   std::string Cell(int column, int row) const;
@@ -59,6 +61,10 @@ class TReportListView : public QTreeWidget, public TControl {
   void UserDblClickRow(int row);
 
   TNotifyEvent OnDblClick;
+
+ private:
+  class TextSizes;
+  TextSizes* textSizes_;
 };
 
 }  // namespace tembrix

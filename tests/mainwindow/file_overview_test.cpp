@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/data_formats.h"
+#include "data/file_helpers.h"
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/fixtures/text_format_builders.h"
@@ -119,6 +120,24 @@ TEST_F(FileOverview, TabulatesTheRecordingWithItsKnownPeaksTimesAndFrequencies) 
     EXPECT_EQ(row[8 + c], Value(testing::kRecordingDominantFrequency)) << c;
     EXPECT_EQ(row[11 + c], Value(known.peakTime)) << c;
   }
+}
+
+// Each build reads the side files the folder holds then, also those written or removed after the
+// list was filled; one named in other letters counts where the folder opens it by the row's name.
+TEST_F(FileOverview, EachBuildTakesTheSideFilesThereAtItsStart) {
+  form->FilesOverView->UserClick();
+  const std::vector<std::string> a = RowOf("a.seg2");
+  const std::vector<std::string> b = RowOf("b.seg2");
+  std::ofstream(Path("b.par"), std::ios::binary) << "11:30:00\r\n02.03.2024\r\n";
+  std::ofstream(Path("A.PAR"), std::ios::binary) << "12:00:00\r\n03.04.2025\r\n";
+  form->FileOverviewMaxTimes->UserClick();
+  EXPECT_EQ(RowOf("b.seg2").at(1), "02.03.2024");
+  EXPECT_EQ(RowOf("b.seg2").at(2), "11:30:00");
+  EXPECT_EQ(RowOf("a.seg2").at(1), FileCanBeOpened(Path("a.par")) ? "03.04.2025" : a.at(1));
+
+  std::filesystem::remove(Path("b.par"));
+  form->FileOverviewMaxTimes->UserClick();
+  EXPECT_EQ(RowOf("b.seg2"), b);
 }
 
 TEST_F(FileOverview, ModesRebuildOnceAndShowTheFileChosenBefore) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -62,6 +63,33 @@ TEST(ListBox, ChosenAndSelectedItemsAreTheSelections) {
   list->SetMultiSelect(true);
   for (const int index : {3, 0}) list->SetSelected(index, true);
   EXPECT_EQ(list->SelectedIndexes(), (std::vector<int>{0, 1, 3})) << "in list order";
+}
+
+// With single selection the list names its one selected item without listing the selection: in
+// every state the code and the user leave, it names what the selection holds.
+TEST(ListBox, ASingleSelectionNamesWhatTheSelectionHolds) {
+  TForm form;
+  auto* list = new TListBox(&form);
+  list->Items().Assign({"a", "b", "c", "d"});
+  auto held = [list] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) {
+      rows.push_back(index.row());
+    }
+    return rows;
+  };
+  const std::vector<std::function<void()>> steps = {
+      [list] { list->SetItemIndex(2); },           [list] { list->SetSelected(2, false); },
+      [list] { list->SetSelected(1, true); },      [list] { list->UserClickItem(3); },
+      [list] { list->SetMultiSelect(true); },      [list] { list->SetSelected(0, true); },
+      [list] { list->SetMultiSelect(false); },     [list] { list->SetItemIndex(-1); },
+      [list] { list->Items().Assign({"x", "y"}); }};
+  for (size_t step = 0; step < steps.size(); ++step) {
+    steps[step]();
+    if (!list->MultiSelect()) {
+      EXPECT_EQ(list->SelectedIndexes(), held()) << "after step " << step;
+    }
+  }
 }
 
 TEST(ListBox, AQuietWalkChoosesEveryItemAndTheViewFollowsOnlyAtItsEnd) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "vcl/core/decimal_digits.h"
@@ -91,6 +92,19 @@ char* LastDigitsBefore(char* end, uint64_t& value, int count) {
   return first;
 }
 
+// True when ffFixed's text of `value` is FormatFixed's: below 10^(precision - decimals) the
+// decimals run out before the significant digits do, and a carry out of the last decimal adds at
+// most one integer digit, which stays within `precision`. A table of thousands of values then
+// needs no exact decimal expansion of each.
+bool FixedDecimalsComeFirst(double value, int precision, int decimals) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                            1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                            1e14, 1e15, 1e16, 1e17, 1e18};
+  static_assert(std::size(kPowersOfTen) == kMaxPrecision + 1);
+  return decimals >= 1 && decimals <= precision &&
+         std::fabs(value) < kPowersOfTen[precision - decimals];
+}
+
 }  // namespace
 
 int64_t Round(double value) {
@@ -106,6 +120,9 @@ int64_t Trunc(double value) { return ClampToInt64(std::trunc(value)); }
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   precision = std::clamp(precision, 1, kMaxPrecision);
+  if (format == TFloatFormat::ffFixed && FixedDecimalsComeFirst(value, precision, digits)) {
+    return FormatFixed(value, digits);
+  }
   DecimalDigits number = ExactDecimalDigits(value);
   switch (format) {
     case TFloatFormat::ffGeneral:
@@ -125,7 +142,12 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
   return FixedNotation(number, digits, format == TFloatFormat::ffNumber);
 }
 
-std::string FormatFixed(double value, int decimals) { return FormatFixedWidth(value, 0, decimals); }
+std::string FormatFixed(double value, int decimals) {
+  // Written aside and copied: a table may keep thousands of these texts, and each should hold no
+  // room it never uses.
+  char text[kFixedWidthReserve];
+  return std::string(text, AppendFixedWidth(text, value, 0, decimals));
+}
 
 std::string FormatFixedWidth(double value, int width, int decimals) {
   std::string text(static_cast<size_t>(std::max(width, 0)) + kFixedWidthReserve, '\0');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -123,6 +124,43 @@ TEST(FormatGeneral, KeepsAtMostTheGivenSignificantDigits) {
   EXPECT_EQ(FormatGeneral(0.1 + 0.2, 17), "0.30000000000000004");
 }
 
+// ffFixed writes what rounding the exact decimal expansion writes, also where it takes the
+// scaled-integer path: at the edge of the significant-digit limit, where a carry adds an integer
+// digit, at true halves and beside them.
+TEST(FloatToStrF, FixedAgreesWithTheExactExpansion) {
+  auto check = [](double value, int precision, int decimals) {
+    DecimalDigits exact = ExactDecimalDigits(value);
+    RoundToDigits(exact, std::min(precision, exact.exponent + decimals));
+    const std::string expected = exact.exponent > precision
+                                     ? ExponentNotation(exact, {precision, 0, true})
+                                     : FixedNotation(exact, decimals, false);
+    ASSERT_EQ(FloatToStrF(value, TFloatFormat::ffFixed, precision, decimals), expected)
+        << "value " << value << " precision " << precision << " decimals " << decimals;
+  };
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int64_t> units(-(int64_t{1} << 40), int64_t{1} << 40);
+  for (int i = 0; i < 100000; ++i) {
+    const int precision = 1 + static_cast<int>(random() % 18);
+    const int count = static_cast<int>(random() % 13);
+    const double tie = static_cast<double>(units(random)) / 1024.0;  // many exact halves
+    // From about 10^-30 to 10^6 x 10^12: both sides of every limit a precision sets.
+    const double spread = std::ldexp(tie, static_cast<int>(random() % 100) - 90);
+    for (const double value : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, kInf), spread}) {
+      check(value, precision, count);
+    }
+  }
+  for (int precision = 1; precision <= 18; ++precision) {
+    for (int count = 0; count <= std::min(precision + 1, 18); ++count) {
+      const double limit = std::pow(10.0, precision - count);
+      const double carry = limit - 0.5 * std::pow(10.0, -count);
+      for (const double value : {limit, std::nextafter(limit, 0.0), -std::nextafter(limit, 0.0),
+                                 carry, std::nextafter(carry, 0.0), -carry, 0.0, -0.0}) {
+        check(value, precision, count);
+      }
+    }
+  }
+}
+
 TEST(FormatFixed, RoundsTheExactBinaryValueHalvesAwayFromZero) {
   const std::tuple<double, int, const char*> cases[] = {
       {0.125, 2, "0.13"},
@@ -147,6 +185,14 @@ TEST(FormatFixed, RoundsTheExactBinaryValueHalvesAwayFromZero) {
   for (const auto& [value, decimals, text] : cases) {
     SCOPED_TRACE(testing::Message() << value << " with " << decimals);
     EXPECT_EQ(FormatFixed(value, decimals), text);
+  }
+}
+
+// Tables keep tens of thousands of these texts: each holds about its own length.
+TEST(FormatFixed, HoldsNoRoomItNeverUses) {
+  for (const double value : {0.0, 1.5, -12345.678, 1e300}) {
+    const std::string text = FormatFixed(value, 4);
+    EXPECT_LE(text.capacity(), std::max<size_t>(text.size(), 15) * 2) << value;
   }
 }
 
