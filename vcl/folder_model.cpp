@@ -118,9 +118,17 @@ QModelIndex FolderModel::IndexOfFolder(const Folder& folder) const {
 FolderModel::Folder* FolderModel::FolderOnPath(const QString& path, bool listOnTheWay) {
   Folder* folder = top_->subfolders.front().get();
   for (const QString& name : path.split(u'/', Qt::SkipEmptyParts)) {
+    const auto find = [&] {
+      return std::find_if(folder->subfolders.begin(), folder->subfolders.end(),
+                          [&name](const auto& sub) { return sub->name == name; });
+    };
     if (listOnTheWay && !folder->listed) List(*folder);
-    const auto next = std::find_if(folder->subfolders.begin(), folder->subfolders.end(),
-                                   [&name](const auto& sub) { return sub->name == name; });
+    auto next = find();
+    // A folder made since its parent was listed is there before the watch reports it.
+    if (listOnTheWay && next == folder->subfolders.end()) {
+      Relist(*folder);
+      next = find();
+    }
     if (next == folder->subfolders.end()) return nullptr;
     folder = next->get();
   }

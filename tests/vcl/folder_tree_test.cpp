@@ -104,5 +104,19 @@ TEST(FolderModel, FoldersMadeOrRemovedLaterShowInTheListedFolder) {
   EXPECT_EQ(model.PathOf(inner), root.canonicalPath() + "/b/inner");
 }
 
+TEST(FolderModel, AFolderMadeAfterItsParentWasListedIsFoundBeforeTheWatchReportsIt) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  QDir root(temp.path());
+  FolderModel model(nullptr);
+  ASSERT_TRUE(model.IndexOf(root.canonicalPath()).isValid());
+  EXPECT_FALSE(model.IndexOf(root.canonicalPath() + "/later").isValid());
+  ASSERT_TRUE(root.mkpath("later/inner"));
+  // No event is processed in between: the watch has not reported the new folder yet.
+  const QModelIndex inner = model.IndexOf(root.canonicalPath() + "/later/inner");
+  ASSERT_TRUE(inner.isValid());
+  EXPECT_EQ(model.PathOf(inner), root.canonicalPath() + "/later/inner");
+}
+
 }  // namespace
 }  // namespace tembrix
