@@ -45,12 +45,11 @@ FileOverviewValues LoadedRecordValues(bool peakData, bool rmsMaxima, const Spect
   if (!peakData) ComputeRunSpectrumResults(spectra, window);
   const auto traces = ComponentTraces();
   for (int c = 1; c <= kComponentCount; ++c) {
-    const TraceResults results = ComputeTraceResults(
-        static_cast<ResultIndex>(c), traces[c]->TraceDataSingle, FirstSelectedSample,
-        LastSelectedSample, {.waveData = !peakData, .wave = {}, .rows = {}});
+    const TimedPeak timed = ComputeTimedPeak(traces[c]->TraceDataSingle, FirstSelectedSample,
+                                             LastSelectedSample, !peakData);
     const size_t column = static_cast<size_t>(c - 1);
-    values.maxima[column] = std::fabs(results.peak.value);
-    values.peakTimes[column] = results.peakTime;
+    values.maxima[column] = std::fabs(timed.peak.value);
+    values.peakTimes[column] = timed.peakTime;
     values.dominantFrequencies[column] = spectra.spectra[c].dominant.frequency;
   }
   if (rmsMaxima) {

@@ -48,18 +48,28 @@ bool TraceResultsOptions::operator==(const TraceResultsOptions& other) const {
          rows == other.rows;
 }
 
+TimedPeak ComputeTimedPeak(const TSingleDynArray& samples, int first, int last, bool waveData) {
+  TimedPeak timed;
+  last = HeldCount(samples, last);
+  if (first < 1 || last < first) return timed;
+  timed.peak = FindRangePeak(samples, first, last);
+  timed.peakTime = waveData ? WavePeakTime(first, timed.peak.position)
+                            : ValueAt(SampleTimes, first - 1 + timed.peak.position);
+  return timed;
+}
+
 TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options) {
   TraceResults results;
+  const TimedPeak timed = ComputeTimedPeak(samples, first, last, options.waveData);
+  results.peak = timed.peak;
+  results.peakTime = timed.peakTime;
   last = HeldCount(samples, last);
   if (first < 1 || last < first) return results;
-  results.peak = FindRangePeak(samples, first, last);
   if (!options.waveData) {
-    results.peakTime = ValueAt(SampleTimes, first - 1 + results.peak.position);
     if (options.rows) results.rows = GroupPeakRows(samples, first, last - first + 1, *options.rows);
     return results;
   }
-  results.peakTime = WavePeakTime(first, results.peak.position);
   if (index != kVectorSumResult) {
     results.wave = WaveAroundPeak(samples, first, last, results.peak.position, options.wave);
   }

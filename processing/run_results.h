@@ -35,6 +35,14 @@ struct TraceResults {
   PeakRowGroups rows;  // peak data with options.rows only
 };
 
+// The peak of samples[first..last] (as far as the array holds them) and its time, as TraceResults
+// hold them: what the results of a trace begin with, and all the file overview needs of them.
+struct TimedPeak {
+  RangePeak peak;
+  double peakTime = 0.0;
+};
+TimedPeak ComputeTimedPeak(const TSingleDynArray& samples, int first, int last, bool waveData);
+
 // The results of samples[first..last], whose values stand at `index` of the result arrays.
 TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options);
