@@ -36,6 +36,21 @@ double ValueAt(const std::vector<Value>& values, int64_t index) {
   return index >= 1 && index < static_cast<int64_t>(values.size()) ? values[index] : 0.0;
 }
 
+// The last of samples first..last that the array holds, none when it holds none of them.
+std::optional<int> HeldLast(const TSingleDynArray& samples, int first, int last) {
+  last = HeldCount(samples, last);
+  return first >= 1 && last >= first ? std::optional<int>(last) : std::nullopt;
+}
+
+// ComputeTimedPeak of a range the array holds.
+TimedPeak TimedPeakOf(const TSingleDynArray& samples, int first, int last, bool waveData) {
+  TimedPeak timed;
+  timed.peak = FindRangePeak(samples, first, last);
+  timed.peakTime = waveData ? WavePeakTime(first, timed.peak.position)
+                            : ValueAt(SampleTimes, first - 1 + timed.peak.position);
+  return timed;
+}
+
 }  // namespace
 
 bool TraceResultsOptions::operator==(const TraceResultsOptions& other) const {
@@ -49,23 +64,19 @@ bool TraceResultsOptions::operator==(const TraceResultsOptions& other) const {
 }
 
 TimedPeak ComputeTimedPeak(const TSingleDynArray& samples, int first, int last, bool waveData) {
-  TimedPeak timed;
-  last = HeldCount(samples, last);
-  if (first < 1 || last < first) return timed;
-  timed.peak = FindRangePeak(samples, first, last);
-  timed.peakTime = waveData ? WavePeakTime(first, timed.peak.position)
-                            : ValueAt(SampleTimes, first - 1 + timed.peak.position);
-  return timed;
+  const std::optional<int> held = HeldLast(samples, first, last);
+  return held ? TimedPeakOf(samples, first, *held, waveData) : TimedPeak{};
 }
 
 TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options) {
   TraceResults results;
-  const TimedPeak timed = ComputeTimedPeak(samples, first, last, options.waveData);
+  const std::optional<int> held = HeldLast(samples, first, last);
+  if (!held) return results;
+  last = *held;
+  const TimedPeak timed = TimedPeakOf(samples, first, last, options.waveData);
   results.peak = timed.peak;
   results.peakTime = timed.peakTime;
-  last = HeldCount(samples, last);
-  if (first < 1 || last < first) return results;
   if (!options.waveData) {
     if (options.rows) results.rows = GroupPeakRows(samples, first, last - first + 1, *options.rows);
     return results;
