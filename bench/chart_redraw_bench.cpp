@@ -1,7 +1,8 @@
 // Redrawing the main window's nine charts for a processed record of a million samples: ShowData
 // for every chart, each then painted offscreen. Target: the redraw costs less than the pipeline
 // of BM_Pipeline3x1M, the processing that precedes every redraw, which each iteration runs and
-// times before it (the counter "xPipeline").
+// times before it (the counter "xPipeline"). Both are timed by the processor time they take, the
+// pipeline's on every core it runs on.
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
@@ -84,7 +85,7 @@ void BM_RedrawCharts(benchmark::State& state) {
     state.PauseTiming();
     pipelineRecord.Restore();
     state.ResumeTiming();
-    const ThreadTimeStopwatch pipelineTime;
+    const ProcessTimeStopwatch pipelineTime;
     PipelineRecord::Run(false);
     pipelineSeconds += pipelineTime.Seconds();
     // Each redraw follows a processing run that changed the samples; no result of the last
@@ -96,7 +97,7 @@ void BM_RedrawCharts(benchmark::State& state) {
       trace->TraceDataSingle[1] = first;
     }
     state.ResumeTiming();
-    const ThreadTimeStopwatch redrawTime;
+    const ProcessTimeStopwatch redrawTime;
     redraw();
     redrawSeconds += redrawTime.Seconds();
   }

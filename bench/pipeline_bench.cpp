@@ -1,9 +1,10 @@
 // One processing run of the main window's pipeline on a long three-component record, with the
 // bench's steps and with every option on, and the KB and RMS evaluations alone at two record
 // lengths. Targets: BM_Pipeline3x1M at most 40 and BM_PipelineEveryOption3x1M at most 50 times
-// RealFFT of 2^20 samples, timed in the same iterations (the counter "xRealFFT"); BM_KB and
-// BM_RMS at 2^20 at most 2.3 times their time at 2^19 (the running sums are linear in the record
-// length).
+// RealFFT of 2^20 samples, timed in the same iterations (the counter "xRealFFT") by the clock on
+// the wall, as the pipeline runs components side by side where the machine has cores for them;
+// BM_KB and BM_RMS at 2^20 at most 2.3 times their time at 2^19 (the running sums are linear in
+// the record length).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ class RealFFTYardstick {
     for (int i = 0; i < kLength; ++i) input_[i] = static_cast<float>(std::sin(0.013 * i));
   }
   double Seconds() {
-    const ThreadTimeStopwatch time;
+    const Stopwatch time;
     std::copy(input_.begin(), input_.end(), data_.begin() + 1);
     RealFFT(data_, kLength, 1);
     benchmark::DoNotOptimize(data_.data());
@@ -53,7 +54,7 @@ void RunPipeline(benchmark::State& state, bool everyResult) {
     state.PauseTiming();  // every run starts from the data as read
     record.Restore();
     state.ResumeTiming();
-    const ThreadTimeStopwatch pipelineTime;
+    const Stopwatch pipelineTime;
     PipelineRecord::Run(everyResult);
     pipelineSeconds += pipelineTime.Seconds();
     // A few transforms, as one alone is short against the pipeline's swings on a busy machine.

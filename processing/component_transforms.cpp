@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "processing/component_lanes.h"
+
 namespace tembrix {
 namespace {
 
@@ -19,12 +21,15 @@ ComponentTransforms ComponentTransforms::OfCurrentMeasurement() {
   transforms.padded_ = NextPowerOfTwo(std::max(NumberOfSamples, 0));
   // A record too long for a transform has none; nothing is then read from them.
   if (transforms.padded_ == 0) return transforms;
-  const auto traces = ComponentTraces();
-  for (int component = 1; component <= kComponentCount; ++component) {
-    TSingleDynArray& packed = transforms.packed_[static_cast<size_t>(component - 1)];
-    packed = std::move(SpareArrays()[static_cast<size_t>(component - 1)]);
-    PaddedForwardTransform(traces[component]->TraceDataSingle, transforms.padded_, packed);
+  for (size_t c = 0; c < transforms.packed_.size(); ++c) {
+    transforms.packed_[c] = std::move(SpareArrays()[c]);
+    transforms.packed_[c].resize(static_cast<size_t>(transforms.padded_) + 1);
   }
+  const auto traces = ComponentTraces();
+  ForEachComponent(transforms.padded_, kLaneCount, [&](int component, int) {
+    PaddedForwardTransform(traces[component]->TraceDataSingle, transforms.padded_,
+                           transforms.packed_[static_cast<size_t>(component - 1)]);
+  });
   return transforms;
 }
 

@@ -9,6 +9,7 @@
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "processing/cached_weights.h"
+#include "processing/component_lanes.h"
 #include "processing/component_traces.h"
 #include "processing/component_transforms.h"
 #include "processing/result_values.h"
@@ -223,11 +224,13 @@ std::array<double, 3> ComputeKBValues(const KBRecord& record, const KBOptions& o
   thread_local TSingleDynArray third;
   const std::array<TSingleDynArray*, 3> weighted = {&StepScratch().input, &StepScratch().work,
                                                     &third};
-  for (size_t c = 0; c < weighted.size(); ++c) {
+  for (TSingleDynArray* array : weighted) array->resize(static_cast<size_t>(padded) + 1);
+  ForEachComponent(padded, kLaneCount, [&](int component, int) {
+    const size_t c = static_cast<size_t>(component - 1);
     const TSingleDynArray* transform =
-        record.transforms ? record.transforms->Over(static_cast<int>(c) + 1, padded) : nullptr;
+        record.transforms ? record.transforms->Over(component, padded) : nullptr;
     WeighVelocity(*record.velocities[c], padded, options, weights, transform, *weighted[c]);
-  }
+  });
   // KB_F rises with its sum: the largest value is that of the largest sum, one root instead of
   // one per sample.
   std::array<double, 3> largest{};

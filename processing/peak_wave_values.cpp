@@ -8,6 +8,7 @@
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "processing/cached_weights.h"
+#include "processing/component_lanes.h"
 #include "processing/component_traces.h"
 #include "processing/component_transforms.h"
 #include "processing/result_values.h"
@@ -176,20 +177,18 @@ std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms) 
     }
   });
   const auto traces = ComponentTraces();
-  TSingleDynArray& own = StepScratch().input;
-  TSingleDynArray& work = StepScratch().work;
-  work.assign(static_cast<size_t>(padded) + 1, 0.0f);
-  for (int component = 1; component <= kComponentCount; ++component) {
-    const TSingleDynArray* transform = transforms ? transforms->Over(component, padded) : nullptr;
-    if (!transform) {
-      PaddedForwardTransform(traces[component]->TraceDataSingle, padded, own);
-      transform = &own;
-    }
+  const auto work = LaneWorkArrays(padded);
+  // Without the run's transforms, each component's own takes the second lane's array, and the
+  // components run one after the other.
+  const bool taken = transforms && transforms->Over(1, padded);
+  ForEachComponent(padded, taken ? kLaneCount : 1, [&](int component, int lane) {
+    const TSingleDynArray* transform = taken ? transforms->Over(component, padded) : work[1];
+    if (!taken) PaddedForwardTransform(traces[component]->TraceDataSingle, padded, *work[1]);
     for (int line = 0; line < kDinLineCount; ++line) {
-      maxima[(component - 1) * kDinLineCount + line + 1] =
-          FFTDerivedPeakMagnitude(*transform, work, padded, kNoDerivation, 0.0f, weights[line]);
+      maxima[(component - 1) * kDinLineCount + line + 1] = FFTDerivedPeakMagnitude(
+          *transform, *work[lane], padded, kNoDerivation, 0.0f, weights[line]);
     }
-  }
+  });
   return maxima;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "data/fft_filter.h"
 #include "data/magnitude_peak.h"
 #include "processing/cached_weights.h"
+#include "processing/component_lanes.h"
 #include "processing/component_traces.h"
 #include "processing/component_transforms.h"
 #include "processing/notch_weights.h"
@@ -67,18 +69,20 @@ SampleTarget RecordSamples(TSingleDynArray& trace) {
 // Weights the transform of X, Y and Z over PaddedLength values by one table and keeps samples
 // 1..N of the result.
 void FilterComponents(const std::vector<float>& weights) {
-  TSingleDynArray& work = StepScratch().work;
-  for (MeasureSingle* trace : ComponentTraces()) {
-    if (trace == nullptr) continue;
-    TSingleDynArray& samples = trace->TraceDataSingle;
-    FFTApplyWeights(PaddedSamples(samples, PaddedLength, work), work, PaddedLength, weights,
+  const int padded = PaddedLength;
+  const auto traces = ComponentTraces();
+  const auto work = LaneWorkArrays(padded);
+  ForEachComponent(padded, kLaneCount, [&](int component, int lane) {
+    TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    FFTApplyWeights(PaddedSamples(samples, padded, *work[lane]), *work[lane], padded, weights,
                     RecordSamples(samples));
-  }
+  });
 }
 
 // `selected` (from element `first` of `source`) stretched to `padded` values when the trace goes
 // on with zeros that far, as it does behind the record's last sample: the transform then reads the
-// padded stretch where it lies instead of a copy.
+// padded stretch where it lies instead of a copy. It reads the trace's tail, which on some systems
+// holds memory from the first read on, as if written: a long record's tails are half its arrays.
 std::span<const float> WithZeroTail(const TSingleDynArray& source, int64_t first,
                                     std::span<const float> selected, int padded) {
   const size_t start = static_cast<size_t>(first);
@@ -90,45 +94,59 @@ std::span<const float> WithZeroTail(const TSingleDynArray& source, int64_t first
   return zeros ? std::span(source).subspan(start, static_cast<size_t>(padded)) : selected;
 }
 
-// ComputeSpectrum of `component`'s trace, which takes the component's transform from `transforms`
-// where it transforms the same samples untapered.
-void ComputeSpectrumOf(const TSingleDynArray& source, TSingleDynArray& spectrum,
-                       const SpectrumOptions& options, const ComponentTransforms* transforms,
-                       int component) {
-  const int count = std::max(NumberOfSelectedSamples, 0);
-  const int padded = NextPowerOfTwo(count);
-  if (padded == 0) return;
+// The transform length of the spectra of the selected range, which PaddedLength and
+// NumberOfSpectrumValues then tell; 0 when the range has none, and they stay as they were.
+int SetSpectrumLength() {
+  const int padded = NextPowerOfTwo(std::max(NumberOfSelectedSamples, 0));
+  if (padded == 0) return 0;
   PaddedLength = padded;
   NumberOfSpectrumValues = padded / 2;
+  return padded;
+}
 
+// The spectrum of the selected range of `source` over `padded` values into `spectrum`, which holds
+// elements 0..padded; it takes `component`'s transform from `transforms` where that transforms the
+// same samples untapered. Returns the frequency increment, none when the range holds only zeros.
+std::optional<float> ComputeSpectrumOf(const TSingleDynArray& source, TSingleDynArray& spectrum,
+                                       int padded, const SpectrumOptions& options,
+                                       const ComponentTransforms* transforms, int component) {
+  const int count = std::max(NumberOfSelectedSamples, 0);
   const int64_t first = std::max(FirstSelectedSample, 1);
   const int64_t held = std::clamp<int64_t>(static_cast<int64_t>(source.size()) - first, 0, count);
   const std::span<const float> selected =
       held > 0 ? std::span(source).subspan(static_cast<size_t>(first), static_cast<size_t>(held))
                : std::span<const float>{};
   if (std::all_of(selected.begin(), selected.end(), [](float v) { return v == 0.0f; })) {
-    spectrum.assign(static_cast<size_t>(padded) + 1, 0.0f);
-    return;
+    std::fill(spectrum.begin(), spectrum.end(), 0.0f);
+    return std::nullopt;
   }
   // The transform overwrites elements 1..padded; only the first needs its zero.
-  spectrum.resize(static_cast<size_t>(padded) + 1);
   spectrum[0] = 0.0f;
-  const std::span<const float> samples = WithZeroTail(source, first, selected, padded);
+  // Where the run's transforms were made, they have read the tail already.
+  const std::span<const float> samples =
+      transforms ? WithZeroTail(source, first, selected, padded) : selected;
   // A stretch of the padded length from sample 1 is source[1..padded] itself: what the component's
   // transform read.
   const bool wholeStretch = first == 1 && samples.size() == static_cast<size_t>(padded);
   const TSingleDynArray* const transform = transforms && wholeStretch && !options.cosineTaper
                                                ? transforms->Over(component, padded)
                                                : nullptr;
+  float df = 0.0f;
   if (transform) {
-    AmplitudeSpectrumOfTransform(*transform, spectrum, padded, TimeIncrement, FrequencyIncrement);
+    AmplitudeSpectrumOfTransform(*transform, spectrum, padded, TimeIncrement, df);
   } else {
-    AmplitudeSpectrum(samples, spectrum, padded, TimeIncrement, FrequencyIncrement,
-                      options.cosineTaper);
+    AmplitudeSpectrum(samples, spectrum, padded, TimeIncrement, df, options.cosineTaper);
   }
   if (options.art == FrequencySpectrumArt::kPower) {
-    for (int k = 1; k <= NumberOfSpectrumValues; ++k) spectrum[k] *= spectrum[k];
+    for (int k = 1; k <= padded / 2; ++k) spectrum[k] *= spectrum[k];
   }
+  return df;
+}
+
+// Sizes the spectra for their transform length before they are computed: what computes them
+// allocates nothing.
+void SizeSpectra(std::span<TSingleDynArray* const> spectra, int padded) {
+  for (TSingleDynArray* spectrum : spectra) spectrum->resize(static_cast<size_t>(padded) + 1);
 }
 
 }  // namespace
@@ -231,13 +249,14 @@ void ApplyNotchFilter(bool harmonics) {
 
 void ConvertDimension(int mode, int taperWidth) {
   const int padded = PaddedLength;
-  TSingleDynArray& work = StepScratch().work;
-  for (MeasureSingle* trace : ComponentTraces()) {
-    if (trace == nullptr) continue;
-    CopyPadded(trace->TraceDataSingle, padded, work);
-    FFTIntegrateDifferentiate(work, padded, mode, FrequencyIncrement, true, NumberOfSamples,
-                              taperWidth, RecordSamples(trace->TraceDataSingle));
-  }
+  const auto traces = ComponentTraces();
+  const auto work = LaneWorkArrays(padded);
+  ForEachComponent(padded, kLaneCount, [&](int component, int lane) {
+    TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    CopyPadded(samples, padded, *work[lane]);
+    FFTIntegrateDifferentiate(*work[lane], padded, mode, FrequencyIncrement, true, NumberOfSamples,
+                              taperWidth, RecordSamples(samples));
+  });
 }
 
 void ConvertBetweenDimensions(int recorded, int working, int taperWidth) {
@@ -283,16 +302,29 @@ void ComputeVectorSum() {
 
 void ComputeSpectrum(const TSingleDynArray& source, TSingleDynArray& spectrum,
                      const SpectrumOptions& options) {
-  ComputeSpectrumOf(source, spectrum, options, nullptr, 0);
+  const int padded = SetSpectrumLength();
+  if (padded == 0) return;
+  SizeSpectra(std::array{&spectrum}, padded);
+  const std::optional<float> df = ComputeSpectrumOf(source, spectrum, padded, options, nullptr, 0);
+  if (df) FrequencyIncrement = *df;
 }
 
 void ComputeAllSpectra(const SpectrumOptions& options, const ComponentTransforms* transforms) {
+  const int padded = SetSpectrumLength();
+  if (padded == 0) return;
   const auto traces = ComponentTraces();
   const std::array<TSingleDynArray*, kComponentCount + 1> spectra = {
       nullptr, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues};
-  for (int component = 1; component <= kComponentCount; ++component) {
-    ComputeSpectrumOf(traces[component]->TraceDataSingle, *spectra[component], options, transforms,
-                      component);
+  SizeSpectra(std::span(spectra).subspan(1), padded);
+  // Every spectrum of the range has the same increment; the lanes give theirs back apart.
+  std::array<std::optional<float>, kComponentCount + 1> increments;
+  ForEachComponent(padded, kLaneCount, [&](int component, int) {
+    increments[component] =
+        ComputeSpectrumOf(traces[component]->TraceDataSingle, *spectra[component], padded, options,
+                          transforms, component);
+  });
+  for (const std::optional<float>& df : increments) {
+    if (df) FrequencyIncrement = *df;
   }
   if (NumberOfChannels == 4 || NumberOfChannels == 8) {
     ComputeSpectrum(AuxTrace.TraceDataSingle, AuxFrequencyValues, options);

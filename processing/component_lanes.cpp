@@ -1,0 +1,78 @@
+#include "processing/component_lanes.h"
+
+#include <sched.h>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "processing/component_traces.h"
+
+namespace tembrix {
+namespace {
+
+// A transform pair of 2^17 values takes about half a millisecond, several times what starting
+// and ending a thread costs.
+constexpr int kSideLaneLength = 1 << 17;
+
+bool& OneLaneAsked() {
+  thread_local bool asked = false;
+  return asked;
+}
+
+// The cores this program may run on, which a machine's other programs or the user can restrict
+// to fewer than it has.
+int OwnCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return CPU_COUNT(&cores);
+}
+
+bool SideLaneHelps(int transformLength, int lanes) {
+  return lanes >= 2 && transformLength >= kSideLaneLength && !OneLaneAsked() && OwnCores() >= 2;
+}
+
+}  // namespace
+
+void ForEachComponent(int transformLength, int lanes,
+                      const std::function<void(int component, int lane)>& task) {
+  if (!SideLaneHelps(transformLength, lanes)) {
+    for (int component = 1; component <= kComponentCount; ++component) task(component, 0);
+    return;
+  }
+  // Each lane takes the next component not yet taken: the third goes to the lane done first.
+  std::atomic<int> next{1};
+  const auto runLane = [&](int lane, std::exception_ptr& failure) {
+    try {
+      for (int component = next++; component <= kComponentCount; component = next++) {
+        task(component, lane);
+      }
+    } catch (...) {
+      failure = std::current_exception();
+      next = kComponentCount + 1;  // the other lane takes no further component
+    }
+  };
+  std::exception_ptr sideFailure;
+  std::exception_ptr ownFailure;
+  {
+    const std::jthread side([&] { runLane(1, sideFailure); });
+    runLane(0, ownFailure);
+  }
+  if (ownFailure) std::rethrow_exception(ownFailure);
+  if (sideFailure) std::rethrow_exception(sideFailure);
+}
+
+std::array<TSingleDynArray*, kLaneCount> LaneWorkArrays(int padded) {
+  TransformScratch& scratch = StepScratch();
+  const std::array<TSingleDynArray*, kLaneCount> arrays = {&scratch.work, &scratch.input};
+  for (TSingleDynArray* array : arrays) array->resize(static_cast<size_t>(padded) + 1);
+  return arrays;
+}
+
+OneLaneOnly::OneLaneOnly() : before_(std::exchange(OneLaneAsked(), true)) {}
+
+OneLaneOnly::~OneLaneOnly() { OneLaneAsked() = before_; }
+
+}  // namespace tembrix
