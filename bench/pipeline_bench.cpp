@@ -83,7 +83,8 @@ void BM_RMS(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Pipeline3x1M)->Unit(benchmark::kMillisecond);
+// The processor time on every core (the column "CPU") is the yardstick of the report's cost.
+BENCHMARK(BM_Pipeline3x1M)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PipelineEveryOption3x1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KB)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RMS)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The report page of a record of 3 x 1,000,000 samples printed to PDF from the shown report
 // window, as a user prints it. Targets, in the same run:
-// BM_ReportPdf3x1M costs at most BM_Pipeline3x1M, and its counter pdf_bytes stays below 2 MB.
+// BM_ReportPdf3x1M costs at most BM_Pipeline3x1M, and its counter pdf_bytes stays below 2 MB. The
+// cost is the processor time on every core (the column "CPU"), as the processing of a long record
+// runs on two.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -70,6 +72,6 @@ void BM_ReportPdf3x1M(benchmark::State& state) {
   form.Report->SetDown(false);
   vibration_report_form->Close();
 }
-BENCHMARK(BM_ReportPdf3x1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportPdf3x1M)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
