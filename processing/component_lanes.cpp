@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -56,10 +57,14 @@ void ForEachComponent(int transformLength, int lanes,
   };
   std::exception_ptr sideFailure;
   std::exception_ptr ownFailure;
-  {
-    const std::jthread side([&] { runLane(1, sideFailure); });
-    runLane(0, ownFailure);
+  std::jthread side;
+  try {
+    side = std::jthread([&] { runLane(1, sideFailure); });
+  } catch (const std::system_error&) {
+    // Without a thread to spare, the calling thread takes every component.
   }
+  runLane(0, ownFailure);
+  if (side.joinable()) side.join();
   if (ownFailure) std::rethrow_exception(ownFailure);
   if (sideFailure) std::rethrow_exception(sideFailure);
 }
