@@ -95,19 +95,26 @@ void ApplyValue(const SettingsKey& key, QObject& control, const std::string& val
   }
 }
 
+// A window keeps the place and size the user gave it, not those of a fit to a smaller screen.
+QRect KeptBounds(QObject& control) {
+  if (const auto* window = dynamic_cast<const TForm*>(&control)) return window->KeptBounds();
+  const TControl& part = ControlPart(control);
+  return {part.Left(), part.Top(), part.Width(), part.Height()};
+}
+
 std::string CurrentValue(const SettingsKey& key, QObject& control) {
   switch (key.property) {
     case BoundProperty::Value:
     case BoundProperty::ProjectFolder:
       return ValueText(control);
     case BoundProperty::Width:
-      return IntToStr(ControlPart(control).Width());
+      return IntToStr(KeptBounds(control).width());
     case BoundProperty::Height:
-      return IntToStr(ControlPart(control).Height());
+      return IntToStr(KeptBounds(control).height());
     case BoundProperty::Left:
-      return IntToStr(ControlPart(control).Left());
+      return IntToStr(KeptBounds(control).left());
     case BoundProperty::Top:
-      return IntToStr(ControlPart(control).Top());
+      return IntToStr(KeptBounds(control).top());
     case BoundProperty::FontColour:
       return IntToStr(ControlPart(control).Font().Color());
   }

@@ -9,7 +9,10 @@
 
 namespace tembrix {
 
-TForm::TForm(QWidget* parent) : QWidget(ChildParent(parent), Qt::Window), TControl(this) {}
+TForm::TForm(QWidget* parent) : QWidget(ChildParent(parent), Qt::Window), TControl(this) {
+  frameWatch_.setInterval(50);
+  QObject::connect(&frameWatch_, &QTimer::timeout, this, [this] { CheckFrame(); });
+}
 
 void TForm::SetVisible(bool visible) {
   if (!visible) {
@@ -20,13 +23,43 @@ void TForm::SetVisible(bool visible) {
     activateWindow();
     return;
   }
-  // A window opens within reach on the screen, also with the geometry its show handler gives it.
+  // A window opens with its whole frame on the screen, also with the geometry its show handler
+  // gives it; until the window system has framed it, the frame it drew around others is assumed.
   FitToScreen(*this);
   showingFromCode_ = true;
   TControl::SetVisible(true);
   showingFromCode_ = false;
+  awaitingFrame_ = !Framed(*this);
+  if (awaitingFrame_) {
+    frameChecksLeft_ = 40;
+    frameWatch_.start();
+  }
   Fire(OnShow, this);
   FitToScreen(*this);
+}
+
+QRect TForm::KeptBounds() const { return Bounds() == sessionBounds_ ? keptBounds_ : Bounds(); }
+
+void TForm::PlaceForSession(const QRect& bounds) {
+  placingForSession_ = true;
+  SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  placingForSession_ = false;
+}
+
+void TForm::BoundsChanged() {
+  if (!placingForSession_) keptBounds_ = Bounds();
+  sessionBounds_ = Bounds();
+}
+
+void TForm::CheckFrame() {
+  if (!awaitingFrame_ || --frameChecksLeft_ <= 0) frameWatch_.stop();
+  if (!awaitingFrame_ || !Framed(*this)) return;
+  // The window system framed the window: now its whole frame is brought onto the screen. Where
+  // the frame came to lie is the program's doing, not the user's.
+  awaitingFrame_ = false;
+  frameWatch_.stop();
+  FitToScreen(*this);
+  sessionBounds_ = Bounds();
 }
 
 void TForm::Close() {

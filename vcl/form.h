@@ -2,6 +2,7 @@
 // OnClose runs first on every close request, and an error in it keeps the window open.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -32,16 +33,35 @@ class TForm : public QWidget, public TControl {
     if (Visible()) QWidget::close();
   }
 
+  // The place (Left, Top) and size the settings keep: those the user gave by moving or resizing
+  // the window, else those code gave it. A fit to a smaller screen is for the session only.
+  QRect KeptBounds() const;
+  // Places the window for this session only, leaving KeptBounds as it was.
+  void PlaceForSession(const QRect& bounds);
+
   TNotifyEvent OnShow;
   TNotifyEvent OnClose;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void BoundsChanged() override;
 
  private:
+  QRect Bounds() const { return {pos(), size()}; }
+
   bool showingFromCode_ = false;
   bool closingFromCode_ = false;
+  QRect keptBounds_;
+  // Where the program last put the window; the user moved or resized it when it is elsewhere.
+  QRect sessionBounds_;
+  bool placingForSession_ = false;
+  // Shown, but not yet framed by the window system: its frame's size is not known yet.
+  bool awaitingFrame_ = false;
+  // The window system reports the frame without an event to Qt, so it is looked for a short while.
+  QTimer frameWatch_;
+  int frameChecksLeft_ = 0;
+  void CheckFrame();
 };
 
 }  // namespace tembrix

@@ -92,22 +92,31 @@ QSize UsableMinimumSize(const TForm& form) {
   return form.minimumSize().expandedTo(kSmallestUsableWindow);
 }
 
+bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
 void KeepOnScreen(TForm& form) {
-  const QRect placed = PlaceOnScreens(form.geometry(), WorkingAreas(), UsableMinimumSize(form));
-  if (placed != form.geometry()) {
+  const QRect bounds(form.pos(), form.size());
+  const QRect placed = PlaceOnScreens(bounds, WorkingAreas(), UsableMinimumSize(form));
+  if (placed != bounds)
     form.SetBounds(placed.left(), placed.top(), placed.width(), placed.height());
-  }
 }
 
 void FitToScreen(TForm& form) {
-  // The frame is known once the window system has framed the window; before that none is counted.
-  const QRect client = form.geometry();
-  const QRect frame = form.frameGeometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+  // Windows of one program get the same frame from one window manager. Before any window is
+  // framed a title bar and thin borders are assumed: a window fitted as large as the whole screen
+  // would be taken for a full-screen one and lose its title bar.
+  static QMargins lastFrame(4, 30, 4, 4);
+  if (Framed(form)) {
+    const QRect client = form.geometry();
+    const QRect frame = form.frameGeometry();
+    lastFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-  const QRect fitted = FitOnScreen(client, margins, WorkingAreas(), UsableMinimumSize(form));
-  if (fitted != client)
-    form.SetBounds(fitted.left(), fitted.top(), fitted.width(), fitted.height());
+  }
+  const QRect client(form.pos() + QPoint(lastFrame.left(), lastFrame.top()), form.size());
+  const QRect fitted = FitOnScreen(client, lastFrame, WorkingAreas(), UsableMinimumSize(form));
+  if (fitted != client) {
+    form.PlaceForSession(fitted.translated(-lastFrame.left(), -lastFrame.top()));
+  }
 }
 
 }  // namespace tembrix

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace tembrix {
 
 class TForm;
@@ -21,6 +23,9 @@ QRect PlaceOnScreens(const QRect& window, const QList<QRect>& screens, const QSi
 // be grabbed and resized.
 QSize UsableMinimumSize(const TForm& form);
 
+// Whether the window system has drawn its frame around `window`, so that its size is known.
+bool Framed(const QWidget& window);
+
 // PlaceOnScreens for `form` as it stands, on the available area of the system's screens.
 void KeepOnScreen(TForm& form);
 
@@ -32,7 +37,8 @@ QRect FitOnScreen(const QRect& window, const QMargins& frame, const QList<QRect>
                   const QSize& minimum);
 
 // FitOnScreen for `form` as it stands, on the working area of the system's screens (what panels
-// and task bars leave free). Applied whenever a window is shown.
+// and task bars leave free), for this session only. Applied whenever a window is shown, with the
+// frame the window system drew around the window, or before that around the last framed one.
 void FitToScreen(TForm& form);
 
 }  // namespace tembrix

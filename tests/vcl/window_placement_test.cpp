@@ -103,5 +103,21 @@ TEST(WindowPlacement, KeepOnScreenBringsAWindowBackOntoTheSystemsScreen) {
   EXPECT_EQ(form.geometry().size(), UsableMinimumSize(form));
 }
 
+TEST(WindowPlacement, AFitToASmallerScreenIsForTheSessionAndAMoveIsKept) {
+  TForm form;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect stored(screen.left() + 20, screen.top() + 30, screen.width() + 500,
+                     screen.height() + 300);
+  form.SetBounds(stored.left(), stored.top(), stored.width(), stored.height());
+  FitToScreen(form);
+  // Room is left for the title bar, and the window is not as large as the whole screen.
+  EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size())));
+  EXPECT_LT(form.height(), screen.height());
+  EXPECT_EQ(form.KeptBounds(), stored);
+
+  form.SetBounds(screen.left() + 40, screen.top() + 50, 300, 200);
+  EXPECT_EQ(form.KeptBounds(), QRect(screen.left() + 40, screen.top() + 50, 300, 200));
+}
+
 }  // namespace
 }  // namespace tembrix
