@@ -1,11 +1,12 @@
 #include "vcl/canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+
+#include "vcl/text_line.h"
 
 namespace tembrix {
 
@@ -76,23 +77,26 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const QString value = QString::fromStdString(text);
   Paint([&](QPainter& painter) {
     painter.setFont(font_.ToQFont());
-    const QFontMetrics metrics(painter.font(), painter.device());
-    const QRect box(x, y, metrics.horizontalAdvance(value), metrics.height());
-    if (brush_.Style == TBrushStyle::bsSolid) painter.fillRect(box, ToQColor(brush_.Color));
+    const TextLineBox line = MeasureTextLine(painter.font(), painter.device(), value);
+    if (brush_.Style == TBrushStyle::bsSolid) {
+      painter.fillRect(QRect(x, y, line.width, line.height), ToQColor(brush_.Color));
+    }
     painter.setPen(font_.QtColor());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
+    DrawTextLine(painter, QPoint(x, y), value);
   });
   penPos_ = QPoint(x + TextWidth(text), y);
 }
 
-int TCanvas::TextWidth(const std::string& text) const {
-  QPaintDevice* device = painter_ != nullptr ? painter_->device() : device_;
-  return QFontMetrics(font_.ToQFont(), device).horizontalAdvance(QString::fromStdString(text));
+const QPaintDevice* TCanvas::MeasuringDevice() const {
+  return painter_ != nullptr ? painter_->device() : device_;
 }
 
-int TCanvas::TextHeight(const std::string&) const {
-  QPaintDevice* device = painter_ != nullptr ? painter_->device() : device_;
-  return QFontMetrics(font_.ToQFont(), device).height();
+int TCanvas::TextWidth(const std::string& text) const {
+  return MeasureTextLine(font_.ToQFont(), MeasuringDevice(), QString::fromStdString(text)).width;
+}
+
+int TCanvas::TextHeight(const std::string& text) const {
+  return MeasureTextLine(font_.ToQFont(), MeasuringDevice(), QString::fromStdString(text)).height;
 }
 
 void TCanvas::Draw(int x, int y, const QImage& image) {

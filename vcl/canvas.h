@@ -56,6 +56,8 @@ class TCanvas {
   void Lines(const std::vector<QLine>& lines);
   void FillRect(const QRect& rect);
   void TextOut(int x, int y, const std::string& text);
+  // Measured with the fonts that draw `text`: the canvas's font and the fallbacks for the
+  // characters it lacks.
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
   void Draw(int x, int y, const QImage& image);
@@ -68,6 +70,7 @@ class TCanvas {
 
  private:
   void Paint(const std::function<void(QPainter&)>& operation);
+  const QPaintDevice* MeasuringDevice() const;
 
   QPaintDevice* device_ = nullptr;
   QPainter* painter_ = nullptr;

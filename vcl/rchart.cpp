@@ -12,6 +12,7 @@
 #include "vcl/clipboard.h"
 #include "vcl/printer.h"
 #include "vcl/rchart_plotter.h"
+#include "vcl/text_line.h"
 
 namespace tembrix {
 
@@ -39,14 +40,12 @@ Qt::MouseButton QtButtonOf(TMouseButton button) {
   return Qt::LeftButton;
 }
 
-// Places `text` along the span from `left` to `right` with its top at `top`.
-QRect CaptionBox(const QFontMetrics& metrics, const QString& text, TCaptionAlignment alignment,
-                 int left, int right, int top) {
-  const int width = metrics.horizontalAdvance(text);
+// Where `text`, `width` pixels wide, begins along the span from `left` to `right`.
+int CaptionLeft(int width, TCaptionAlignment alignment, int left, int right) {
   int x = left;
   if (alignment == TCaptionAlignment::taRightJustify) x = right - width;
   if (alignment == TCaptionAlignment::taCenter) x = (left + right - width) / 2;
-  return QRect(std::max(x, 0), top, width, metrics.height());
+  return std::max(x, 0);
 }
 // QCustomPlot's top layer, where the selection rectangle is drawn.
 constexpr const char* kOverlayLayer = "overlay";
@@ -433,10 +432,14 @@ bool TRChart::DrawCaptions(QPainter& painter) {
   const QRect plot = PlotRect();
   bool shortened = false;
   painter.save();
-  auto drawText = [&painter](const TFont& font, const QRect& box, const QString& text) {
+  // Each text with the top of its box at `top`, in the fonts that draw it.
+  auto drawText = [&painter](const TFont& font, const QString& text, TCaptionAlignment alignment,
+                             int left, int right, int top) {
     painter.setFont(font.ToQFont());
     painter.setPen(font.QtColor());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const TextLineBox box = MeasureTextLine(painter.font(), painter.device(), text);
+    DrawTextLine(painter, QPoint(CaptionLeft(box.width, alignment, left, right), top), text);
+    return box.height;
   };
   if (!caption_.empty()) {
     const QFontMetrics metrics(Font().ToQFont(), painter.device());
@@ -449,28 +452,19 @@ bool TRChart::DrawCaptions(QPainter& painter) {
       // A value wider than the whole room still keeps its start in sight.
       const QString text = FittedCaption(metrics, line, CaptionRoom());
       shortened = shortened || text != line;
-      drawText(Font(),
-               CaptionBox(metrics, text, captionAlignment_, plot.left(), plot.right() + 1, top),
-               text);
-      top += metrics.height();
+      top += drawText(Font(), text, captionAlignment_, plot.left(), plot.right() + 1, top);
     }
   }
   if (!scaleX_->Caption().empty()) {
-    const QString text = QString::fromStdString(scaleX_->Caption());
-    const QFontMetrics metrics(scaleX_->Font().ToQFont(), painter.device());
-    drawText(scaleX_->Font(),
-             CaptionBox(metrics, text, scaleX_->CaptionAlignment(), plot.left(), plot.right() + 1,
-                        plot.bottom() + 1 + scaleX_->CaptionPosY()),
-             text);
+    drawText(scaleX_->Font(), QString::fromStdString(scaleX_->Caption()),
+             scaleX_->CaptionAlignment(), plot.left(), plot.right() + 1,
+             plot.bottom() + 1 + scaleX_->CaptionPosY());
   }
   if (!scaleY_->Caption().empty()) {
     // The vertical scale's caption stands above the scale, along the control's left part.
-    const QString text = QString::fromStdString(scaleY_->Caption());
-    const QFontMetrics metrics(scaleY_->Font().ToQFont(), painter.device());
-    drawText(scaleY_->Font(),
-             CaptionBox(metrics, text, scaleY_->CaptionAlignment(), 2,
-                        plot.left() + plot.width() / 2, plot.top() - scaleY_->CaptionPosY()),
-             text);
+    drawText(scaleY_->Font(), QString::fromStdString(scaleY_->Caption()),
+             scaleY_->CaptionAlignment(), 2, plot.left() + plot.width() / 2,
+             plot.top() - scaleY_->CaptionPosY());
   }
   painter.restore();
   return shortened;
