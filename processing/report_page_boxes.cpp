@@ -13,7 +13,7 @@ constexpr int kLogoShrinkStep = 5;
 constexpr int kComplianceFloorShare = 6;
 // The least width the compliance chart keeps beside text, in percent of the width it wants.
 constexpr int kComplianceWidthFloor = 75;
-// The charts may give a quarter of their height to the text above them.
+// The charts give their height to the text above them in quarters: one, then up to three.
 constexpr int kChartsGivingShare = 4;
 
 constexpr int Index(PageTextBlock block) { return static_cast<int>(block); }
@@ -58,8 +58,8 @@ PageArea BesideOrBelowOthers(PageArea box, const std::vector<PageArea>& placed, 
 PageArea ShrunkLogo(const PageArea& logo, int percent) {
   if (logo.Empty() || percent <= 0) return {};
   PageArea shrunk = logo;
-  shrunk.width = logo.width * percent / 100;
-  shrunk.height = logo.height * percent / 100;
+  shrunk.width = std::max(1, logo.width * percent / 100);
+  shrunk.height = std::max(1, logo.height * percent / 100);
   if (logo.left != 0) shrunk.left = logo.Right() - shrunk.width;
   return shrunk;
 }
@@ -96,7 +96,7 @@ std::optional<ReportPageBoxes> Flow(const ReportPageFrame& frame, const PageText
   placed.push_back(title);
   int textBottom = title.Bottom();
   for (const PageTextBlock block : {PageTextBlock::kHeader, PageTextBlock::kFileName,
-                                    PageTextBlock::kResults, PageTextBlock::kNotes}) {
+                                    PageTextBlock::kNotes, PageTextBlock::kResults}) {
     const PageArea& wanted = text[Index(block)];
     if (wanted.Empty()) continue;
     PageArea& box = boxes.text[Index(block)];
@@ -108,6 +108,10 @@ std::optional<ReportPageBoxes> Flow(const ReportPageFrame& frame, const PageText
   boxes.text[Index(PageTextBlock::kFooter)] = footer;
 
   int chartsTop = std::max(frame.charts.top, textBottom + gap);
+  // The charts span the page: whatever the logo's shape, they begin below it.
+  if (!logo.Empty() && logo.left < frame.charts.Right() && frame.charts.left < logo.Right()) {
+    chartsTop = std::max(chartsTop, logo.Bottom() + gap);
+  }
   if (!frame.compliance.Empty()) {
     PageArea& compliance = boxes.compliance;
     compliance = BesideOrBelowOthers(frame.compliance, placed, gap,
@@ -148,12 +152,18 @@ ReportPageFrame ReportPageFrameOf(int width, int height, int verticalUnit, const
 }
 
 ReportPageBoxes LayOutReportPage(const ReportPageFrame& frame, const PageTextAreas& text) {
-  // The logo gives way first: it is drawn smaller until the rest of the page fits.
-  for (int percent = 100; percent > 0; percent -= kLogoShrinkStep) {
-    if (auto boxes = Flow(frame, text, ShrunkLogo(frame.logo, percent), false)) return *boxes;
+  // The logo gives way first: it is drawn smaller until the rest of the page fits. Where even
+  // its smallest size leaves too little room, the charts give more of their height.
+  ReportPageFrame giving = frame;
+  for (const int kept : {kChartsGivingShare, 2, 1}) {
+    const int lowestTop = frame.charts.Bottom() - frame.charts.height * kept / kChartsGivingShare;
+    giving.chartsLowestTop = std::max(frame.chartsLowestTop, lowestTop);
+    for (int percent = 100; percent > 0; percent -= kLogoShrinkStep) {
+      if (auto boxes = Flow(giving, text, ShrunkLogo(frame.logo, percent), false)) return *boxes;
+    }
   }
-  // The text alone needs more room than the charts' floor leaves: the charts give it.
-  return *Flow(frame, text, {}, true);
+  // Text taller than the sheet: it flows on as it is; a text never takes the logo away.
+  return *Flow(frame, text, ShrunkLogo(frame.logo, kLogoShrinkStep), true);
 }
 
 }  // namespace tembrix

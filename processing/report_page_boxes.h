@@ -28,10 +28,10 @@ struct PageArea {
 // The page text in blocks that move as one.
 enum class PageTextBlock {
   kTitle,
-  kHeader,    // the header rows, and what stands below them in their column
+  kHeader,    // the header rows, and the time span below them (a page of spectra)
   kFileName,  // the file name and, in portrait, the device rows
-  kResults,   // the results table beside the header rows (landscape)
-  kNotes,     // the notes beside the header rows (a page of spectra only)
+  kResults,   // the results table, beside the header rows in landscape
+  kNotes,     // the notes: below the header rows, beside them on a page of spectra
   kFooter,
 };
 inline constexpr int kPageTextBlocks = 6;

@@ -190,6 +190,7 @@ TEST(ReportPageText, PeakDataShowsItsRangeAndPeakDates) {
   EXPECT_EQ(surface.Find("09:15:00").x, 10 + 182 + 10 + 60);
   // On a printer the gap is as wide as those 10 screen pixels are there.
   page.dateTimeGap = 63;
+  page.geometry.width = 2000;
   RecordingSurface printed;
   DrawReportPageText(printed, page);
   EXPECT_EQ(printed.Find("09:15:00").x, 10 + 182 + 63 + 60);
@@ -199,20 +200,58 @@ TEST(ReportPageText, PeakDataShowsItsRangeAndPeakDates) {
   EXPECT_EQ(DrawReportPageText(empty, page).summaryLines[3], "Start Date/Time:          ");
 }
 
-TEST(ReportPageText, ALongFileNameIsShortenedVisiblyOnThePageAndKeptWholeInTheFile) {
-  ReportPageContent page = WaveRecord();
-  page.fileName = "2019-05-03_measuring-point-17_north-wall_long-term-vibration-0001.seg2";
-  RecordingSurface surface;
-  const ReportPageText text = DrawReportPageText(surface, page);
-  EXPECT_EQ(text.summaryLines[0], "Event Report for file " + page.fileName);
-  // "File Name: " ends at 333 + 84; the page's right margin is 20 pixels.
-  const auto name = std::find_if(surface.drawn.begin(), surface.drawn.end(),
-                                 [](const DrawnText& t) { return t.x == 333 + 84 && t.y == 34; });
-  ASSERT_NE(name, surface.drawn.end());
-  EXPECT_LE(name->x + static_cast<int>(name->text.size()) * 6, 667 - 20);
-  EXPECT_TRUE(name->text.starts_with("2019-05-03_")) << name->text;
-  EXPECT_TRUE(name->text.ends_with("-0001.seg2")) << name->text;
-  EXPECT_NE(name->text.find("..."), std::string::npos) << name->text;
+// The texts drawn from (x, y) down, one line below the other, joined again with `separator`.
+std::string DrawnLines(const RecordingSurface& surface, int x, int y, int lineHeight,
+                       const std::string& separator) {
+  std::string joined;
+  for (bool found = true; found; y += lineHeight) {
+    found = false;
+    for (const DrawnText& t : surface.drawn) {
+      if (t.x != x || t.y != y) continue;
+      joined += (joined.empty() ? "" : separator) + t.text;
+      found = true;
+      break;
+    }
+  }
+  return joined;
+}
+
+TEST(ReportPageText, LongTextsWrapWithinThePageAndAreKeptWhole) {
+  const std::string words =
+      "Long-term monitoring of the north wall during the excavation of the second basement level, "
+      "with the geophone fixed to the foundation slab, reading every vibration event above 0.1";
+  ASSERT_GE(words.size(), 170u);
+  const std::string fileName(120, 'f');
+  for (const bool landscape : {false, true}) {
+    for (const bool fft : {false, true}) {
+      SCOPED_TRACE(std::string(landscape ? "landscape" : "portrait") + (fft ? " fft" : " event"));
+      ReportPageContent page = WaveRecord();
+      page.landscape = landscape;
+      page.geometry = {.width = landscape ? 935 : 667, .height = landscape ? 667 : 935};
+      page.withEvent = !fft;
+      page.withFFT = fft;
+      page.fileName = fileName + ".seg2";
+      page.headerClient = words;
+      page.notes = {words, "", "short note", "", ""};
+      RecordingSurface surface;
+      const ReportPageText text = DrawReportPageText(surface, page);
+      const int right = page.geometry.width - page.geometry.rightMargin;
+      for (const DrawnText& t : surface.drawn) {
+        EXPECT_LE(t.x + surface.TextWidth(t.text), right) << t.text;
+        EXPECT_GE(t.x, 0) << t.text;
+        EXPECT_EQ(t.text.find("..."), std::string::npos) << t.text;
+      }
+      // Too long for the room beside its caption, the client stands below it across the column,
+      // followed by the rows below it.
+      const DrawnText& client = surface.Find("Client: ");
+      EXPECT_TRUE(DrawnLines(surface, client.x, client.y + 12, 12, " ").starts_with(words + " "));
+      const DrawnText& notes = surface.Find("Notes: ");
+      EXPECT_EQ(DrawnLines(surface, notes.x, notes.y + 12, 12, " "), words + " short note");
+      const DrawnText& name = surface.Find("File Name: ");
+      EXPECT_EQ(DrawnLines(surface, name.x + 84, name.y, 12, ""), page.fileName);
+      EXPECT_TRUE(text.summaryLines[0].ends_with(" for file " + page.fileName));
+    }
+  }
 }
 
 TEST(ReportPageText, EachBlockOfTextMovesByItsOwnOffsetAndIsMeasuredWhereItStands) {
