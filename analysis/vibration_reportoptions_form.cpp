@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_host.h"
 #include "data/file_helpers.h"
+#include "data/readers/text_scanning.h"
 #include "processing/compliance_curves.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/user_event.h"
@@ -86,7 +87,11 @@ void Tvibration_reportoptions_form::FormShow(QObject* Sender) {
 
 void Tvibration_reportoptions_form::ComplianceCurvesChange(QObject*) {
   ComplianceTable = TComplianceTable{};
-  if (ComplianceCurves->ItemIndex() == kBuiltInCurveItem) {
+  const int item = ComplianceCurves->ItemIndex();
+  // A curve of a file that is away now draws the built-in curve, not an empty chart.
+  const bool fileAway = item > kBuiltInCurveItem && !FileCanBeOpened(ComplianceCurveFilePath());
+  if (fileAway) TellCurveFileAway(std::string("\"").append(ComplianceCurves->Text()).append("\""));
+  if (item == kBuiltInCurveItem || fileAway) {
     ComplianceTable = BuiltInComplianceCurve();
     NumberOfComplianceLines = kBuiltInComplianceLineCount;
   } else {
@@ -94,6 +99,12 @@ void Tvibration_reportoptions_form::ComplianceCurvesChange(QObject*) {
     NumberOfComplianceLines = kComplianceLineCount;
   }
   ShowComplianceLines();
+}
+
+void Tvibration_reportoptions_form::TellCurveFileAway(const std::string& chosenCurve) {
+  if (curveFileAwayTold_) return;
+  curveFileAwayTold_ = true;
+  ShowInformationBox(CurveFileAwayNotice(ComplianceCurveFilePath(), chosenCurve));
 }
 
 void Tvibration_reportoptions_form::ShowComplianceLines() {
@@ -124,7 +135,8 @@ void Tvibration_reportoptions_form::GetComplianceCurvesFromText() {
 void Tvibration_reportoptions_form::SaveComplianceCurveClick(QObject*) {
   std::string name;
   if (!AskForText("curve name", "enter the name of the new compliance curve", name)) return;
-  if (name.empty()) return;
+  // A name of blanks would be read as a blank line between curves.
+  if (IsBlankLine(name)) return;
   GetComplianceCurvesFromText();
   const std::string path = ComplianceCurveFilePath();
   if (!AppendComplianceCurve(path, name, ComplianceTable)) {

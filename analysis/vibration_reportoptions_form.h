@@ -46,6 +46,10 @@ class Tvibration_reportoptions_form : public TForm {
   // a token is no number.
   void GetComplianceCurvesFromText();
 
+  // Says once per run that the curve file cannot be read while `chosenCurve` (its name in quotes,
+  // or its place in the file) is chosen, and that the built-in curve is drawn in its place.
+  void TellCurveFileAway(const std::string& chosenCurve);
+
   // The choices as the controls hold them now.
   ReportChoices Choices() const;
 
@@ -115,6 +119,8 @@ class Tvibration_reportoptions_form : public TForm {
   void ShowComplianceLines();
   // The colour dialog's answer becomes the font colour of `button`.
   void ChooseFontColour(TSpeedButton& button);
+
+  bool curveFileAwayTold_ = false;
 };
 
 extern WindowOnDemand<Tvibration_reportoptions_form> vibration_reportoptions_form;

@@ -2,15 +2,21 @@
 // layouts give them. A layout that reorders a group's items changes its constants here and nowhere
 // else. Groups whose items are an enum's values (FrequencySpectrumArt, KBTimeRange, RMSTimeRange,
 // BandpassTaper, ComplianceType) use that enum and take their items from the name table beside it.
+// The item lists of the stored choices are here too: the layouts show them, and the settings
+// reader takes a stored index outside them for a bad value.
 #pragma once
+
+#include <array>
 
 namespace tembrix {
 
 // FileType
+inline constexpr std::array kFileTypeNames = {"wavedata", "peakdata"};
 inline constexpr int kWaveDataItem = 0;
 inline constexpr int kPeakDataItem = 1;
 
 // OriginalVelocityGroupBox and VelocityGroupBox (the data's dimension)
+inline constexpr std::array kDimensionNames = {"displacement", "velocity", "acceleration"};
 inline constexpr int kDisplacementItem = 0;
 inline constexpr int kVelocityItem = 1;
 inline constexpr int kAccelerationItem = 2;
@@ -23,11 +29,13 @@ inline constexpr int kPartRangeItem = 1;
 inline constexpr int kCosineTaperItem = 1;
 
 // DisplayScale and SpectrumDisplayScale
+inline constexpr std::array kDisplayScaleNames = {"automatic", "automatic max.", "manual"};
 inline constexpr int kAutomaticScaleItem = 0;
 inline constexpr int kAutomaticMaxScaleItem = 1;
 inline constexpr int kManualScaleItem = 2;
 
 // PeakDataDisplayType
+inline constexpr std::array kPeakDataDisplayTypeNames = {"histogram", "lines", "dots"};
 inline constexpr int kHistogramDisplayItem = 0;
 inline constexpr int kLinesDisplayItem = 1;
 inline constexpr int kDotsDisplayItem = 2;
@@ -60,7 +68,18 @@ inline constexpr int kTextInfoItem = 1;
 inline constexpr int kTabItem = 0;
 inline constexpr int kCommaItem = 1;
 
+// SEG2Sorting, the order of the components in a SEG-2 file
+inline constexpr std::array kSeg2SortingNames = {"xyz", "zyx", "zxy", "yzx"};
+
+// FreeBitGroup, the sample type of the free format
+inline constexpr std::array kFreeFormatNames = {"16 bit", "32 bit", "32 bit FP", "64 bit FP"};
+
+// The report options' ScaleTimeSeriesFFT and ComplianceSymbols (a list box)
+inline constexpr std::array kScaleTimeSeriesFFTNames = {"1:1", "4:3", "3:2", "2:1"};
+inline constexpr std::array kComplianceSymbolNames = {"xyz", "circles"};
+
 // The report options' LogoPosition
+inline constexpr std::array kLogoPositionNames = {"upper left", "upper right"};
 inline constexpr int kUpperLeftItem = 0;
 inline constexpr int kUpperRightItem = 1;
 

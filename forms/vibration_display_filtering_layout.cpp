@@ -3,6 +3,7 @@
 // the analysis below it (the peak-data options take that column's place for peak data), and the
 // display options.
 #include "forms/layout_helpers.h"
+#include "forms/radio_items.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
@@ -42,9 +43,9 @@ struct ScaleControls {
 ScaleControls ScaleGroup(QWidget* parent, int top) {
   ScaleControls scale;
   scale.group = Place(GroupBox(parent, "display scale"), 6, top, kInnerWidth, 88);
-  scale.choice = Place(
-      RadioGroup(scale.group, "DisplayScale", {"automatic", "automatic max.", "manual"}, 1, 0), 6,
-      16, 100, 66);
+  scale.choice =
+      Place(RadioGroup(scale.group, "DisplayScale", kDisplayScaleNames, 1, kAutomaticScaleItem), 6,
+            16, 100, 66);
   scale.min = Place(LabeledEdit(scale.group, "Amp_min:", TLabelPosition::lpAbove), 110, 34, 66, 19);
   scale.max = Place(LabeledEdit(scale.group, "Amp_max:", TLabelPosition::lpAbove), 110, 67, 66, 19);
   // "automatic" is chosen, so the limits are not the user's to edit.
@@ -126,9 +127,9 @@ void TVibration_Display_Filtering_Form::CreateTimeSeriesColumn() {
 
 void TVibration_Display_Filtering_Form::CreateFilterGroup() {
   NAMED(FilterGroupBox) = Place(GroupBox(TimeSeriesGroupBox, "filter"), 6, 260, kInnerWidth, 352);
-  NAMED(VelocityGroupBox) = Place(RadioGroup(FilterGroupBox, "data dimension",
-                                             {"displacement", "velocity", "acceleration"}, 1, 1),
-                                  6, 16, 172, 62);
+  NAMED(VelocityGroupBox) =
+      Place(RadioGroup(FilterGroupBox, "data dimension", kDimensionNames, 1, kVelocityItem), 6, 16,
+            172, 62);
   VelocityGroupBox->SetHint("enter the dimension of the data to be displayed");
   NAMED(YOffsetCorrection) =
       Place(CheckBox(FilterGroupBox, "baseline correction", false), 8, 82, 170, 17);
@@ -212,8 +213,8 @@ void TVibration_Display_Filtering_Form::CreateAnalyseGroup() {
 void TVibration_Display_Filtering_Form::CreatePeakDataGroup() {
   NAMED(PeakDataGroupBox) = Place(GroupBox(this, "peak data options"), 204, 4, kColumnWidth, 250);
   NAMED(PeakDataDisplayType) =
-      Place(RadioGroup(PeakDataGroupBox, "display type", {"histogram", "lines", "dots"}, 1, 0), 6,
-            16, kInnerWidth, 66);
+      Place(RadioGroup(PeakDataGroupBox, "display type", kPeakDataDisplayTypeNames, 1, 0), 6, 16,
+            kInnerWidth, 66);
   NAMED(PeakDataHistogramLabel) = Label(PeakDataGroupBox, "average nr.", 8, 91);
   NAMED(PeakDataHistogram) = Place(SpinEdit(PeakDataGroupBox, 1, 100, 1), 100, 88, 60, 20);
   NAMED(PeakDataDotsLabel) = Label(PeakDataGroupBox, "pen size", 8, 115);

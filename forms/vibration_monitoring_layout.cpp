@@ -117,8 +117,8 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   NAMED(Panel3) = AlignedPanel(Panel1, TAlign::alTop, 272);
 
   NAMED(Panel8) = AlignedPanel(Panel3, TAlign::alTop, 122);
-  NAMED(FileType) = Place(
-      RadioGroup(Panel8, "file type", {"wavedata", "peakdata"}, 2, kWaveDataItem), 1, 1, 179, 36);
+  NAMED(FileType) =
+      Place(RadioGroup(Panel8, "file type", kFileTypeNames, 2, kWaveDataItem), 1, 1, 179, 36);
   NAMED(DataFormat) =
       Place(RadioGroup(Panel8, "data format", WaveFormatCaptions(), 2, kSeg2Item), 1, 37, 179, 83);
 
@@ -141,13 +141,12 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   NAMED(FilesOverView) = Place(CheckBox(Panel5, "files overview", false), 3, 45, 79, 17);
   NAMED(SEG2SingleChannel) = Place(CheckBox(Panel5, "one channel", false), 3, 63, 79, 17);
   NAMED(OriginalVelocityGroupBox) = Place(
-      RadioGroup(Panel5, "original dimension", {"displacement", "velocity", "acceleration"}, 1, 1),
-      82, 25, 96, 58);
+      RadioGroup(Panel5, "original dimension", kDimensionNames, 1, kVelocityItem), 82, 25, 96, 58);
   OriginalVelocityGroupBox->SetHint("enter the dimension of the original data ");
 
   NAMED(Seg2Panel) = AlignedPanel(Panel3, TAlign::alTop, 64);
-  NAMED(SEG2Sorting) = Place(
-      RadioGroup(Seg2Panel, "comp.sorting", {"xyz", "zyx", "zxy", "yzx"}, 1, 0), 1, 1, 67, 62);
+  NAMED(SEG2Sorting) =
+      Place(RadioGroup(Seg2Panel, "comp.sorting", kSeg2SortingNames, 1, 0), 1, 1, 67, 62);
   SEG2Sorting->SetHint("specifies the sorting of the components within the SEG2-data");
   NAMED(Seg2IgnoreBlockSize) =
       Place(CheckBox(Seg2Panel, "ignore BlockSize", true,
@@ -183,8 +182,7 @@ void TVibration_Monitoring_Form::CreateOptionColumn() {
   NAMED(TimeRangeLabel) = Place(new TLabel(FreeFormatPanel), 4, 75, 170, 13);
   TimeRangeLabel->SetCaption("time range: ");
   NAMED(FreeBitGroup) =
-      Place(RadioGroup(FreeFormatPanel, "", {"16 bit", "32 bit", "32 bit FP", "64 bit FP"}, 2, 0),
-            1, 88, 177, 29);
+      Place(RadioGroup(FreeFormatPanel, "", kFreeFormatNames, 2, 0), 1, 88, 177, 29);
   FreeFormatPanel->Hide();
 
   NAMED(ListBox1) = new TListBox(Panel1);

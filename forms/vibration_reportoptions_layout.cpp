@@ -3,6 +3,7 @@
 // compliance chart with its curves and the DIN 4150-3 level lines.
 #include "analysis/vibration_reportoptions_form.h"
 #include "forms/layout_helpers.h"
+#include "forms/radio_items.h"
 #include "processing/compliance_chart.h"
 #include "vcl/control_names.h"
 
@@ -109,9 +110,8 @@ void Tvibration_reportoptions_form::CreateReportColumn() {
       Place(CheckBox(this, "view max. acceleration", true), 8, 310, 256, 17);
   NAMED(ReportShowDifferentiationHighCorner) =
       Place(LabeledEdit(this, "high cut frequ.:", TLabelPosition::lpLeft), 150, 328, 60, 19);
-  NAMED(ScaleTimeSeriesFFT) =
-      Place(RadioGroup(this, "scale timeseries:FFT", {"1:1", "4:3", "3:2", "2:1"}, 2, 0), 8, 350,
-            256, 50);
+  NAMED(ScaleTimeSeriesFFT) = Place(
+      RadioGroup(this, "scale timeseries:FFT", kScaleTimeSeriesFFTNames, 2, 0), 8, 350, 256, 50);
   NAMED(ReportShowViewAlternativeDin4150Method) =
       Place(CheckBox(this, "view DIN4150_3 alternative method", false), 8, 404, 256, 17);
 }
@@ -123,7 +123,7 @@ void Tvibration_reportoptions_form::CreateLogoGroup() {
                      "view a logo from file logo.jpg stored under the program path"),
             8, 24, 50, 17);
   NAMED(LogoPosition) = Place(
-      RadioGroup(LogoGroupBox, "position", {"upper left", "upper right"}, 1, 0), 60, 12, 112, 48);
+      RadioGroup(LogoGroupBox, "position", kLogoPositionNames, 1, kUpperLeftItem), 60, 12, 112, 48);
   const LabelledSpin size = SpinRow(LogoGroupBox, "size (%)", 180, 12, 180, 1, 500, 100,
                                     "enter the size of the logo in percent of the original size");
   size.spin->SetTop(32);
@@ -143,8 +143,11 @@ void Tvibration_reportoptions_form::CreateComplianceGroup() {
   NAMED(CompliancePenSize) = pen.spin;
   NAMED(ComplianceType) = Place(RadioGroup(group, "", kComplianceTypeNames, 1, 0), 6, 44, 148, 72);
   NAMED(ComplianceSymbolsLabel) = Label(group, "data symbols", 160, 48);
-  NAMED(ComplianceSymbols) =
-      Place(ComboBox(group, {"xyz", "circles"}, TComboBoxStyle::csDropDownList), 160, 64, 100, 21);
+  NAMED(ComplianceSymbols) = Place(ComboBox(group,
+                                            std::vector<std::string>(kComplianceSymbolNames.begin(),
+                                                                     kComplianceSymbolNames.end()),
+                                            TComboBoxStyle::csDropDownList),
+                                   160, 64, 100, 21);
   NAMED(ComplianceSymbolsColored) = Place(CheckBox(group, "colored", true), 160, 92, 100, 17);
   NAMED(ComplianceCurvesLabel) = Label(group, "complicance curves", 8, 124);
   NAMED(ComplianceCurves) = Place(

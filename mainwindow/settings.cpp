@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,10 +12,13 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
 #include "data/vibration_funct.h"
+#include "forms/radio_items.h"
+#include "mainwindow/settings_checks.h"
 #include "mainwindow/settings_keys.h"
 #include "mainwindow/shared_fonts.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/compliance_curves.h"
 #include "processing/result_values.h"
 #include "vcl/control_names.h"
 #include "vcl/control_values.h"
@@ -28,8 +33,6 @@ namespace tembrix {
 namespace {
 
 constexpr const char* kFontSection = "fonts";
-// A size or colour that is no whole number.
-constexpr int kFontFallbackNumber = 12;
 // Sizes above this are taken for typing errors when the fonts are written.
 constexpr int kLargestStoredFontSize = 100;
 constexpr int kStoredSizeOfTooLargeFont = 10;
@@ -111,31 +114,20 @@ std::string CurrentValue(const SettingsKey& key, QObject& control) {
   return "";
 }
 
-// Raises the conversion error of a value that does not have the key's form.
-void ConvertStoredValue(const SettingsKey& key, const std::string& value) {
-  switch (key.form) {
-    case ValueForm::Integer:
-      StrToInt(value);
-      break;
-    case ValueForm::Boolean:
-      StrToBool(value);
-      break;
-    case ValueForm::Text:
-      break;
-  }
-}
-
 // The settings file as read at start, with what the run gives it; written whole at close.
 struct SettingsModel {
   std::optional<TIniFile> file;
   // The file holds no text: it was reported at start and is never written.
   bool notText = false;
-  // Per key of SettingsKeys(): its stored value does not convert, which was reported at start.
+  // Per key of SettingsKeys(): its stored value is a bad value, which was reported at start.
   std::vector<bool> unusable;
   // Per key: the control's value right after the stored value was given to it. While the control
   // still shows that, the stored text stands: the curve chosen from a curve file that is away, a
   // position on a screen not attached, a value the control limited.
   std::vector<std::optional<std::string>> applied;
+  // The font keys whose stored number was a bad value, with the font's value after reading: while
+  // the font still has it, the stored text stands.
+  std::map<std::string, std::string> keptFontKeys;
 };
 
 SettingsModel& Model() {
@@ -155,15 +147,47 @@ std::string StoredValue(const SettingsKey& key) {
   return Model().file->ReadString(key.section, key.key, "");
 }
 
-// Every stored value that does not convert is reported once, at start, in the order of the file,
-// whether its window is ever made or not; its control keeps its value.
+void ReportBadValue(const std::string& problem, const std::string& section,
+                    const std::string& key) {
+  Messages().Show(BadStoredValueText(problem, Model().file->FileName(), section, key),
+                  TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+}
+
+// The font keys that hold numbers: the size and the colour.
+constexpr std::array kFontNumberParts = {kFontKeyParts[1], kFontKeyParts[2]};
+
+// Every bad stored value is reported once, at start, in the order of the file, whether its window
+// is ever made or not; its control keeps its value. The data formats offered are those of the
+// stored data kind.
 void CheckStoredValues() {
   SettingsModel& model = Model();
   const std::vector<SettingsKey>& keys = SettingsKeys();
+  DataKind storedKind = DataKind::kWave;
   for (size_t i = 0; i < keys.size(); ++i) {
-    const std::string value = StoredValue(keys[i]);
+    const SettingsKey& key = keys[i];
+    const std::string value = StoredValue(key);
     if (value.empty()) continue;
-    model.unusable[i] = !RunUserEvent([&] { ConvertStoredValue(keys[i], value); });
+    std::string problem = ConversionProblem(key.form, value);
+    if (problem.empty() && key.choices != ChoiceList::None) {
+      problem = ChoiceProblem(value, ChoiceItemCount(key, storedKind));
+    }
+    if (!problem.empty()) {
+      model.unusable[i] = true;
+      ReportBadValue(problem, key.section, key.key);
+    } else if (std::string_view(key.control) == kFileTypeControl) {
+      storedKind = StrToInt(value) == kPeakDataItem ? DataKind::kPeak : DataKind::kWave;
+    }
+  }
+  for (const SharedFontKeys& shared : kSharedFontKeys) {
+    for (const char* part : kFontNumberParts) {
+      const std::string key = std::string(shared.prefix) + part;
+      const std::string value = model.file->ReadString(kFontSection, key, "");
+      if (value.empty()) continue;
+      const std::string problem = ConversionProblem(ValueForm::Integer, value);
+      if (problem.empty()) continue;
+      model.keptFontKeys[key];
+      ReportBadValue(problem, kFontSection, key);
+    }
   }
 }
 
@@ -188,20 +212,25 @@ std::string StoredComplianceCurve(const Tvibration_reportoptions_form& options) 
 }
 
 // The stored compliance curve is an index into the list that holds the curve file's names after
-// the built-in curve, so the names are listed before the index is read.
-void ListStoredComplianceCurves(Tvibration_reportoptions_form& options) {
-  if (!StoredComplianceCurve(options).empty()) options.ReadComplianceCurves(true, "");
+// the built-in curve, so the names are listed at every start, whatever the file holds: the index
+// saved counts in the same list as the index read.
+void ListComplianceCurves(Tvibration_reportoptions_form& options) {
+  options.ReadComplianceCurves(true, "");
 }
 
 // The curve the list shows is the one the reports draw. A stored -1 (the user had typed a name
-// that matched no curve) selects nothing again; an index beyond the list, left by a curve file
-// that has since lost curves or is away, draws the built-in curve rather than none.
+// that matched no curve) selects nothing again. A curve of a curve file that is away (a stick not
+// plugged in) draws the built-in curve, which is said, and the stored index stays for when the
+// file is back; an index beyond a file that has since lost curves draws the built-in curve too.
 void LoadChosenComplianceCurve(Tvibration_reportoptions_form& options) {
-  const bool storedNothing = StrToIntDef(StoredComplianceCurve(options), 0) < 0;
-  if (options.ComplianceCurves->ItemIndex() < 0 && !storedNothing) {
+  const int stored = StrToIntDef(StoredComplianceCurve(options), 0);
+  if (options.ComplianceCurves->ItemIndex() < 0 && stored >= 0) {
     options.ComplianceCurves->SetItemIndex(0);
   }
   options.ComplianceCurvesChange(&options);
+  if (stored > 0 && !FileCanBeOpened(ComplianceCurveFilePath())) {
+    options.TellCurveFileAway("(curve " + IntToStr(stored) + " of the file)");
+  }
 }
 
 bool IsKeyOf(const SettingsKey& key, const QObject& window) {
@@ -215,7 +244,7 @@ void ReadWindowKeys(TForm* window) {
   Tvibration_reportoptions_form* options =
       window == nullptr ? vibration_reportoptions_form.IfMade()
                         : dynamic_cast<Tvibration_reportoptions_form*>(window);
-  if (options != nullptr) ListStoredComplianceCurves(*options);
+  if (options != nullptr) ListComplianceCurves(*options);
   const std::vector<SettingsKey>& keys = SettingsKeys();
   std::vector<std::pair<size_t, QObject*>> read;
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -248,26 +277,47 @@ void WriteWindowKeys(TIniFile& file) {
   }
 }
 
+// The stored text of a font key, empty for a bad value, which the font does not take.
+std::string UsableFontValue(const TIniFile& settings, const std::string& key) {
+  if (Model().keptFontKeys.contains(key)) return "";
+  return settings.ReadString(kFontSection, key, "");
+}
+
+// What the font has for a key whose stored value was bad.
+void KeepFontValue(const std::string& key, int value) {
+  const auto kept = Model().keptFontKeys.find(key);
+  if (kept != Model().keptFontKeys.end()) kept->second = IntToStr(value);
+}
+
 void ReadFontSettings(const TIniFile& settings, TFont& font, const std::string& prefix) {
-  const std::string name = settings.ReadString(kFontSection, prefix + kFontKeyParts[0], "");
+  const std::string name = UsableFontValue(settings, prefix + kFontKeyParts[0]);
   if (!name.empty()) font.SetName(name);
-  const std::string size = settings.ReadString(kFontSection, prefix + kFontKeyParts[1], "");
-  if (!size.empty()) font.SetSize(StrToIntDef(size, kFontFallbackNumber));
-  const std::string colour = settings.ReadString(kFontSection, prefix + kFontKeyParts[2], "");
-  if (!colour.empty()) font.SetColor(StrToIntDef(colour, kFontFallbackNumber));
-  if (settings.ReadString(kFontSection, prefix + kFontKeyParts[3], "") == "fsBold") {
+  const std::string size = UsableFontValue(settings, prefix + kFontKeyParts[1]);
+  if (!size.empty()) font.SetSize(StrToInt(size));
+  const std::string colour = UsableFontValue(settings, prefix + kFontKeyParts[2]);
+  if (!colour.empty()) font.SetColor(StrToInt(colour));
+  if (UsableFontValue(settings, prefix + kFontKeyParts[3]) == "fsBold") {
     font.SetStyle({.Bold = true});
   }
+  KeepFontValue(prefix + kFontKeyParts[1], font.Size());
+  KeepFontValue(prefix + kFontKeyParts[2], font.Color());
+}
+
+// A bad stored value stays in the file while the font still has the value it kept instead.
+void WriteFontKey(TIniFile& settings, const std::string& key, const std::string& value) {
+  const auto kept = Model().keptFontKeys.find(key);
+  if (kept != Model().keptFontKeys.end() && kept->second == value) return;
+  settings.WriteString(kFontSection, key, value);
 }
 
 void WriteFontSettings(TIniFile& settings, TFont& font, const std::string& prefix) {
-  settings.WriteString(kFontSection, prefix + kFontKeyParts[0], font.Name());
+  WriteFontKey(settings, prefix + kFontKeyParts[0], font.Name());
   if (font.Size() > kLargestStoredFontSize) font.SetSize(kStoredSizeOfTooLargeFont);
-  settings.WriteString(kFontSection, prefix + kFontKeyParts[1], IntToStr(font.Size()));
-  settings.WriteString(kFontSection, prefix + kFontKeyParts[2], IntToStr(font.Color()));
+  WriteFontKey(settings, prefix + kFontKeyParts[1], IntToStr(font.Size()));
+  WriteFontKey(settings, prefix + kFontKeyParts[2], IntToStr(font.Color()));
   // Bold with any addition is stored as plain.
   const bool onlyBold = font.Style() == TFontStyles{.Bold = true};
-  settings.WriteString(kFontSection, prefix + kFontKeyParts[3], onlyBold ? "fsBold" : "");
+  WriteFontKey(settings, prefix + kFontKeyParts[3], onlyBold ? "fsBold" : "");
 }
 
 }  // namespace

@@ -23,7 +23,21 @@ enum class BoundProperty {
 enum class ValueForm {
   Integer,  // item indexes, numbers, sizes, positions and colours
   Boolean,  // "-1" checked, "0" unchecked; read also from any number and "True"/"False"
-  Text
+  Text,
+  // An edit's text that the program reads as a number when it uses it (a factor, a limit, a
+  // corner frequency): empty, or a decimal number.
+  DecimalText,
+  // The same for a whole number (a header size in bytes).
+  IntegerText
+};
+
+// The items of the control of a key that holds an item index. An index outside them, other than -1
+// for nothing chosen, is a bad value.
+enum class ChoiceList {
+  None,             // the key holds no item index
+  Fixed,            // the items of the control's layout: `choiceCount`
+  DataFormats,      // the formats of the stored data kind
+  ComplianceCurves  // the built-in curve, then the curves of the curve file
 };
 
 struct SettingsKey {
@@ -38,7 +52,12 @@ struct SettingsKey {
   const char* defaultValue;
   BoundProperty property = BoundProperty::Value;
   bool keyIsCaption = false;
+  ChoiceList choices = ChoiceList::None;
+  int choiceCount = 0;
 };
+
+// The control of the key that holds the data kind, on which the data formats offered depend.
+inline constexpr const char* kFileTypeControl = "Vibration_Monitoring_Form.FileType";
 
 // Every key but the fonts', in the order of the file.
 const std::vector<SettingsKey>& SettingsKeys();

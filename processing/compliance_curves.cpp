@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/file_helpers.h"
+#include "data/readers/text_scanning.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/ascii.h"
 #include "vcl/core/conversions.h"
@@ -21,7 +22,7 @@ int32_t NumberOfComplianceLines = 0;
 
 namespace {
 
-constexpr int kLinesPerCurve = 1 + 3 * kComplianceLineCount;
+constexpr size_t kLinesPerCurve = 1 + 3 * kComplianceLineCount;
 constexpr int kCountWidth = 3;
 constexpr int kValueWidth = 8;
 constexpr int kValueDecimals = 2;
@@ -104,23 +105,37 @@ std::string ValuesLine(const std::array<float, kCompliancePointCount>& values) {
   return line;
 }
 
-// The file's lines, each its own string: the lines outlive the text they were read from.
-std::optional<std::vector<std::string>> ReadCurveFile(const std::string& path) {
+// A line of the file with its number (from 1), for messages.
+struct FileLine {
+  std::string text;
+  int64_t number = 0;
+};
+// A curve as the file holds it: its name line, then its count and value lines; the last curve of
+// a file cut short holds fewer.
+using CurveLines = std::vector<FileLine>;
+
+// The file's curves, each of the 16 lines that are not blank from its name on: blank lines that an
+// editor leaves between or after the curves belong to none. The lines outlive the text they were
+// read from.
+std::optional<std::vector<CurveLines>> ReadCurveFile(const std::string& path) {
   const std::optional<std::string> text = ReadTextFile(path);
   if (!text) return std::nullopt;
-  std::vector<std::string> lines;
+  std::vector<CurveLines> curves;
   LineReader reader(*text);
   std::string_view line;
-  while (reader.ReadLine(line)) lines.emplace_back(line);
-  return lines;
+  while (reader.ReadLine(line)) {
+    if (IsBlankLine(line)) continue;
+    if (curves.empty() || curves.back().size() == kLinesPerCurve) curves.emplace_back();
+    curves.back().push_back({std::string(line), static_cast<int64_t>(reader.LineNumber())});
+  }
+  return curves;
 }
 
-// Line `first` (from 0) holds the count; a value that no float holds raises the conversion error
-// with the file and its line.
-ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first,
-                        const std::string& path) {
-  auto lineAt = [&lines](size_t index) {
-    return index < lines.size() ? std::string_view(lines[index]) : std::string_view();
+// Line `first` (from 0) of the curve holds the count; a line the curve lacks reads as zeros. A
+// value that no float holds raises the conversion error with the file and its line.
+ComplianceLine ReadLine(const CurveLines& curve, size_t first, const std::string& path) {
+  auto lineAt = [&curve](size_t index) {
+    return index < curve.size() ? std::string_view(curve[index].text) : std::string_view();
   };
   ComplianceLine line;
   double count = 0.0;
@@ -134,10 +149,21 @@ ComplianceLine ReadLine(const std::vector<std::string>& lines, size_t first,
     line.Velocity = ReadValues(lineAt(index));
   } catch (EConvertError& error) {
     error.SetFile(path);
-    error.SetLine(static_cast<int64_t>(index) + 1);
+    if (index < curve.size()) error.SetLine(curve[index].number);
     throw;
   }
   return line;
+}
+
+// Line `index` (from 1, after the name) of a curve: a count line or a line of ten values.
+bool IsCountLine(size_t index) { return (index - 1) % 3 == 0; }
+
+void WriteCurveLine(TextFileWriter& writer, size_t index, const ComplianceLine& line) {
+  if (IsCountLine(index)) {
+    writer.WriteLine(FormatFixedWidth(line.Count, kCountWidth, 0));
+  } else {
+    writer.WriteLine(ValuesLine(IsCountLine(index - 1) ? line.Frequency : line.Velocity));
+  }
 }
 
 }  // namespace
@@ -190,49 +216,57 @@ std::string ComplianceCurveFilePath() {
   return JoinPath(ProgramDirectory, kComplianceCurveFileName);
 }
 
+std::string CurveFileAwayNotice(const std::string& path, const std::string& chosenCurve) {
+  return "the compliance curve file cannot be read:\n" + path + "\nthe chosen curve " +
+         chosenCurve + " is not drawn - " + kBuiltInComplianceCurveName + " is drawn in its place";
+}
+
 std::vector<std::string> ReadComplianceCurveNames(const std::string& path) {
   std::vector<std::string> names;
-  const std::optional<std::vector<std::string>> lines = ReadCurveFile(path);
-  if (!lines) return names;
-  for (size_t first = 0; first < lines->size(); first += kLinesPerCurve) {
-    names.push_back((*lines)[first]);
-  }
+  const std::optional<std::vector<CurveLines>> curves = ReadCurveFile(path);
+  if (!curves) return names;
+  for (const CurveLines& curve : *curves) names.push_back(curve.front().text);
   return names;
 }
 
 TComplianceTable ReadComplianceCurve(const std::string& path, const std::string& name) {
   TComplianceTable table;
-  const std::optional<std::vector<std::string>> lines = ReadCurveFile(path);
-  if (!lines) return table;
+  const std::optional<std::vector<CurveLines>> curves = ReadCurveFile(path);
+  if (!curves) return table;
   // Of several curves of the name the last one counts.
-  std::optional<size_t> last;
-  for (size_t first = 0; first < lines->size(); first += kLinesPerCurve) {
-    if ((*lines)[first] == name) last = first;
-  }
-  if (!last) return table;
-  for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(*lines, *last + 1 + 3 * i, path);
+  const auto last =
+      std::find_if(curves->rbegin(), curves->rend(),
+                   [&name](const CurveLines& curve) { return curve[0].text == name; });
+  if (last == curves->rend()) return table;
+  for (size_t i = 0; i < table.size(); ++i) table[i] = ReadLine(*last, 1 + 3 * i, path);
   return table;
 }
 
 bool AppendComplianceCurve(const std::string& path, const std::string& name,
                            const TComplianceTable& table) {
   // The file is written whole in the program's encoding, whatever encoding an editor gave it, so
-  // that new lines never follow old ones in another encoding.
-  std::vector<std::string> lines;
+  // that new lines never follow old ones in another encoding. Every curve is written with its 16
+  // lines, a short one filled with the zeros it read as, so that each curve starts where a reader
+  // of 16-line curves looks for it.
+  std::vector<CurveLines> curves;
   std::error_code error;
   if (std::filesystem::exists(path, error) || error) {
-    std::optional<std::vector<std::string>> old = ReadCurveFile(path);
+    std::optional<std::vector<CurveLines>> old = ReadCurveFile(path);
     if (!old) return false;
-    lines = std::move(*old);
+    curves = std::move(*old);
   }
   TextFileWriter writer;
   if (!writer.Open(path)) return false;
-  for (const std::string& line : lines) writer.WriteLine(line);
+  const ComplianceLine noLine;
+  for (const CurveLines& curve : curves) {
+    for (const FileLine& line : curve) writer.WriteLine(line.text);
+    for (size_t index = curve.size(); index < kLinesPerCurve; ++index) {
+      WriteCurveLine(writer, index, noLine);
+    }
+  }
   writer.WriteLine(name);
-  for (const ComplianceLine& line : table) {
-    writer.WriteLine(FormatFixedWidth(line.Count, kCountWidth, 0));
-    writer.WriteLine(ValuesLine(line.Frequency));
-    writer.WriteLine(ValuesLine(line.Velocity));
+  for (size_t index = 1; index < kLinesPerCurve; ++index) {
+    WriteCurveLine(writer, index, table[(index - 1) / 3]);
   }
   return writer.Close();
 }

@@ -44,8 +44,12 @@ ComplianceLine ParseComplianceLine(std::string_view text);
 // The five line texts as one new table; nothing is returned when any token is no number.
 TComplianceTable ParseComplianceLines(const std::array<std::string, kComplianceLineCount>& texts);
 
-// The file lies in the program directory.
+// The file lies in the program directory. It holds curves of 16 lines each; blank lines between
+// and after them are skipped, and a last curve cut short reads its missing numbers as 0.
 std::string ComplianceCurveFilePath();
+// The notice that the curve file cannot be read while `chosenCurve` (its name in quotes, or its
+// place in the file) is chosen: the built-in curve is drawn in its place.
+std::string CurveFileAwayNotice(const std::string& path, const std::string& chosenCurve);
 // The names of the file's curves in file order, duplicates included; none without the file.
 std::vector<std::string> ReadComplianceCurveNames(const std::string& path);
 // The last curve of `name` (exact, case-sensitive) in the file; an empty table when there is none.
@@ -54,8 +58,9 @@ std::vector<std::string> ReadComplianceCurveNames(const std::string& path);
 TComplianceTable ReadComplianceCurve(const std::string& path, const std::string& name);
 // Adds the curve's 16 lines (name, then per line its count and its ten frequencies and ten
 // velocities in fixed-width fields) after the file's curves, creating the file when needed. The
-// whole file is written anew in the program's encoding; false, with the file as it was, when it
-// could not be read or written.
+// whole file is written anew in the program's encoding, each old curve with its 16 lines (a short
+// one filled as it reads) and without the blank lines around them; false, with the file as it
+// was, when it could not be read or written.
 bool AppendComplianceCurve(const std::string& path, const std::string& name,
                            const TComplianceTable& table);
 

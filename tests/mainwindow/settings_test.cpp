@@ -52,6 +52,18 @@ class Settings : public testing::Seg2ProjectTest {
 
   std::string Home() const { return home_.path().toStdString() + "/"; }
   std::string SettingsFile() const { return Home() + kSettingsFileName; }
+  std::string CurveFile() const { return Home() + kComplianceCurveFileName; }
+  // A curve file of the curves "clay" and "rock", items 1 and 2 of the list.
+  void WriteClayAndRock() const {
+    std::filesystem::remove(CurveFile());
+    ASSERT_TRUE(AppendComplianceCurve(CurveFile(), "clay", ParseComplianceLines({"1 1 2 2"})));
+    ASSERT_TRUE(AppendComplianceCurve(CurveFile(), "rock", ParseComplianceLines({"5 7 9 11"})));
+  }
+  // The box of a stored value that is not used.
+  std::string BadValueReport(const std::string& problem, const std::string& section,
+                             const std::string& key) const {
+    return problem + "\n" + SettingsFile() + "\n[" + section + "] " + key + ": its default is used";
+  }
 
   void Start() { form->Show(); }
   void Close() { form->UserClose(); }
@@ -305,6 +317,13 @@ std::string FreshValue(const SettingsKey& key, QObject& control) {
   return ValueText(control);
 }
 
+// The items of a radio group or combo box, -1 for another control.
+int DesignItemCount(QObject& control) {
+  if (auto* group = dynamic_cast<TRadioGroup*>(&control)) return group->Items().Count();
+  if (auto* box = dynamic_cast<TComboBox*>(&control)) return box->Items().Count();
+  return -1;
+}
+
 // A key whose control is missing is a misspelt name; a key whose form or design value differs
 // from its control's would make a window never made store another value than it would show.
 TEST_F(Settings, EveryKeyFindsItsControlWithItsFormAndDesignValue) {
@@ -315,13 +334,25 @@ TEST_F(Settings, EveryKeyFindsItsControlWithItsFormAndDesignValue) {
     ASSERT_NE(control, nullptr);
     if (key.property == BoundProperty::Value) {
       const auto* box = dynamic_cast<const TCheckBox*>(control);
-      const ValueForm expected = box != nullptr ? ValueForm::Boolean
-                                 : dynamic_cast<const TEdit*>(control) != nullptr
-                                     ? ValueForm::Text
-                                     : ValueForm::Integer;
-      EXPECT_EQ(key.form, expected);
+      if (box != nullptr) {
+        EXPECT_EQ(key.form, ValueForm::Boolean);
+      } else if (dynamic_cast<const TEdit*>(control) != nullptr) {
+        EXPECT_TRUE(key.form == ValueForm::Text || key.form == ValueForm::DecimalText ||
+                    key.form == ValueForm::IntegerText);
+      } else {
+        EXPECT_EQ(key.form, ValueForm::Integer);
+      }
       if (key.keyIsCaption) {
         EXPECT_EQ(box->Caption(), key.key);
+      }
+      // Every item index knows how many items its control offers at design.
+      const int items = DesignItemCount(*control);
+      EXPECT_EQ(key.choices != ChoiceList::None, items >= 0);
+      if (key.choices == ChoiceList::Fixed) {
+        EXPECT_EQ(key.choiceCount, items);
+      }
+      if (key.choices == ChoiceList::DataFormats) {
+        EXPECT_EQ(items, static_cast<int>(DataFormats(DataKind::kWave).size()));
       }
     }
     if (key.property == BoundProperty::ProjectFolder) continue;  // the tree's own choice
@@ -338,7 +369,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   form->DataFormat->SetItemIndex(-1);
   form->SEG2SingleChannel->SetChecked(true);
   form->Seg2IgnoreBlockSize->SetChecked(false);
-  form->TimeIncrementEdit->SetText("abc");
+  form->TimeIncrementEdit->SetText("0.5");
   form->SetWidth(1000);
   form->Panel1->SetWidth(200);
   dialog->TaperEdit->SetValue(250);
@@ -359,7 +390,7 @@ TEST_F(Settings, StoredValuesComeBackIdentical) {
   EXPECT_EQ(form->DataFormat->ItemIndex(), -1);
   EXPECT_TRUE(form->SEG2SingleChannel->Checked());
   EXPECT_FALSE(form->Seg2IgnoreBlockSize->Checked());
-  EXPECT_EQ(form->TimeIncrementEdit->Text(), "abc");
+  EXPECT_EQ(form->TimeIncrementEdit->Text(), "0.5");
   EXPECT_EQ(form->Width(), 1000);
   EXPECT_EQ(form->Panel1->Width(), 200);
   EXPECT_EQ(dialog->TaperEdit->Value(), 250);
@@ -413,17 +444,19 @@ std::string StoredToolValue(const SettingsKey& key) {
     default:
       break;
   }
+  if (key.choices == ChoiceList::Fixed) return std::to_string(key.choiceCount - 1);
   switch (key.form) {
     case ValueForm::Boolean:
       return std::string(key.defaultValue) == "0" ? "-1" : "0";
     case ValueForm::Integer:
       return std::string(key.defaultValue) == "2" ? "3" : "2";
+    case ValueForm::DecimalText:
+    case ValueForm::IntegerText:
+      return "2.5";
     case ValueForm::Text:
       break;
   }
-  // The corner frequencies are read as numbers when a record is processed.
-  const std::string name = key.key;
-  return name.ends_with("corner") ? "2.5" : "Site " + name;
+  return "Site " + std::string(key.key);
 }
 
 bool IsToolWindowKey(const SettingsKey& key) {
@@ -464,7 +497,9 @@ TEST_F(Settings, ARunThatShowsNoToolWindowWritesTheirStoredKeysBackUnchanged) {
   EXPECT_FALSE(vibration_reportoptions_form.Visible());
   EXPECT_EQ(Vibration_Hodogram_form.IfMade(), nullptr);
   EXPECT_EQ(vibration_report_form.IfMade(), nullptr);
-  EXPECT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  // The only box says that the chosen curve's file is away.
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_TRUE(MessageTexts()[0].starts_with("the compliance curve file cannot be read"));
   Close();
 
   std::set<std::pair<std::string, std::string>> written;
@@ -501,21 +536,14 @@ TEST_F(Settings, DataKindAndFormatRefillTheFileListOfTheStoredFolder) {
   EXPECT_EQ(form->ListBox1->Items().ToVector(), std::vector<std::string>{"b.sgy"});
 }
 
-TEST_F(Settings, ValuesAreLimitedOrFallBackAsTheControlsDo) {
+TEST_F(Settings, ValuesAreLimitedAsTheControlsDo) {
   WriteSettings(
-      "[global settings]\r\ndata format=12\r\n"
-      "[main menu]\r\noriginal SEG2-sorting=-5\r\n"
       "[data menu]\r\ntaper width=5\r\npeak data dots=1000\r\n"
-      "[fonts]\r\nmain caption size=abc\r\nmain axis size=150\r\nreport axis color=x\r\n"
-      "main axis style=fsBold fsItalic\r\n");
+      "[fonts]\r\nmain axis size=150\r\nmain axis style=fsBold fsItalic\r\n");
   Start();
-  EXPECT_EQ(form->DataFormat->ItemIndex(), kSegyItem);
-  EXPECT_EQ(form->SEG2Sorting->ItemIndex(), -1);
   EXPECT_EQ(dialog->TaperEdit->Value(), 10);
   EXPECT_EQ(dialog->PeakDataDots->Value(), 100);
-  EXPECT_EQ(MainCaptionFont.Size(), 12);
   EXPECT_EQ(MainAxisFont.Size(), 150);  // read as it stands
-  EXPECT_EQ(ReportAxisFont.Color(), 12);
   EXPECT_FALSE(MainAxisFont.Style().Bold);
   EXPECT_TRUE(messages.Entries().empty());
 
@@ -553,8 +581,10 @@ TEST_F(Settings, AValueThatDoesNotConvertIsReportedOnceAtStartAndReadingGoesOn) 
       "[fonts]\r\nmain caption name=Courier\r\n");
   Start();
   const std::vector<std::string> reported{
-      "'maybe' is not a valid boolean value.", "'abc' is not a valid integer value.",
-      "'letters' is not a valid integer value.", "'x' is not a valid integer value."};
+      BadValueReport("'maybe' is not a valid boolean value.", "main menu", "seg2 one channel"),
+      BadValueReport("'abc' is not a valid integer value.", "main menu", "original dimension"),
+      BadValueReport("'letters' is not a valid integer value.", "report options menu", "logo size"),
+      BadValueReport("'x' is not a valid integer value.", "hodogram menu", "left")};
   EXPECT_EQ(MessageTexts(), reported);
   EXPECT_EQ(form->OriginalVelocityGroupBox->ItemIndex(), kVelocityItem);
   EXPECT_FALSE(form->SEG2SingleChannel->Checked());
@@ -651,7 +681,8 @@ TEST_F(Settings, OneWindows1252LineCostsNoOtherValue) {
 // UTF-16 little endian with its byte-order mark, or without it as some editors save it: read, and
 // written back whole as UTF-8.
 TEST_F(Settings, AUtf16FileWithOrWithoutItsByteOrderMarkIsReadAndWrittenAsUtf8) {
-  const std::string text = "[data menu]\r\ntaper width=250\r\nXCalibration=1.25 \xC2\xB5m\r\n";
+  const std::string text =
+      "[data menu]\r\ntaper width=250\r\n[report options menu]\r\nreport title=1.25 \xC2\xB5m\r\n";
   std::string utf16;
   for (const QChar c : QString::fromStdString(text)) {
     utf16 += static_cast<char>(c.unicode() & 0xFF);
@@ -662,12 +693,12 @@ TEST_F(Settings, AUtf16FileWithOrWithoutItsByteOrderMarkIsReadAndWrittenAsUtf8) 
     WriteSettings(bytes);
     Restart();
     EXPECT_EQ(dialog->TaperEdit->Value(), 250);
-    EXPECT_EQ(dialog->XCalibrationFactor->Text(), "1.25 \xC2\xB5m");
+    EXPECT_EQ(vibration_reportoptions_form->ReportTitle->Text(), "1.25 \xC2\xB5m");
     EXPECT_TRUE(messages.Entries().empty());
     Close();
     const std::string written = ReadSettings();
     EXPECT_EQ(written.find('\0'), std::string::npos);
-    EXPECT_NE(written.find("\r\nXCalibration=1.25 \xC2\xB5m\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nreport title=1.25 \xC2\xB5m\r\n"), std::string::npos);
   }
 }
 
@@ -714,10 +745,7 @@ TEST_F(Settings, DifferingDimensionsAreNoticedOnce) {
 }
 
 TEST_F(Settings, StoredComplianceCurveIsListedSelectedAndLoaded) {
-  ASSERT_TRUE(AppendComplianceCurve(Home() + kComplianceCurveFileName, "clay",
-                                    ParseComplianceLines({"1 1 2 2"})));
-  ASSERT_TRUE(AppendComplianceCurve(Home() + kComplianceCurveFileName, "rock",
-                                    ParseComplianceLines({"5 7 9 11"})));
+  WriteClayAndRock();
   WriteSettings("[report options menu]\r\ncompliance curves=2\r\n");
   Start();
   TComboBox& curves = *vibration_reportoptions_form->ComplianceCurves;
@@ -734,13 +762,250 @@ TEST_F(Settings, StoredComplianceCurveIsListedSelectedAndLoaded) {
   Close();
   const std::vector<std::string> lines = SettingsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "compliance curves=-1"), lines.end());
+}
 
-  // Without the curve file a stored index lies beyond the list.
+// A bad value for a key: past the end of a choice's items or below -1, and for the other keys a
+// text that does not convert to the key's form; empty for a key that takes any text.
+std::string BadValue(const SettingsKey& key, bool pastTheEnd, int curveFileItems) {
+  switch (key.choices) {
+    case ChoiceList::Fixed:
+      return pastTheEnd ? std::to_string(key.choiceCount) : "-2";
+    case ChoiceList::DataFormats:  // the stored data kind is bad too: the wave formats are offered
+      return pastTheEnd ? std::to_string(DataFormats(DataKind::kWave).size()) : "-2";
+    case ChoiceList::ComplianceCurves:
+      return pastTheEnd ? std::to_string(curveFileItems) : "-2";
+    case ChoiceList::None:
+      break;
+  }
+  if (!pastTheEnd) return "";
+  switch (key.form) {
+    case ValueForm::Integer:
+      return "x";
+    case ValueForm::Boolean:
+      return "maybe";
+    case ValueForm::DecimalText:
+      return "abc";
+    case ValueForm::IntegerText:
+      return "1.5";
+    case ValueForm::Text:
+      break;
+  }
+  return "";
+}
+
+// Every key gets a bad value in one file: each is reported once, at start, naming its key, whether
+// its window is made then, later or never; its control shows its default; and a session that does
+// not touch the control writes the stored text back unchanged. A control the user changes is
+// written.
+TEST_F(Settings, EveryBadValueIsReportedOnceWithItsKeyAndKeptUntilItsControlChanges) {
+  WriteClayAndRock();
+  const int curveItems = 3;  // "DIN 4150", "clay", "rock"
+  for (const bool pastTheEnd : {true, false}) {
+    SCOPED_TRACE(pastTheEnd ? "past the end, or no number" : "below -1");
+    std::vector<std::pair<const SettingsKey*, std::string>> bad;
+    std::string text;
+    std::string section;
+    for (const SettingsKey& key : SettingsKeys()) {
+      const std::string value = BadValue(key, pastTheEnd, curveItems);
+      if (value.empty()) continue;
+      if (key.section != section) {
+        section = key.section;
+        text += "[" + section + "]\r\n";
+      }
+      text += std::string(key.key) + "=" + value + "\r\n";
+      bad.emplace_back(&key, value);
+    }
+    if (pastTheEnd) text += "[fonts]\r\nmain caption size=abc\r\nreport axis color=red\r\n";
+    WriteSettings(text);
+    Restart();
+    MakeEveryWindow();
+
+    std::vector<std::string> expected;
+    for (const auto& [key, value] : bad) {
+      expected.push_back(std::string(key->section) + " " + key->key + " " + value);
+    }
+    if (pastTheEnd) {
+      expected.push_back("fonts main caption size abc");
+      expected.push_back("fonts report axis color red");
+    }
+    std::vector<std::string> reported;
+    for (const std::string& message : MessageTexts()) {
+      // "'value' is not a valid ...", the file, then "[section] key: its default is used".
+      const size_t file = message.find('\n' + SettingsFile() + "\n[");
+      ASSERT_NE(file, std::string::npos) << message;
+      ASSERT_TRUE(message.ends_with(": its default is used")) << message;
+      const std::string value = message.substr(1, message.find("' is not a valid") - 1);
+      std::string where = message.substr(file + SettingsFile().size() + 3);
+      where.resize(where.size() - std::string(": its default is used").size());
+      where.replace(where.find("] "), 2, " ");
+      reported.push_back(where + " " + value);
+    }
+    EXPECT_EQ(reported, expected);
+
+    for (const auto& [key, value] : bad) {
+      if (key->property != BoundProperty::Value) continue;
+      SCOPED_TRACE(key->key);
+      EXPECT_EQ(FreshValue(*key, *FindControl(key->control)), key->defaultValue);
+    }
+    if (pastTheEnd) {
+      EXPECT_EQ(MainCaptionFont.Size(), 8);
+      EXPECT_EQ(ReportAxisFont.Color(), clWindowText);
+      // The user's changes are written; everything else keeps its stored text.
+      dialog->DisplayScale->SetItemIndex(kManualScaleItem);
+      MainAxisFont.SetColor(clRed);
+      ReportCaptionFont.SetSize(9);
+    }
+    Close();
+    std::set<std::string> written;
+    section.clear();
+    for (const std::string& line : SettingsLines()) {
+      if (line.starts_with("[")) section = line.substr(1, line.size() - 2);
+      written.insert(section + ": " + line);
+    }
+    for (const auto& [key, value] : bad) {
+      const bool changed = pastTheEnd && std::string(key->key) == "display scale";
+      const std::string line =
+          std::string(key->section) + ": " + key->key + "=" + (changed ? "2" : value);
+      EXPECT_TRUE(written.contains(line)) << line;
+    }
+    if (pastTheEnd) {
+      for (const char* line : {"fonts: main caption size=abc", "fonts: report axis color=red",
+                               "fonts: report caption size=9"}) {
+        EXPECT_TRUE(written.contains(line)) << line;
+      }
+    }
+  }
+}
+
+// "original dimension=5" once converted the data as acceleration: now it is reported, and the
+// record is read as velocity, so no conversion is noticed or done.
+TEST_F(Settings, AStoredDimensionOutsideItsItemsConvertsNothing) {
+  WriteSettings("[main menu]\r\noriginal dimension=5\r\n");
+  Start();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{BadValueReport(
+                                "'5' is not a valid item index (0 to 2, or -1 for none).",
+                                "main menu", "original dimension")});
+  messages.Clear();
+  WriteSeg2("rec.seg2", {{0, 1, 2, 1}, {0, 2, 1, 0}, {1, 0, 1, 2}});
+  OpenProject();
+  Load("rec.seg2");
+  EXPECT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+  EXPECT_FLOAT_EQ(XTrace.TraceDataSingle[3], 2.0f);
+}
+
+// A calibration factor that is no number is reported once, at start: an overview of twenty files
+// shows no box for any of them, and every file gets its values.
+TEST_F(Settings, AStoredFactorThatIsNoNumberCostsOneBoxNotOnePerFile) {
+  for (int i = 0; i < 20; ++i) {
+    WriteSeg2("rec" + std::to_string(10 + i) + ".seg2", {{0, 1, 2, 1}, {0, 2, 1, 0}, {1, 0, 1, 2}});
+  }
+  WriteSettings("[data menu]\r\ncalibration factor=-1\r\nXCalibration=abc\r\nYCalibration=2\r\n");
+  Start();
+  EXPECT_EQ(messages.Entries().size(), 1u);
+  OpenProject();
+  form->FilesOverView->UserClick();
+  EXPECT_EQ(messages.Entries().size(), 1u) << MessageTexts().back();
+  ASSERT_EQ(form->FilesOverviewList->RowCount(), 20);
+  for (int row = 0; row < 20; ++row) EXPECT_NE(form->FilesOverviewList->Cell(1, row), "");
+}
+
+// Saves the five line texts through "save as" under `name`.
+void SaveCurveAs(MessageRecorder& messages, const std::string& name, const std::string& line1) {
+  Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  options.ComplianceLines[0]->SetText(line1);
+  messages.EnterNext(name);
+  options.SaveComplianceCurve->UserClick();
+}
+
+// Curve files as people edit them: the curve saved into one is listed and chosen at the next start,
+// and no line of values is ever listed as a curve's name.
+TEST_F(Settings, ACurveSavedIntoAHandEditedFileIsChosenAtTheNextStart) {
+  ASSERT_TRUE(AppendComplianceCurve(CurveFile(), "house", BuiltInComplianceCurve()));
+  const std::string house = Read(CurveFile());
+  const std::pair<const char*, std::string> files[] = {
+      {"one blank line at the end", house + "\r\n"},
+      {"two blank lines at the end", house + "\r\n\r\n"},
+      {"a short last curve", house.substr(0, house.find("  0\r\n"))},
+  };
+  for (const auto& [what, text] : files) {
+    SCOPED_TRACE(what);
+    std::ofstream(CurveFile(), std::ios::binary) << text;
+    WriteSettings("[report options menu]\r\ncompliance curves=1\r\n");
+    Restart();
+    SaveCurveAs(messages, "new", "1 2 3 4");
+    Restart();
+    const TComboBox& curves = *vibration_reportoptions_form->ComplianceCurves;
+    EXPECT_EQ(curves.Items().ToVector(), (std::vector<std::string>{"DIN 4150", "house", "new"}));
+    EXPECT_EQ(curves.ItemIndex(), 2);
+    EXPECT_EQ(ComplianceTable[0].Frequency[1], 3.0f);
+    EXPECT_TRUE(messages.Entries().empty()) << MessageTexts().front();
+    Close();
+  }
+}
+
+// Whether the settings file held the chosen curve or not, the curve file's names are listed at
+// start, so the index saved is the index read: the curve saved is the curve chosen next time.
+TEST_F(Settings, TheCurveSavedOnAnyStartIsTheCurveChosenAtTheNext) {
+  const std::pair<const char*, const char*> starts[] = {
+      {"a first run", nullptr},
+      {"the key missing", "[report options menu]\r\nreport title=Site A\r\n"},
+      {"the key no number", "[report options menu]\r\ncompliance curves=abc\r\n"},
+  };
+  for (const auto& [what, settings] : starts) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(SettingsFile());
+    WriteClayAndRock();
+    if (settings != nullptr) WriteSettings(settings);
+    Restart();
+    EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->Items().Count(), 3);
+    SaveCurveAs(messages, "new " + std::string(what), "1 2 3 4");
+    Restart();
+    const TComboBox& curves = *vibration_reportoptions_form->ComplianceCurves;
+    EXPECT_EQ(curves.Text(), "new " + std::string(what));
+    EXPECT_EQ(ComplianceTable[0].Frequency[1], 3.0f);
+    Close();
+  }
+}
+
+// The curve file on a stick not plugged in: the reports draw the built-in curve and say so once
+// per run, naming the file and the chosen curve; the stored choice stays for when the file is
+// back. A file that goes away during the run is said as well, naming the curve.
+TEST_F(Settings, AChosenCurveWhoseFileIsAwayIsSaidOnceAndTheChoiceKept) {
+  WriteClayAndRock();
+  const std::string stick = Home() + "stick.fil";
+  std::filesystem::rename(CurveFile(), stick);
   WriteSettings("[report options menu]\r\ncompliance curves=2\r\n");
-  std::filesystem::remove(Home() + kComplianceCurveFileName);
-  Restart();
-  EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->ItemIndex(), 0);
+  Start();
+  Tvibration_reportoptions_form& options = *vibration_reportoptions_form;
+  const std::string away =
+      "the compliance curve file cannot be read:\n" + CurveFile() + "\nthe chosen curve ";
+  const std::string inItsPlace = " is not drawn - DIN 4150 is drawn in its place";
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(messages.Entries()[0].text, away + "(curve 2 of the file)" + inItsPlace);
+  EXPECT_EQ(messages.Entries()[0].type, TMsgDlgType::mtInformation);
   EXPECT_EQ(NumberOfComplianceLines, 3);
+  EXPECT_EQ(ComplianceTable[2].Velocity[3], 50.0f);
+  options.Show();
+  options.Hide();
+  options.Show();
+  EXPECT_EQ(messages.Entries().size(), 1u);
+  Close();
+  EXPECT_NE(ReadSettings().find("\r\ncompliance curves=2\r\n"), std::string::npos);
+
+  std::filesystem::rename(stick, CurveFile());
+  Restart();
+  EXPECT_EQ(vibration_reportoptions_form->ComplianceCurves->Text(), "rock");
+  EXPECT_EQ(ComplianceTable[0].Frequency[1], 9.0f);
+  EXPECT_TRUE(messages.Entries().empty());
+
+  std::filesystem::rename(CurveFile(), stick);
+  for (int showing = 0; showing < 2; ++showing) {
+    vibration_reportoptions_form->Show();
+    vibration_reportoptions_form->Hide();
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{away + "\"rock\"" + inItsPlace});
+  EXPECT_EQ(NumberOfComplianceLines, 3);
+  EXPECT_EQ(ComplianceTable[0].Velocity[0], 3.0f);
 }
 
 }  // namespace

@@ -203,6 +203,44 @@ TEST_F(ComplianceCurveFile, ACurveAppendedToALastLineWithoutItsEndStartsOnANewLi
   EXPECT_EQ(ReadComplianceCurve(path_, "my curve")[0].Velocity[0], 2.0f);
 }
 
+// Files as people edit them: blank lines after the last curve or between curves, a last curve cut
+// short. Each lists only its names, and a curve saved into it is listed and reads back; a short
+// curve reads its missing numbers as 0 and is written back whole, and no blank line is kept.
+TEST_F(ComplianceCurveFile, BlankLinesAndAShortLastCurveCostNoCurve) {
+  ASSERT_TRUE(AppendComplianceCurve(path_, "house", BuiltInComplianceCurve()));
+  const std::string house = ScratchDirectory::Read(path_);
+  const std::string cut = house.substr(0, house.find("  0\r\n"));  // lines 1 to 3 only
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"one blank line at the end", house + "\r\n", {"house"}},
+      {"two blank lines at the end", house + "\r\n \t\r\n", {"house"}},
+      {"blank lines between curves", "\r\n" + house + "\r\n\r\n" + house, {"house", "house"}},
+      {"a short last curve", cut, {"house"}},
+      {"a short last curve and a blank line", cut + "\r\n", {"house"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scratch_.Write(kComplianceCurveFileName, c.text);
+    EXPECT_EQ(ReadComplianceCurveNames(path_), c.names);
+    EXPECT_EQ(ReadComplianceCurve(path_, "house")[2].Velocity[3], 50.0f);
+    EXPECT_EQ(ReadComplianceCurve(path_, "house")[3].Count, 0);
+
+    ASSERT_TRUE(AppendComplianceCurve(path_, "new", ParseComplianceLines({"1 2"})));
+    std::vector<std::string> names = c.names;
+    names.push_back("new");
+    EXPECT_EQ(ReadComplianceCurveNames(path_), names);
+    EXPECT_EQ(ReadComplianceCurve(path_, "new")[0].Velocity[0], 2.0f);
+    // Every curve now has its 16 lines, as the program writes them.
+    std::string whole;
+    for (size_t i = 0; i < c.names.size(); ++i) whole += house;
+    EXPECT_TRUE(ScratchDirectory::Read(path_).starts_with(whole + "new\r\n"));
+  }
+}
+
 TEST_F(ComplianceCurveFile, FileThatCannotBeWrittenIsReported) {
   // A directory in the file's place fails for every user, root included.
   std::filesystem::create_directory(path_);
