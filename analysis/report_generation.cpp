@@ -15,6 +15,7 @@
 #include "processing/report_captions.h"
 #include "processing/report_layout.h"
 #include "processing/result_values.h"
+#include "vcl/core/automatic_run.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/printer.h"
 
@@ -384,7 +385,7 @@ void Tvibration_report_form::BeginJob(const ReportChoices& options, bool autoRun
     const std::string file =
         JoinPath(MainWindow().ProjectFolder(), MainWindow().LoadedRecordName() + ".pdf");
     printer.PrintNextJobToFile(file);
-    ShowInformationBox("no printer available - the report pages are printed to " + file);
+    ShowAutomaticRunNotice("no printer available - the report pages are printed to " + file);
   }
   printer.BeginDoc();
 }

@@ -6,6 +6,7 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "data/file_helpers.h"
 #include "vcl/clipboard.h"
+#include "vcl/core/automatic_run.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/graphics.h"
 
@@ -33,7 +34,11 @@ Tvibration_report_form::Tvibration_report_form() {
 }
 
 void Tvibration_report_form::BindHandlers() {
-  OnShow = [this](QObject* Sender) { FormShow(Sender); };
+  OnShow = [this](QObject* Sender) {
+    // Each opening is a run of its own, except the openings of one automatic run's files.
+    if (!AutomaticRunActive()) BeginReportRun();
+    FormShow(Sender);
+  };
   OnClose = [this](QObject* Sender) { FormClose(Sender); };
   GenerateBatchReport->OnClick = [this](QObject* Sender) { GenerateBatchReportClick(Sender); };
   ListBox1->OnDblClick = [this](QObject* Sender) { ListBox1DblClick(Sender); };
@@ -204,6 +209,7 @@ void Tvibration_report_form::PrintAutomaticPage() {
 }
 
 void Tvibration_report_form::PrintThenShowAgain(QObject* Sender, bool All) {
+  BeginReportRun();
   try {
     const SummaryFileScope summary(*this);
     GenerateReport(true, All, true);

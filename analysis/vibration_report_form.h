@@ -52,6 +52,9 @@ class Tvibration_report_form : public TForm {
   // The automatic report's page of the chosen file, printed without dialogs into the job that
   // its run began; with the summary option the page's lines go beside the record.
   void PrintAutomaticPage();
+  // What the report reports once per run (a logo that cannot be loaded) is reported again from
+  // now on: a run is an opening of the window, a print, or a whole automatic report.
+  void BeginReportRun() { run_ = ReportRun(); }
 
   // Composes the current page on screen (Print false), or prints it: with All in batch mode every
   // selected batch file as one page of one job; AskPrinter shows the print dialog first.

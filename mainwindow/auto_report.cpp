@@ -5,9 +5,11 @@
 
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "data/file_helpers.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "processing/file_matching.h"
 #include "processing/folder_watch.h"
+#include "vcl/core/automatic_run.h"
 #include "vcl/printer.h"
 #include "vcl/user_event.h"
 
@@ -57,6 +59,7 @@ void TVibration_Monitoring_Form::AutoReportClick(QObject* Sender) {
       std::make_shared<AutoReportRun>(ProjectFolder(), FileListExtension(SelectedFormatCaption()));
   AutoReportFirstPage = true;
   AutoReportCounter = 0;
+  if (Tvibration_report_form* report = vibration_report_form.IfMade()) report->BeginReportRun();
   ScheduleAutoReportScan();
 }
 
@@ -80,16 +83,12 @@ void TVibration_Monitoring_Form::AutoReportScan() {
   }
   AutoReportRun& run = *autoReportRun_;
   run.scanning = true;
-  try {
-    for (const std::string& name : run.watch.Settled(run.Scan())) {
-      if (run.ending) break;
-      ReportNewFile(name);
-    }
-  } catch (...) {
-    // An error ends the run; its job is finished with the pages printed so far.
-    run.scanning = false;
-    EndAutoReport();
-    throw;
+  for (const std::string& name : run.watch.Settled(run.Scan())) {
+    if (run.ending) break;
+    // Nobody may be there to answer a box: what the work on a file reports, an error that ends
+    // it included, goes into the run's log naming the file, and the run goes on with the next.
+    const AutomaticRunWork work(JoinPath(run.folder, name));
+    if (!RunUserEvent([this, &name] { ReportNewFile(name); })) RecoverFromFailedFile();
   }
   run.scanning = false;
   if (run.ending) {
@@ -122,6 +121,13 @@ void TVibration_Monitoring_Form::ReportNewFile(const std::string& name) {
   vibration_report_form->Close();
   AutoReport->SetDown(true);
   AutoReportFirstPage = false;
+}
+
+// A file whose report failed half way may have left its report window open, and with it the
+// report button down in AutoReport's place.
+void TVibration_Monitoring_Form::RecoverFromFailedFile() {
+  RunUserEvent([] { vibration_report_form.Close(); });
+  if (!autoReportRun_->ending) AutoReport->SetDown(true);
 }
 
 void TVibration_Monitoring_Form::EndAutoReport() {

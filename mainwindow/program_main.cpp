@@ -15,6 +15,7 @@
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
 #include "vcl/application.h"
+#include "vcl/automatic_run_log_window.h"
 #include "vcl/control_names.h"
 #include "vcl/item_row_style.h"
 #include "vcl/message_box.h"
@@ -80,6 +81,7 @@ int ProgramMain(int argc, char* argv[]) {
   QApplication application(argc, argv);
   SetUpLook();
   InstallQtMessageSink();
+  const AutomaticRunLogWindow automaticRunLog;
   CreateAllWindows();
   const int exitCode = RunApplication(*Vibration_Monitoring_Form);
   DestroyAllWindows();

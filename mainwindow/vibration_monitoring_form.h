@@ -404,6 +404,7 @@ class TVibration_Monitoring_Form : public TForm {
   void ScheduleAutoReportScan();
   // Reads, shows and prints the report page of the watched folder's file `name`.
   void ReportNewFile(const std::string& name);
+  void RecoverFromFailedFile();
 
   // The record the last run loaded, under its list name; empty after a failed load, after any
   // other load into the measurement and while the test signal is shown. The header fields, their

@@ -232,6 +232,31 @@ TEST_F(ReportWindowTest, PrinterFailureEndsTheJobAndShowsThePageAgainBeforeItsOn
   EXPECT_EQ(PdfPageCount(pdf), 2);
 }
 
+// A logo that cannot be read is said once per run of the report, not once per page, and not
+// only once per session: opening the window is a run, and so is each print from it.
+TEST_F(ReportWindowTest, LogoThatCannotBeReadIsReportedOncePerReportRun) {
+  for (const char* name : {"a.seg2", "b.seg2"}) {
+    WriteSeg2(name, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+  }
+  std::ofstream(Path(kLogoFileName), std::ios::binary) << "no picture";
+  setenv("TEMBRIX_HOME", project.path().toStdString().c_str(), 1);
+  vibration_reportoptions_form->LogoCheckBox->SetChecked(true);
+  OpenProject();
+  Load("a.seg2");
+  ChooseWholeBatch(*form, *report);
+  report->NextButton->UserClick();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kLogoErrorMessage});
+  PrintEveryJobToPdf(pdf);
+  report->PrintAllButton->UserClick();
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(MessageTexts().size(), 2u) << "the print is a run of its own";
+  form->Report->UserClick();
+  ASSERT_FALSE(report->Visible());
+  form->Report->UserClick();
+  EXPECT_EQ(MessageTexts().size(), 3u) << "and so is the next opening";
+  unsetenv("TEMBRIX_HOME");
+}
+
 TEST_F(ReportWindowTest, BatchFileThatDoesNotLoadIsReportedAndGetsNoPage) {
   WriteSeg2("a.seg2", {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
   std::ofstream(Path("b.seg2"), std::ios::binary) << "no record";

@@ -6,9 +6,13 @@
 #include <fstream>
 
 #include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/vibration_display_filtering_form.h"
 #include "tests/fixtures/text_format_builders.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "vcl/automatic_run_log_window.h"
+#include "vcl/core/automatic_run.h"
 #include "vcl/printer.h"
 
 namespace tembrix::testing {
@@ -55,6 +59,7 @@ class AutoReportTest : public Seg2ProjectTest {
   }
 
   QTemporaryDir home_;
+  AutomaticRunLogRecorder log;
   std::string pdf = std::filesystem::temp_directory_path() /
                     ("tembrix_auto_report_" + std::to_string(::getpid()) + ".pdf");
 };
@@ -117,10 +122,12 @@ TEST_F(AutoReportTest, AFileThatDoesNotLoadIsReportedAndNotPrinted) {
   WriteRecord("good.seg2", 10);
   form->AutoReportScan();
   form->AutoReportScan();
-  EXPECT_EQ(messages.Entries().size(), 1u);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind(Path("broken.seg2") + ": ", 0), 0u) << log.Lines()[0];
   EXPECT_EQ(AutoReportCounter, 1);
   form->AutoReport->UserClick();
   EXPECT_EQ(PrintedFiles({"broken.seg2", "good.seg2"}), std::vector<std::string>{"good.seg2"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << "nothing waits for a click";
 }
 
 TEST_F(AutoReportTest, AFileWhoseLoadFailedIsTriedAgainOnceItChangesAndPrintedOnce) {
@@ -134,12 +141,12 @@ TEST_F(AutoReportTest, AFileWhoseLoadFailedIsTriedAgainOnceItChangesAndPrintedOn
   Age("growing.seg2", 20);
   form->AutoReportScan();
   form->AutoReportScan();
-  ASSERT_EQ(messages.Entries().size(), 1u) << "the cut file fails to load";
+  ASSERT_EQ(log.Lines().size(), 1u) << "the cut file fails to load";
   EXPECT_EQ(AutoReportCounter, 0);
-  // Unchanged, it is not loaded again (no further box).
+  // Unchanged, it is not loaded again (no further notice).
   form->AutoReportScan();
   form->AutoReportScan();
-  EXPECT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 1u);
 
   std::ofstream(Path("growing.seg2"), std::ios::binary) << complete;
   Age("growing.seg2", 10);
@@ -152,7 +159,7 @@ TEST_F(AutoReportTest, AFileWhoseLoadFailedIsTriedAgainOnceItChangesAndPrintedOn
   form->AutoReport->UserClick();
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_EQ(PrintedFiles({"growing.seg2"}), std::vector<std::string>{"growing.seg2"});
-  EXPECT_EQ(messages.Entries().size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(AutoReportTest, PrintsOnlyTheWholeFileOfOneWrittenInStepsThatEachHeldStill) {
@@ -170,7 +177,7 @@ TEST_F(AutoReportTest, PrintsOnlyTheWholeFileOfOneWrittenInStepsThatEachHeldStil
     form->AutoReportScan();
     EXPECT_EQ(AutoReportCounter, length == whole.size() ? 1 : 0) << length;
   }
-  EXPECT_EQ(messages.Entries().size(), 2u) << "each cut step fails to load";
+  EXPECT_EQ(log.Lines().size(), 2u) << "each cut step fails to load";
   form->AutoReportScan();
   form->AutoReportScan();
   form->AutoReport->UserClick();
@@ -200,27 +207,73 @@ TEST_F(AutoReportTest, PrintsAFileAgainEachTimeItIsWrittenAgainAlsoOneThereAtThe
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
-TEST_F(AutoReportTest, WithoutAPrinterThePagesGoToAFileBesideTheRecordsAndTheBoxSaysSoOnce) {
+// Nobody may be at the machine: no box waits for a click, and what the run has to say stands in
+// a log window the user sees when they come back, naming the file and where its pages went.
+TEST_F(AutoReportTest, WithoutAPrinterAndWithADamagedFileEveryWholeFileIsPrintedWithNoBox) {
+  const AutomaticRunLogWindow logWindow;
+  std::ofstream(home_.filePath(kLogoFileName).toStdString(), std::ios::binary) << "no picture";
+  vibration_reportoptions_form->LogoCheckBox->SetChecked(true);
   PrintEveryJobToPdf("");
   AssumePrinterInstalled(false);
   OpenProject();
   form->AutoReport->UserClick();
-  WriteRecord("c.seg2", 20);
+  WriteRecord("c.seg2", 30);
   form->AutoReportScan();
   form->AutoReportScan();
+  std::ofstream(Path("damaged.seg2"), std::ios::binary) << "no record";
+  Age("damaged.seg2", 20);
   WriteRecord("d.seg2", 10);
   form->AutoReportScan();
   form->AutoReportScan();
   form->AutoReport->UserClick();
   AssumePrinterInstalled(std::nullopt);
 
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
   const std::string pages = Path("c.seg2.pdf");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "no printer available - the report pages are printed to " + pages});
   ASSERT_EQ(PdfPageCount(pages), 2);
   EXPECT_NE(PdfText(pages, 1).find("c.seg2"), std::string::npos);
   EXPECT_NE(PdfText(pages, 2).find("d.seg2"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  ASSERT_NE(logWindow.Window(), nullptr);
+  EXPECT_TRUE(logWindow.Window()->isVisible());
+  // The logo is said once for the whole run.
+  const QStringList lines = logWindow.Window()->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 3) << logWindow.Window()->toPlainText().toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QString::fromStdString(Path("c.seg2") + ": " + kLogoErrorMessage)))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QString::fromStdString(
+      Path("c.seg2") + ": no printer available - the report pages are printed to " + pages)))
+      << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].contains(QString::fromStdString(Path("damaged.seg2") + ": ")))
+      << lines[2].toStdString();
+}
+
+// An error in one file's work ends that file's page, not the run.
+TEST_F(AutoReportTest, AnErrorInOneFileIsLoggedAndTheRunGoesOnWithTheNext) {
+  TVibration_Display_Filtering_Form& display = *Vibration_Display_Filtering_Form;
+  display.Bandpass->UserClick();
+  display.BandpassLow->UserType("5");
+  display.BandpassHigh->UserType("3O");
+  OpenProject();
+  form->AutoReport->UserClick();
+  WriteRecord("c.seg2", 20);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{Path("c.seg2") +
+                                                  ": '3O' is not a valid floating point value."});
+  EXPECT_TRUE(form->AutoReportRunning());
+  EXPECT_TRUE(form->AutoReport->Down());
+  EXPECT_FALSE(vibration_report_form.Visible());
+
+  display.BandpassHigh->UserType("30");
+  WriteRecord("d.seg2", 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  EXPECT_EQ(PrintedFiles({"c.seg2", "d.seg2"}), std::vector<std::string>{"d.seg2"});
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 TEST_F(AutoReportTest, EndsToolModesAndEndsItsJobWhereverTheRunEnds) {
