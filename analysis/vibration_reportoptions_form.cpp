@@ -4,6 +4,7 @@
 #include "data/file_helpers.h"
 #include "data/readers/text_scanning.h"
 #include "processing/compliance_curves.h"
+#include "vcl/core/automatic_run.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/user_event.h"
 
@@ -104,7 +105,13 @@ void Tvibration_reportoptions_form::ComplianceCurvesChange(QObject*) {
 void Tvibration_reportoptions_form::TellCurveFileAway(const std::string& chosenCurve) {
   if (curveFileAwayTold_) return;
   curveFileAwayTold_ = true;
-  ShowInformationBox(CurveFileAwayNotice(ComplianceCurveFilePath(), chosenCurve));
+  const std::string notice = CurveFileAwayNotice(ComplianceCurveFilePath(), chosenCurve);
+  // An automatic run goes on without a click, also where its start first reads the options.
+  if (AutomaticRunActive() || MainWindow().AutoReportButtonDown()) {
+    ShowAutomaticRunNotice(notice);
+  } else {
+    ShowInformationBox(notice);
+  }
 }
 
 void Tvibration_reportoptions_form::ShowComplianceLines() {

@@ -47,7 +47,8 @@ class Tvibration_reportoptions_form : public TForm {
   void GetComplianceCurvesFromText();
 
   // Says once per run that the curve file cannot be read while `chosenCurve` (its name in quotes,
-  // or its place in the file) is chosen, and that the built-in curve is drawn in its place.
+  // or its place in the file) is chosen, and that the built-in curve is drawn in its place: in a
+  // box, or in an automatic run as a line of its log.
   void TellCurveFileAway(const std::string& chosenCurve);
 
   // The choices as the controls hold them now.

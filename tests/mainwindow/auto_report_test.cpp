@@ -7,7 +7,9 @@
 
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "mainwindow/settings.h"
 #include "mainwindow/vibration_display_filtering_form.h"
+#include "processing/compliance_curves.h"
 #include "tests/fixtures/text_format_builders.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
@@ -96,6 +98,28 @@ TEST_F(AutoReportTest, PrintsEachNewFileOnceOldestFirstAfterItSettled) {
             (std::vector<std::string>{"c.seg2", "d.seg2", "e.seg2"}));
   EXPECT_NE(Read(Path("e.seg2.txt")).find("e.seg2"), std::string::npos);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// The run's start is the first to read the report options: a chosen curve whose file is away is
+// said in the run's log, and the run prints with the built-in curve instead of waiting for a click.
+TEST_F(AutoReportTest, AChosenCurveWhoseFileIsAwayIsLoggedAndTheRunGoesOn) {
+  std::ofstream(home_.filePath(kSettingsFileName).toStdString(), std::ios::binary)
+      << "[report options menu]\r\ncompliance curves=2\r\n";
+  form->Show();
+  ASSERT_EQ(vibration_reportoptions_form.IfMade(), nullptr);
+  OpenProject();
+  form->AutoReport->UserClick();
+  WriteRecord("a.seg2", 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  EXPECT_EQ(AutoReportCounter, 1);
+  EXPECT_EQ(NumberOfComplianceLines, 3);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("the chosen curve (curve 2 of the file) is not drawn"),
+            std::string::npos)
+      << log.Lines()[0];
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << "nothing waits for a click";
 }
 
 TEST_F(AutoReportTest, NeverTakesUpItsOwnSummaryFiles) {
