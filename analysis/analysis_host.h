@@ -12,6 +12,7 @@
 #include "data/vibration_funct.h"
 #include "processing/chart_list.h"
 #include "processing/kb_rms.h"
+#include "processing/run_results.h"
 
 class QObject;
 
@@ -73,13 +74,16 @@ class AnalysisHost {
   virtual bool ShowListedFile(QObject* Sender, int index) = 0;
   // The same, with that file as the only one selected.
   virtual bool ShowOnlyListedFile(QObject* Sender, int index) = 0;
-  virtual void ComputeMissingRunningValues() = 0;
+  // The values the options as they stand ask for and the run did not compute, computed now for
+  // the record shown.
+  virtual void ComputeMissingResults() = 0;
+  // The results of the record shown: the one source of every value a page, a chart caption or a
+  // tool shows of it; empty while no record is shown.
+  virtual const RunResults& ShownResults() const = 0;
 
   // The main window's chart drawing, which the report's charts share.
   virtual void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                         bool AsSpectrum, const std::string& Caption, ChartComponent Index) = 0;
-  virtual bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                                      ChartComponent Index) = 0;
   virtual void DrawTransferFunctionSpectra() = 0;
   // The cursor read-out's first line, which holds the cursor time.
   virtual std::string CursorTimeReadout() const = 0;

@@ -1,5 +1,7 @@
 #include "analysis/compliance_chart_drawing.h"
 
+#include <cmath>
+
 #include "analysis/analysis_host.h"
 #include "processing/result_values.h"
 
@@ -15,10 +17,13 @@ ComplianceMeasurement CurrentMeasurement() {
   measurement.lastSelectedSample = LastSelectedSample;
   measurement.traces = {&XTrace.TraceDataSingle, &YTrace.TraceDataSingle, &ZTrace.TraceDataSingle};
   measurement.frequencies = {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues};
+  // The markers are the results of the record shown, as its run computed them.
+  const RunResults& results = MainWindow().ShownResults();
   for (int c = 0; c < 3; ++c) {
-    measurement.peakValues[c] = PeakValues[c + 1];
-    measurement.dominantFrequencies[c] = DominantFrequencies[c + 1];
-    measurement.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
+    const auto index = static_cast<ResultIndex>(kXResult + c);
+    measurement.peakValues[c] = std::fabs(results.traces[index].peak.value);
+    measurement.dominantFrequencies[c] = results.DominantFrequency(index);
+    measurement.zeroCrossingFrequencies[c] = results.traces[index].wave.zeroCrossingFrequency;
   }
   measurement.timeScale = TimeScaleFactor;
   measurement.interval = TimeIncrement;

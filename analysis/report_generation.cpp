@@ -49,11 +49,6 @@ void Draw(TRChart& chart, const ChartDescription& description, const ReportCapti
                         ChartCaption(description, captions), component);
 }
 
-// The vector sum's peak is on the page, whether its chart is shown or not.
-void RecordVectorSum() {
-  MainWindow().RecordComponentResults(VectorSumTrace, ZFrequencyValues, kVectorSumComponent);
-}
-
 std::string TimeAxisCaption(const ReportCaptions& captions) {
   return MainWindow().PeakDataChosen() ? "" : captions.timeaxis;
 }
@@ -235,7 +230,7 @@ void Tvibration_report_form::DrawUnreadablePage(const ReportScreenLayout& layout
 void Tvibration_report_form::StartReport(const ReportChoices& options) {
   // A value the page shows is computed for this record with these options, also when it was
   // asked for after the load.
-  MainWindow().ComputeMissingRunningValues();
+  MainWindow().ComputeMissingResults();
   const ReportFonts fonts = MainWindow().ChosenReportFonts();
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
@@ -287,7 +282,6 @@ void Tvibration_report_form::ComposeScreenPage(const ReportChoices& options) {
       PlaceChart(chart, layout.timeSeries[i]);
       Draw(chart, charts[i], captions_);
     }
-    RecordVectorSum();
     for (const ChartDescription& description : charts) {
       Chart(description.slot)->Scale1X().SetCaption(TimeAxisCaption(captions_));
     }
@@ -426,7 +420,6 @@ void Tvibration_report_form::PrintCurrentPage(const ReportChoices& options, int 
       copy->Scale1X().SetCaption(spectrum ? captions_.frequencyaxis : TimeAxisCaption(captions_));
       printed.push_back({std::move(copy), spectrum ? layout.spectra[i] : layout.timeSeries[i]});
     }
-    if (!spectrum) RecordVectorSum();
   }
   PageArea charts;
   if (!printed.empty()) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QImage>
 #include <QLocale>
+#include <cmath>
 
 #include "analysis/analysis_host.h"
 #include "data/file_helpers.h"
@@ -38,21 +39,27 @@ class CanvasSurface : public ReportSurface {
   TCanvas& canvas_;
 };
 
+// The page shows the results of the record shown, as its run computed them.
 ReportResults CurrentResults() {
+  const RunResults& run = MainWindow().ShownResults();
   ReportResults results;
   for (int c = 0; c < 3; ++c) {
-    results.peakValues[c] = PeakValues[c + 1];
-    results.peakTimes[c] = PeakTimes[c + 1];
-    results.dominantFrequencies[c] = DominantFrequencies[c + 1];
-    results.zeroCrossingFrequencies[c] = ZeroCrossingFrequencies[c + 1];
-    results.maxDisplacements[c] = MaxDisplacements[c + 1];
-    results.maxAccelerations[c] = MaxAccelerations[c + 1];
-    results.kbMaxima[c] = KBFMaxima[c + 1];
-    results.rmsMaxima[c] = RMSMaxima[c + 1];
+    const auto index = static_cast<ResultIndex>(kXResult + c);
+    const TraceResults& trace = run.traces[index];
+    results.peakValues[c] = std::fabs(trace.peak.value);
+    results.peakTimes[c] = trace.peakTime;
+    results.dominantFrequencies[c] = run.DominantFrequency(index);
+    results.zeroCrossingFrequencies[c] = trace.wave.zeroCrossingFrequency;
+    results.maxDisplacements[c] = trace.wave.displacement;
+    results.maxAccelerations[c] = trace.wave.acceleration;
+    results.kbMaxima[c] = run.kbfMaxima[index];
+    results.rmsMaxima[c] = run.rmsMaxima[index];
   }
-  std::copy(BandMaxima.begin() + 1, BandMaxima.end(), results.bandMaxima.begin());
-  results.vectorSumPeak = PeakValues[kVectorSumResult];
-  results.vectorSumPeakTime = PeakTimes[kVectorSumResult];
+  const BandMaximaValues bands = run.bandMaxima.value_or(BandMaximaValues{});
+  std::copy(bands.begin() + 1, bands.end(), results.bandMaxima.begin());
+  const TraceResults& sum = run.traces[kVectorSumResult];
+  results.vectorSumPeak = std::fabs(sum.peak.value);
+  results.vectorSumPeakTime = sum.peakTime;
   return results;
 }
 

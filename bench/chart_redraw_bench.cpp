@@ -62,11 +62,11 @@ void BM_RedrawCharts(benchmark::State& state) {
     chart->SetBounds(0, 0, kChartWidth, kChartHeight);
     chart->SetVisible(true);
   }
-  const auto redraw = [&form, &charts] {
-    // Outside a run the results are computed from the record, as each redraw here must.
-    const RunChoices choices = CurrentRunChoices();
-    RunResults fresh;
-    form.DrawVisibleCharts(choices, form.ShownResults(choices, fresh));
+  // The results are computed once, as a run computes them; a redraw only draws them.
+  RunResults results = ComputeRunResults({});
+  ComputeRunSpectrumResults(results, {});
+  const auto redraw = [&form, &charts, &results] {
+    form.DrawVisibleCharts(CurrentRunChoices(), results);
     // What the queued replot does once the event loop runs, and the repaint that shows it: a
     // grab alone would paint what the last replot left.
     for (TRChart* chart : charts) {

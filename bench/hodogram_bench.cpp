@@ -49,7 +49,6 @@ void LoadRecord(bool fullScale) {
       }
       samples[i] = static_cast<float>(value);
     }
-    PeakValues[c + 1] = SignedPeak(samples, kSamples);
   }
 }
 

@@ -105,8 +105,10 @@ void PipelineRecord::Run(bool everyResult) {
   ComputeAllSpectra({}, &*transforms);
   ComputeCurrentKBValues(KBOptions{}, &*transforms);
   ComputeRunningRMS(RMSTimeRange::kSlow1s);
-  std::optional<std::array<double, 10>> bandMaxima;
-  if (everyResult) bandMaxima = ComputeBandMaxima(&*transforms);
+  std::optional<BandMaximaValues> bandMaxima;
+  if (everyResult) {
+    bandMaxima = ComputeRangeBandMaxima(FirstSelectedSample, NumberOfSelectedSamples, &*transforms);
+  }
   transforms.reset();
   RunResults results;
   ComputeRunSpectrumResults(results, {});
@@ -114,11 +116,10 @@ void PipelineRecord::Run(bool everyResult) {
   if (everyResult) {
     results = ComputeRunResults(EveryResult());
     results.bandMaxima = bandMaxima;
-    RecordBandMaxima(results);
+    results.kbfMaxima = KBFMaxima;
+    results.rmsMaxima = RMSMaxima;
   }
-  benchmark::DoNotOptimize(KBFMaxima);
-  benchmark::DoNotOptimize(RMSMaxima);
-  benchmark::DoNotOptimize(BandMaxima);
+  benchmark::DoNotOptimize(results);
 }
 
 }  // namespace tembrix

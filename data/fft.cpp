@@ -124,6 +124,10 @@ void ReorderInverseRealFFT(std::vector<float>& data, int n) {
   if (FitsTransform(data, n)) fft_engine::ReorderInverse(data.data() + 1, static_cast<size_t>(n));
 }
 
+void PrepareTransforms(int n) {
+  if (n > 0) fft_engine::PrepareTables(static_cast<size_t>(n));
+}
+
 void RealForwardFFT(std::span<const float> samples, std::vector<float>& out, int n) {
   if (n < 2 || !std::has_single_bit(static_cast<unsigned>(n)) ||
       samples.size() < static_cast<size_t>(n)) {

@@ -37,6 +37,11 @@ void RealFFT(std::vector<float>& data, int n, int isign);
 // the whole array is spared. Data stay unchanged where RealFFT would leave them.
 void InverseRealFFTUnordered(std::vector<float>& data, int n);
 void ReorderInverseRealFFT(std::vector<float>& data, int n);
+// Builds the tables that transforms of up to n values read, which are otherwise built by the
+// first transform of each length: a caller that runs transforms on several threads at once calls
+// it first, so that no thread allocates.
+void PrepareTransforms(int n);
+
 // out[1..n] := the forward RealFFT of `samples` (taken as data[1..n]), read where they lie instead
 // of being copied first; out grows to n + 1 elements when shorter. Out stays unchanged for n < 2
 // or not a power of two, and when `samples` holds fewer than n values; it must not overlap them.

@@ -27,6 +27,10 @@ void RealInverse(float* x, size_t n);
 void RealInverseUnordered(float* x, size_t n);
 void ReorderInverse(float* x, size_t n);
 
+// Makes every table that a transform of up to n values reads (each length's is made once for the
+// whole run), so that threads that transform side by side afterwards allocate nothing.
+void PrepareTables(size_t n);
+
 // The engine is built for two lane widths: four floats, which every processor runs, and eight,
 // for x86-64 processors with AVX2 and FMA. The widest the processor has is used; tests switch
 // (false when the processor lacks the width, which then stays as it was).

@@ -1,5 +1,6 @@
 #include "data/fft_twiddles.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -7,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+
+#include "data/fft_engine.h"
 
 namespace tembrix::fft_engine {
 namespace {
@@ -71,6 +74,14 @@ const QuarterTwiddles& TwiddlesFor(size_t length) {
     published[slot].store(owned[slot].get(), std::memory_order_release);
   }
   return *owned[slot];
+}
+
+void PrepareTables(size_t n) {
+  // The shortest steps of every transform read the table of 16.
+  constexpr size_t kShortestTable = 16;
+  for (size_t length = kShortestTable; length <= std::max(n, kShortestTable); length *= 2) {
+    TwiddlesFor(length);
+  }
 }
 
 }  // namespace tembrix::fft_engine

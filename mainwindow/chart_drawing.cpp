@@ -1,7 +1,6 @@
-// Drawing one trace of the current measurement, or its spectrum, into a chart, with the result
-// values that drawing records for the report, the file overview and the compliance chart. The
-// values drawn are the run's results; the options are the option dialogs' choices as the run that
-// draws took and resolved them.
+// Drawing one trace of the current measurement, or its spectrum, into a chart. The values drawn and
+// captioned are the run's results, which the drawing only shows; the options are the option
+// dialogs' choices as the run that draws took and resolved them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +45,7 @@ struct ChartRequest {
   int decimals = 2;
   bool colored = false;
   bool grid = false;
+  bool captionValues = true;  // the caption carries the result values
 };
 
 template <typename Value>
@@ -76,14 +76,13 @@ void SetDataLook(TRChart& chart, const ChartRequest& request) {
   if (request.component <= kZComponent) chart.SetDataColor(kComponentColours[request.component]);
 }
 
-// Bars of the octave or third-octave bands; returns the caption values of the largest band.
-BandCaptionValues DrawBandSpectrum(TRChart& chart, const BandSpectrum& values,
-                                   FrequencySpectrumArt art, bool automaticScale) {
+// Bars of the octave or third-octave bands.
+void DrawBandSpectrum(TRChart& chart, const BandSpectrum& values, FrequencySpectrumArt art,
+                      bool automaticScale) {
   const bool thirdOctave = IsThirdOctaveArt(art);
   const int bands = thirdOctave ? kThirdOctaveBands : kOctaveBands;
-  const double largest = values.values[values.largestBand];
   chart.Scale1X().SetRange(0, bands + 1);
-  if (automaticScale) chart.Scale1Y().SetRangeHigh(largest);
+  if (automaticScale) chart.Scale1Y().SetRangeHigh(values.values[values.largestBand]);
   for (int band = 1; band <= bands; ++band) {
     chart.Rectangle(band - kBandHalfWidth, 0, band + kBandHalfWidth, values.values[band]);
   }
@@ -92,15 +91,6 @@ BandCaptionValues DrawBandSpectrum(TRChart& chart, const BandSpectrum& values,
   chart.Scale1X().SetLabelType(TLabelType::ftUserText);
   chart.Scale1X().SetUserTickText(BandTickText(thirdOctave, labelStep));
   chart.Scale1X().SetMinTicks(0);
-
-  BandCaptionValues caption;
-  caption.centre = thirdOctave ? ThirdOctaveBandCentres[values.largestBand]
-                               : OctaveBandCentres[values.largestBand];
-  caption.maximum = largest;
-  if (art == FrequencySpectrumArt::kOctaveRMS || art == FrequencySpectrumArt::kThirdOctaveRMS) {
-    caption.rss = values.rss;
-  }
-  return caption;
 }
 
 // The shown spectrum values as one line from the origin.
@@ -213,18 +203,12 @@ void DrawSpectrumChart(const ChartRequest& request, const TSingleDynArray& spect
   frequencyAxis.SetUserTickText("");
   const FrequencySpectrumArt art = display.spectrum.art;
   if (results.bands) {
-    const bool automaticScale = view.spectrum.choice == kAutomaticScaleItem;
-    const BandCaptionValues bands = DrawBandSpectrum(chart, *results.bands, art, automaticScale);
-    chart.SetCaption(BandSpectrumCaption(
-        request.component, IsThirdOctaveArt(art),
-        CaptionWithValues ? std::optional<BandCaptionValues>(bands) : std::nullopt,
-        request.decimals));
+    DrawBandSpectrum(chart, *results.bands, art, view.spectrum.choice == kAutomaticScaleItem);
   } else {
     DrawLineSpectrum(chart, spectrum);
-    chart.SetCaption(CaptionWithValues ? SpectrumCaption(request.caption, dominant.frequency,
-                                                         dominant.amplitude, request.decimals)
-                                       : request.caption);
   }
+  chart.SetCaption(SpectrumChartCaption(request.caption, request.component, results, art,
+                                        request.captionValues, request.decimals));
   chart.ShowGraf();
 }
 
@@ -236,8 +220,9 @@ bool ShowsSelectedSamples(const MeasureSingle& trace) {
 }
 
 void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& samples, int first,
-                         int last, const TraceResults& results, TimeSeriesCaptionValues values,
-                         const DisplayChoices& display, const ChartScales& view) {
+                         int last, const TraceResults& results,
+                         const TimeSeriesCaptionValues& values, const DisplayChoices& display,
+                         const ChartScales& view) {
   TRChart& chart = *request.chart;
   SetTimeAxis(chart.Scale1X(), request.waveData, first, last, results.rows, display.peakAverage);
   ValueRange amplitude = AmplitudeRange(view.timeSeries, {-values.peak, values.peak},
@@ -252,12 +237,9 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
   } else {
     DrawPeakRows(chart, results.rows, display);
   }
-  if (request.waveData && request.component <= kZComponent) {
-    if (display.kbValues) values.kbfMaximum = KBFMaxima[request.component];
-    if (display.rmsValues) values.rmsMaximum = RMSMaxima[request.component];
-  }
-  chart.SetCaption(CaptionWithValues ? TimeSeriesCaption(request.caption, values, request.decimals)
-                                     : request.caption);
+  chart.SetCaption(request.captionValues
+                       ? TimeSeriesCaption(request.caption, values, request.decimals)
+                       : request.caption);
   chart.ShowGraf();
 }
 
@@ -283,45 +265,26 @@ ChartScales TVibration_Monitoring_Form::ResolveChartScales(const DisplayChoices&
   return view;
 }
 
-const RunResults& TVibration_Monitoring_Form::ShownResults(const RunChoices& choices,
-                                                           RunResults& fresh) const {
+const RunResults* TVibration_Monitoring_Form::CompletedShownResults(const RunChoices& choices) {
+  if (!shownResults_) return nullptr;
+  RunResults& results = *shownResults_;
   const TraceResultsOptions options = ChosenResultsOptions(choices);
+  if (!(results.options == options)) {
+    RunResults traces = ComputeRunResults(options);
+    results.options = traces.options;
+    results.traces = std::move(traces.traces);
+  }
+  if (PeakDataChosen() || NumberOfSamples <= 0) return &results;
   const SpectrumWindow window{ChosenSpectrumRange(choices.display), choices.display.spectrum.art};
-  if (shownResults_ && shownResults_->options == options) {
-    if (shownResults_->HoldsSpectra(window)) return *shownResults_;
-    fresh = *shownResults_;
-  } else {
-    fresh = ComputeRunResults(options);
+  if (!results.HoldsSpectra(window)) ComputeRunSpectrumResults(results, window);
+  // The shown window is the one the results hold: readers of the shown bins go through it.
+  SetShownSpectrumWindow(window.range);
+  if (choices.report.showDinBands && !results.bandMaxima) {
+    results.bandMaxima = ComputeRangeBandMaxima(FirstSelectedSample, NumberOfSelectedSamples);
   }
-  ComputeRunSpectrumResults(fresh, window);
-  return fresh;
-}
-
-bool TVibration_Monitoring_Form::RecordComponentResults(const MeasureSingle& Trace,
-                                                        const TSingleDynArray& Spectrum,
-                                                        ChartComponent Index) {
-  const RunChoices choices = CurrentRunChoices();
-  RunResults fresh;
-  return RecordChartResults(Trace, Spectrum, Index, false, choices, ShownResults(choices, fresh));
-}
-
-bool TVibration_Monitoring_Form::RecordChartResults(const MeasureSingle& Trace,
-                                                    const TSingleDynArray& Spectrum,
-                                                    ChartComponent Index, bool spectrum,
-                                                    const RunChoices& choices,
-                                                    const RunResults& results) {
-  if (!ShowsSelectedSamples(Trace)) return false;
-  const ResultIndex index = ResultIndexOf(Index);
-  RecordTraceResults(index, results.traces[index], Spectrum, !PeakDataChosen());
-  if (Index == kXComponent && choices.report.showDinBands) RecordBandMaxima(results);
-  if (spectrum) {
-    // The shown window is the one the results hold: readers of the shown bins go through it.
-    SetShownSpectrumWindow(results.spectrumWindow.value_or(SpectrumWindow{}).range);
-    if (Index != kVectorSumComponent) {
-      DominantFrequencies[index] = results.spectra[index].dominant.frequency;
-    }
-  }
-  return true;
+  ComputeRunningValues(choices.display);
+  TakeRunningValues(choices.display, results);
+  return &results;
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
@@ -329,21 +292,23 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           bool AsSpectrum, const std::string& Caption,
                                           ChartComponent Index) {
   // Drawn outside a run: the chart's own choices are resolved as a run's would be, for a chart
-  // that shows something.
+  // that shows something of the record shown.
   if (!ShowsSelectedSamples(Trace)) return;
   const RunChoices choices = CurrentRunChoices();
-  RunResults fresh;
+  const RunResults* results = CompletedShownResults(choices);
+  if (results == nullptr) return;
   ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index, choices,
-           ResolveChartScales(choices.display, !AsSpectrum, AsSpectrum),
-           ShownResults(choices, fresh));
+           ResolveChartScales(choices.display, !AsSpectrum, AsSpectrum), *results,
+           CaptionWithValues);
 }
 
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption,
                                           ChartComponent Index, const RunChoices& choices,
-                                          const ChartScales& view, const RunResults& results) {
-  if (!RecordChartResults(Trace, Spectrum, Index, AsSpectrum, choices, results)) return;
+                                          const ChartScales& view, const RunResults& results,
+                                          bool captionValues) {
+  if (!ShowsSelectedSamples(Trace)) return;
   const DisplayChoices& display = choices.display;
   const int first = FirstSelectedSample;
   const int last = HeldCount(Trace.TraceDataSingle, LastSelectedSample);
@@ -358,6 +323,7 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   request.decimals = choices.report.peakDecimals;
   request.colored = display.colored;
   request.grid = display.grid;
+  request.captionValues = captionValues;
   const int dimension =
       request.waveData ? display.workingDimension : ChosenItem(*OriginalVelocityGroupBox);
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
@@ -371,12 +337,17 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
     DrawSpectrumChart(request, Spectrum, results.spectra[spectrum], display, view);
     return;
   }
+  const TraceResults& trace = results.traces[index];
   TimeSeriesCaptionValues values;
   values.peakLabel = PeakValueLabel;
-  values.peak = PeakValues[index];
+  values.peak = std::fabs(trace.peak.value);
   values.unit = AmplitudeUnit;
   if (request.waveData && IsWaveData && Index != kVectorSumComponent) {
-    values.zeroCrossingFrequency = ZeroCrossingFrequencies[index];
+    values.zeroCrossingFrequency = trace.wave.zeroCrossingFrequency;
+  }
+  if (request.waveData && Index <= kZComponent) {
+    if (display.kbValues) values.kbfMaximum = results.kbfMaxima[index];
+    if (display.rmsValues) values.rmsMaximum = results.rmsMaxima[index];
   }
   DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, results.traces[index], values,
                       display, view);
@@ -396,8 +367,15 @@ TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(
   return options;
 }
 
+void TVibration_Monitoring_Form::ClearChart(const ChartDescription& description) {
+  // A chart and its caption show one record: an empty chart carries no record's values.
+  TRChart* chart = Chart(description.slot);
+  chart->ClearGraf();
+  chart->SetCaption(std::string(description.caption));
+}
+
 void TVibration_Monitoring_Form::ClearAllCharts() {
-  for (const ChartDescription& description : kCharts) Chart(description.slot)->ClearGraf();
+  for (const ChartDescription& description : kCharts) ClearChart(description);
 }
 
 }  // namespace tembrix

@@ -8,8 +8,8 @@
 #include "data/spectrum_file.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
-#include "mainwindow/vibration_display_filtering_form.h"
 #include "mainwindow/vibration_monitoring_form.h"
+#include "processing/chart_captions.h"
 #include "processing/result_values.h"
 #include "processing/shown_values.h"
 #include "processing/spectrum_rows.h"
@@ -81,16 +81,25 @@ void TVibration_Monitoring_Form::SaveDataAsTextFileClick(QObject*) {
 
 void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
   if (!ExecuteExportDialog()) return;
-  // The rows are the values the spectrum charts show, even when those charts are hidden now.
-  const DisplayChoices display = Vibration_Display_Filtering_Form->Choices();
-  SetShownSpectrumWindow(ChosenSpectrumRange(display));
-  const FrequencySpectrumArt art = display.spectrum.art;
+  // The rows are the values the spectrum charts show, even when those charts are hidden now, and
+  // the captions those charts carry for the record's results.
+  const RunChoices choices = CurrentRunChoices();
+  const RunResults* results = CompletedShownResults(choices);
+  const FrequencySpectrumArt art = choices.display.spectrum.art;
   SpectrumFileView view;
   view.originalFileName = RecordListItem();
   view.channelGroupShown = SecondChannels->Down();
   if (!IsOctaveArt(art) && !IsThirdOctaveArt(art)) view.frequencyIncrement = FrequencyIncrement;
+  const int group = TransferFunctionModeOn() ? 1 : ShownChannelGroup();
   for (const ChartDescription& description : kCharts) {
-    if (description.spectrum) view.chartCaptions.push_back(Chart(description.slot)->Caption());
+    if (!description.spectrum) continue;
+    const std::string caption = WithChannelGroupDigit(ChartBaseCaption(description), group);
+    view.chartCaptions.push_back(
+        results == nullptr
+            ? caption
+            : SpectrumChartCaption(caption, description.component,
+                                   results->spectra[ResultIndexOf(description.component)], art,
+                                   true, choices.report.peakDecimals));
   }
   std::vector<const TSingleDynArray*> spectra = {&XFrequencyValues, &YFrequencyValues,
                                                  &ZFrequencyValues};

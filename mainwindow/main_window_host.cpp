@@ -42,15 +42,12 @@ class MainWindowHost final : public AnalysisHost {
   bool ShowOnlyListedFile(QObject* Sender, int index) override {
     return main_.ShowOnlyListedFile(Sender, index);
   }
-  void ComputeMissingRunningValues() override { main_.ComputeMissingRunningValues(); }
+  void ComputeMissingResults() override { main_.ComputeMissingResults(); }
+  const RunResults& ShownResults() const override { return main_.ShownResults(); }
 
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, ChartComponent Index) override {
     main_.ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index);
-  }
-  bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                              ChartComponent Index) override {
-    return main_.RecordComponentResults(Trace, Spectrum, Index);
   }
   void DrawTransferFunctionSpectra() override { main_.DrawTransferFunctionSpectra(); }
   std::string CursorTimeReadout() const override { return main_.CursorTimeReadout(); }

@@ -90,15 +90,8 @@ bool TVibration_Monitoring_Form::ReadAndShowAllData(QObject* Sender, bool NewFil
   } else if (!keepPeakData && !ReadChosenData(Sender, NewFile, choices.display)) {
     return false;
   }
-  const std::optional<std::array<double, 10>> bandMaxima =
-      ProcessMeasurement(Sender, choices.display, choices.report.showDinBands);
-  shownResults_ = ComputeRunResults(ChosenResultsOptions(choices));
-  shownResults_->bandMaxima = bandMaxima;
-  // Peak data have no spectra to evaluate.
-  if (!PeakDataChosen()) {
-    ComputeRunSpectrumResults(*shownResults_,
-                              {ChosenSpectrumRange(choices.display), choices.display.spectrum.art});
-  }
+  ComputeShownResults(choices,
+                      ProcessMeasurement(Sender, choices.display, choices.report.showDinBands));
   RefreshScaleMaxima(choices.display);
   ShowRunHeaderValues(Sender, choices.display);
   DrawVisibleCharts(choices, *shownResults_);
@@ -206,7 +199,6 @@ void TVibration_Monitoring_Form::ShowNoMeasurement(QObject* Sender, const Displa
   ClearAllCharts();
   for (const ChartDescription& description : kCharts) {
     TRChart* chart = Chart(description.slot);
-    chart->SetCaption(std::string(description.caption));
     // No axis keeps the range of the file shown before.
     chart->Scale1X().SetRange(0, 1);
     chart->Scale1Y().SetRange(0, 1);
@@ -224,7 +216,11 @@ void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices,
   bool timeSeries = false;
   bool spectra = false;
   for (const ChartDescription& description : kCharts) {
-    if (!Chart(description.slot)->Visible() || (description.spectrum && PeakDataChosen())) continue;
+    if (!Chart(description.slot)->Visible() || (description.spectrum && PeakDataChosen())) {
+      // A chart not drawn keeps nothing of the record shown before.
+      ClearChart(description);
+      continue;
+    }
     drawn.push_back(&description);
     (description.spectrum ? spectra : timeSeries) = true;
   }
@@ -235,28 +231,48 @@ void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices,
     // shorter than this record: ShowData reads no sample beyond a trace's end.
     const ChartComponent component = description->component;
     ShowData(TraceOf(component), SpectrumOf(component), *Chart(description->slot),
-             description->spectrum, std::string(description->caption), component, choices, view,
-             results);
+             description->spectrum, ChartBaseCaption(*description), component, choices, view,
+             results, true);
   }
 }
 
-void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
-  // The X, Y and Z spectra hold the ground's spectrum, the structure's and their quotient: the
-  // tool's record, whose results are its own from now on.
-  constexpr std::array<const char*, 3> kCaptions = {"ground-spectrum", "structure-spectrum",
-                                                    "transfer function"};
-  const RunChoices choices = CurrentRunChoices();
+void TVibration_Monitoring_Form::ComputeShownResults(const RunChoices& choices,
+                                                     std::optional<BandMaximaValues> bandMaxima) {
   shownResults_ = ComputeRunResults(ChosenResultsOptions(choices));
-  ComputeRunSpectrumResults(*shownResults_,
-                            {ChosenSpectrumRange(choices.display), choices.display.spectrum.art});
+  shownResults_->bandMaxima = bandMaxima;
+  TakeRunningValues(choices.display, *shownResults_);
+  // Peak data have no spectra to evaluate.
+  if (!PeakDataChosen()) {
+    ComputeRunSpectrumResults(*shownResults_,
+                              {ChosenSpectrumRange(choices.display), choices.display.spectrum.art});
+  }
+}
+
+std::string TVibration_Monitoring_Form::ChartBaseCaption(const ChartDescription& chart) const {
+  // In transfer-function mode the X, Y and Z spectra hold the ground's spectrum, the structure's
+  // and their quotient.
+  constexpr std::array<const char*, 3> kTransferFunctionCaptions = {
+      "ground-spectrum", "structure-spectrum", "transfer function"};
+  if (TransferFunctionModeOn() && chart.spectrum && IsXYZChart(chart)) {
+    return kTransferFunctionCaptions[static_cast<size_t>(chart.component - kXComponent)];
+  }
+  return std::string(chart.caption);
+}
+
+void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
+  // The tool's record, whose results are its own from now on: its header, its scale maxima and
+  // its spectra.
+  const RunChoices choices = CurrentRunChoices();
+  ComputeShownResults(choices);
+  RefreshScaleMaxima(choices.display);
+  ShowHeaderValues(choices.display);
   const ChartScales view = ResolveChartScales(choices.display, false, true);
-  const std::array<ChartDescription, 3> spectra = XYZCharts(true);
-  for (size_t i = 0; i < spectra.size(); ++i) {
-    TRChart* chart = Chart(spectra[i].slot);
+  for (const ChartDescription& description : XYZCharts(true)) {
+    TRChart* chart = Chart(description.slot);
     if (!chart->Visible()) continue;
-    const ChartComponent component = spectra[i].component;
-    ShowData(TraceOf(component), SpectrumOf(component), *chart, true, kCaptions[i], component,
-             choices, view, *shownResults_);
+    const ChartComponent component = description.component;
+    ShowData(TraceOf(component), SpectrumOf(component), *chart, true, ChartBaseCaption(description),
+             component, choices, view, *shownResults_, true);
   }
 }
 

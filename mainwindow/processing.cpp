@@ -53,7 +53,7 @@ void TVibration_Monitoring_Form::ApplyPeakCalibration(const DisplayChoices& disp
   ScaleByCalibrationFactors(DataKind::kPeak, FactorsOf(display.peakCalibrationFactors));
 }
 
-std::optional<std::array<double, 10>> TVibration_Monitoring_Form::ProcessMeasurement(
+std::optional<BandMaximaValues> TVibration_Monitoring_Form::ProcessMeasurement(
     QObject* Sender, const DisplayChoices& display, bool dinBands) {
   const bool peakData = PeakDataChosen();
   // The range edits keep their last good value while the user types; the run reads them as they
@@ -83,7 +83,7 @@ std::optional<std::array<double, 10>> TVibration_Monitoring_Form::ProcessMeasure
   ComputeAllSpectra(display.spectrum, shared);
   ComputeRunningValues(display, shared);
   if (!dinBands) return std::nullopt;
-  return ComputeBandMaxima(shared);
+  return ComputeRangeBandMaxima(FirstSelectedSample, NumberOfSelectedSamples, shared);
 }
 
 void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& display,
@@ -101,14 +101,24 @@ void TVibration_Monitoring_Form::ComputeRunningValues(const DisplayChoices& disp
   }
 }
 
-void TVibration_Monitoring_Form::ComputeMissingRunningValues() {
-  if (PeakDataChosen() || NumberOfSamples <= 0) return;
-  ComputeRunningValues(Vibration_Display_Filtering_Form->Choices());
+void TVibration_Monitoring_Form::TakeRunningValues(const DisplayChoices& display,
+                                                   RunResults& results) const {
+  const bool waveData = !PeakDataChosen();
+  results.kbfMaxima = waveData && display.kbValues ? KBFMaxima : FourResultValues{};
+  results.rmsMaxima = waveData && display.rmsValues ? RMSMaxima : FourResultValues{};
+}
+
+void TVibration_Monitoring_Form::ComputeMissingResults() {
+  CompletedShownResults(CurrentRunChoices());
+}
+
+const RunResults& TVibration_Monitoring_Form::ShownResults() const {
+  static const RunResults kNoResults;
+  return shownResults_ ? *shownResults_ : kNoResults;
 }
 
 void TVibration_Monitoring_Form::RefreshScaleMaxima(const DisplayChoices& display) {
-  static const RunResults kNoResults;
-  ComputeScaleMaxima(display.spectrum.art, shownResults_ ? *shownResults_ : kNoResults);
+  ComputeScaleMaxima(display.spectrum.art, ShownResults());
   Vibration_Display_Filtering_Form->RefreshScaleLimits();
 }
 

@@ -1,23 +1,10 @@
-// The report button: the result values of every component are recorded from the results of the
-// record shown, also those of the charts not shown, then the report window composes its page.
+// The report button: the report window composes the page of the record shown from that record's
+// results, also the values of the charts not shown.
 #include "analysis/vibration_report_form.h"
 #include "forms/radio_items.h"
 #include "mainwindow/vibration_monitoring_form.h"
-#include "processing/component_traces.h"
-#include "processing/result_values.h"
 
 namespace tembrix {
-namespace {
-
-// The charts whose values the report page holds: the X, Y and Z charts and the vector sum; in
-// transfer-function mode the three spectra only.
-bool ReportedChart(const ChartDescription& chart, bool transferFunction) {
-  if (transferFunction) return chart.spectrum && IsXYZChart(chart);
-  return IsXYZChart(chart) || chart.slot == kVectorSumChart;
-}
-
-}  // namespace
-
 void TVibration_Monitoring_Form::SetReportButtonDown(bool down) { Report->SetDown(down); }
 
 bool TVibration_Monitoring_Form::AutoReportButtonDown() const { return AutoReport->Down(); }
@@ -52,19 +39,6 @@ void TVibration_Monitoring_Form::ComposeReport() {
     return;
   }
   GetHeaderValuesFromFormLabels(false);
-  // The charts not shown record their values from the results of the record shown, as the charts
-  // shown did when they were drawn.
-  const RunChoices choices = CurrentRunChoices();
-  RunResults fresh;
-  const RunResults& results = ShownResults(choices, fresh);
-  for (const ChartDescription& description : kCharts) {
-    if (!ReportedChart(description, transferFunction) || Chart(description.slot)->Visible()) {
-      continue;
-    }
-    const ChartComponent component = description.component;
-    RecordChartResults(TraceOf(component), SpectrumOf(component), component, description.spectrum,
-                       choices, results);
-  }
   if (transferFunction) ReportGroupBox->SetItemIndex(kFFTReportItem);
   vibration_report_form.Close();
   const int content = ReportGroupBox->ItemIndex();

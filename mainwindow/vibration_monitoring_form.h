@@ -154,33 +154,41 @@ class TVibration_Monitoring_Form : public TForm {
   // EigenFrequencyAnalysis is down. A Sender that is the tool's own window has closed already.
   void TransferfunctionClick(QObject* Sender);
   void EigenFrequencyAnalysisClick(QObject* Sender);
-  // The transfer-function tool's spectra into the visible spectrum charts.
+  // The transfer-function tool's spectra into the visible spectrum charts, with the header values
+  // and the scale maxima of the record that now holds them.
   void DrawTransferFunctionSpectra();
-  // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption`, and records the
-  // result values of its component `Index`. With the option dialogs' choices as they stand and the
-  // results of the record shown, or as the run that draws took and resolved them into `view`, with
-  // the results the run computed.
+  // The caption a run gives `chart`: its list caption, in transfer-function mode the tool's.
+  std::string ChartBaseCaption(const ChartDescription& chart) const;
+  // Draws `Trace` (AsSpectrum false) or its `Spectrum` into `Chart` with `Caption` and the result
+  // values of its component `Index`: with the option dialogs' choices as they stand and the
+  // results of the record shown (nothing without one), captioned as CaptionWithValues says; or
+  // as the run that draws took and resolved them into `view`, with the results the run computed.
+  // The drawing records nothing.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, ChartComponent Index);
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
                 bool AsSpectrum, const std::string& Caption, ChartComponent Index,
-                const RunChoices& choices, const ChartScales& view, const RunResults& results);
-  // Records the result values of the component `Index` from the results of the record shown, as
-  // its time-series chart does; false when the selected range holds none of `Trace`'s samples.
-  bool RecordComponentResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                              ChartComponent Index);
-  // The same from `results`; with `spectrum` also the dominant frequency of the shown window of
-  // the component's spectrum, as its spectrum chart records it.
-  bool RecordChartResults(const MeasureSingle& Trace, const TSingleDynArray& Spectrum,
-                          ChartComponent Index, bool spectrum, const RunChoices& choices,
-                          const RunResults& results);
-  // The results of the record shown, for `choices`: those its run computed where they were
-  // computed with these choices; otherwise computed now from the record, into `fresh`.
-  const RunResults& ShownResults(const RunChoices& choices, RunResults& fresh) const;
+                const RunChoices& choices, const ChartScales& view, const RunResults& results,
+                bool captionValues);
+  // The results of the record shown, for `choices`: what its run computed, with the values that
+  // these choices ask for and the run did not compute (a report option ticked after the load)
+  // computed now for the same record. Null while no record is shown.
+  const RunResults* CompletedShownResults(const RunChoices& choices);
+  // The results of the record the current measurement holds, as a run computes them after its
+  // processing (with the band maxima it computed), for the record the charts show from now on.
+  void ComputeShownResults(const RunChoices& choices = CurrentRunChoices(),
+                           std::optional<BandMaximaValues> bandMaxima = std::nullopt);
+  // Makes `results` those of the record shown.
+  void TakeShownResults(RunResults results) { shownResults_ = std::move(results); }
+  // The results of the record shown as its run left them; empty while none is shown.
+  const RunResults& ShownResults() const;
+  // The values the choices as they stand ask for, computed for the record shown.
+  void ComputeMissingResults();
   // The choices the drawing of time series or spectra reads, resolved once before it draws.
   ChartScales ResolveChartScales(const DisplayChoices& display, bool timeSeries, bool spectra);
-  // Empties the nine charts; their captions and scales stay.
+  // Empties the nine charts and gives each its plain caption; their scales stay.
   void ClearAllCharts();
+  void ClearChart(const ChartDescription& description);
   // The chart at `slot` of the chart list.
   TRChart* Chart(ChartSlot slot) const;
   // Gives every chart the shared caption and axis fonts.
@@ -229,9 +237,6 @@ class TVibration_Monitoring_Form : public TForm {
   // the last load failed or no file was loaded.
   const std::string& LoadedRecordName() const { return loadedRecord_.name; }
   const std::vector<std::string>& JoinedRecordNames() const { return loadedRecord_.joined; }
-  // The KB and RMS values are computed by a run only when the display dialog asks for them: a
-  // page that shows them after they were asked for computes them here first.
-  void ComputeMissingRunningValues();
 
   // Left side: folder, data kind and format, file list.
   TFolderTree* FolderTree1;
@@ -383,13 +388,14 @@ class TVibration_Monitoring_Form : public TForm {
   void ApplyPeakCalibration(const DisplayChoices& display);
   // The data range, the processing chosen in the display dialog and the results, in their order;
   // with `dinBands` also the band maxima of wave data, which it returns.
-  std::optional<std::array<double, 10>> ProcessMeasurement(QObject* Sender,
-                                                           const DisplayChoices& display,
-                                                           bool dinBands = false);
+  std::optional<BandMaximaValues> ProcessMeasurement(QObject* Sender, const DisplayChoices& display,
+                                                     bool dinBands = false);
   // The KB and RMS values the display dialog asks for, unless computed with these options; KB
   // from the run's `transforms` of the components when it made them.
   void ComputeRunningValues(const DisplayChoices& display,
                             const ComponentTransforms* transforms = nullptr);
+  // The KB and RMS maxima the steps left, into `results` where `display` asks for them.
+  void TakeRunningValues(const DisplayChoices& display, RunResults& results) const;
   // The scale maxima and the display dialog's fields that show them.
   void RefreshScaleMaxima(const DisplayChoices& display);
   void ShowRunHeaderValues(QObject* Sender, const DisplayChoices& display);
@@ -418,9 +424,9 @@ class TVibration_Monitoring_Form : public TForm {
   LoadedRecord loadedRecord_;
   // The folder FillFileList last listed; empty until the list is first filled.
   std::string listFolder_;
-  // The options the running values of the record were computed with; none while not computed.
   // The results of the record the charts show; none after a load that has not been shown yet.
   std::optional<RunResults> shownResults_;
+  // The options the running values of the record were computed with; none while not computed.
   std::optional<KBOptions> kbComputedWith_;
   std::optional<RMSTimeRange> rmsComputedWith_;
   // The running automatic report, empty while none runs; a shared pointer lets the run stay an

@@ -71,6 +71,27 @@ std::string BandSpectrumCaption(int chartIndex, bool thirdOctave,
   return text;
 }
 
+std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
+                                 const SpectrumResults& results, FrequencySpectrumArt art,
+                                 bool withValues, int decimals) {
+  if (!results.bands) {
+    if (!withValues) return caption;
+    return SpectrumCaption(caption, results.dominant.frequency, results.dominant.amplitude,
+                           decimals);
+  }
+  const bool thirdOctave = IsThirdOctaveArt(art);
+  if (!withValues) return BandSpectrumCaption(chartIndex, thirdOctave, std::nullopt, decimals);
+  const BandSpectrum& bands = *results.bands;
+  BandCaptionValues values;
+  values.centre = thirdOctave ? ThirdOctaveBandCentres[bands.largestBand]
+                              : OctaveBandCentres[bands.largestBand];
+  values.maximum = bands.values[bands.largestBand];
+  if (art == FrequencySpectrumArt::kOctaveRMS || art == FrequencySpectrumArt::kThirdOctaveRMS) {
+    values.rss = bands.rss;
+  }
+  return BandSpectrumCaption(chartIndex, thirdOctave, values, decimals);
+}
+
 std::string BandLabel(float centre) { return FormatGeneral(centre, kBandLabelDigits); }
 
 std::string BandTickText(bool thirdOctave, int labelStep) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "processing/shown_values.h"
+
 namespace tembrix {
 
 // Frequencies in captions: fixed with 1 decimal and at most 6 significant digits.
@@ -49,6 +51,13 @@ struct BandCaptionValues {
 };
 std::string BandSpectrumCaption(int chartIndex, bool thirdOctave,
                                 const std::optional<BandCaptionValues>& values, int decimals);
+
+// A spectrum chart's caption from the results of its shown window of `art`: a band spectrum's
+// with the values of its largest band, a line spectrum's `caption` with its dominant value; with
+// `withValues` false the plain text.
+std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
+                                 const SpectrumResults& results, FrequencySpectrumArt art,
+                                 bool withValues, int decimals);
 
 // A band centre with the digits it has: 31.5, 1.25, 3.1, 500.
 std::string BandLabel(float centre);

@@ -3,11 +3,13 @@
 #include <sched.h>
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
 
+#include "data/fft.h"
 #include "processing/component_traces.h"
 
 namespace tembrix {
@@ -22,6 +24,13 @@ bool& OneLaneAsked() {
   return asked;
 }
 
+bool& SideLaneForced() {
+  thread_local bool forced = false;
+  return forced;
+}
+
+std::atomic<int64_t> sideLaneTasks{0};
+
 // The cores this program may run on, which a machine's other programs or the user can restrict
 // to fewer than it has.
 int OwnCores() {
@@ -32,7 +41,8 @@ int OwnCores() {
 }
 
 bool SideLaneHelps(int transformLength, int lanes) {
-  return lanes >= 2 && transformLength >= kSideLaneLength && !OneLaneAsked() && OwnCores() >= 2;
+  return lanes >= 2 && transformLength >= kSideLaneLength && !OneLaneAsked() &&
+         (SideLaneForced() || OwnCores() >= 2);
 }
 
 }  // namespace
@@ -43,12 +53,15 @@ void ForEachComponent(int transformLength, int lanes,
     for (int component = 1; component <= kComponentCount; ++component) task(component, 0);
     return;
   }
+  // The transforms' tables are made here, before the lanes start: no lane allocates them.
+  PrepareTransforms(transformLength);
   // Each lane takes the next component not yet taken: the third goes to the lane done first.
   std::atomic<int> next{1};
   const auto runLane = [&](int lane, std::exception_ptr& failure) {
     try {
       for (int component = next++; component <= kComponentCount; component = next++) {
         task(component, lane);
+        if (lane == 1) ++sideLaneTasks;
       }
     } catch (...) {
       failure = std::current_exception();
@@ -79,5 +92,11 @@ std::array<TSingleDynArray*, kLaneCount> LaneWorkArrays(int padded) {
 OneLaneOnly::OneLaneOnly() : before_(std::exchange(OneLaneAsked(), true)) {}
 
 OneLaneOnly::~OneLaneOnly() { OneLaneAsked() = before_; }
+
+SideLaneAlways::SideLaneAlways() : before_(std::exchange(SideLaneForced(), true)) {}
+
+SideLaneAlways::~SideLaneAlways() { SideLaneForced() = before_; }
+
+int64_t SideLaneTasks() { return sideLaneTasks.load(); }
 
 }  // namespace tembrix

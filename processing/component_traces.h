@@ -46,14 +46,19 @@ inline int HeldCount(const TSingleDynArray& samples, int count) {
 // The sample interval as the filters take it: microseconds for wave data.
 inline float FilterTimeScale() { return static_cast<float>(TimeIncrement / TimeScaleFactor); }
 
-// work[1..padded] := samples[1..padded], zero where the array ends; work keeps its memory from
-// one component to the next, so a step over X, Y and Z allocates once.
-inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArray& work) {
+// work[1..padded] := samples[first..first + count - 1], zero after them and where the array ends;
+// work keeps its memory from one component to the next, so a step over X, Y and Z allocates once.
+inline void CopyPaddedRange(const TSingleDynArray& samples, int first, int count, int padded,
+                            TSingleDynArray& work) {
   work.resize(static_cast<size_t>(padded) + 1);
-  const int held = HeldCount(samples, padded);
-  std::copy_n(samples.begin() + 1, held, work.begin() + 1);
+  const int64_t available = static_cast<int64_t>(samples.size()) - first;
+  const int held = static_cast<int>(std::clamp<int64_t>(available, 0, std::min(count, padded)));
+  std::copy_n(samples.begin() + (held > 0 ? first : 0), held, work.begin() + 1);
   std::fill(work.begin() + 1 + held, work.end(), 0.0f);
   work[0] = 0.0f;
+}
+inline void CopyPadded(const TSingleDynArray& samples, int padded, TSingleDynArray& work) {
+  CopyPaddedRange(samples, 1, padded, padded, work);
 }
 
 // The samples a transform over `padded` values reads: the trace itself where it holds them all

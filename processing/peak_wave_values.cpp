@@ -158,9 +158,14 @@ BandSpectrum ComputeBandSpectrum(bool thirdOctave, const TSingleDynArray& spectr
 }
 
 std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms) {
-  const int padded = PaddedLength;
+  return ComputeRangeBandMaxima(1, PaddedLength, transforms);
+}
+
+std::array<double, 10> ComputeRangeBandMaxima(int first, int count,
+                                              const ComponentTransforms* transforms) {
   std::array<double, 10> maxima{};
-  if (padded < 2) return maxima;
+  if (first < 1 || count < 2) return maxima;
+  const int padded = NextPowerOfTwo(count);
   // Each component is transformed forward once and weighted by each line on the way back.
   // The lines weight by the frequencies of the record's sample interval.
   struct WeightsKey {
@@ -178,12 +183,20 @@ std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms) 
   });
   const auto traces = ComponentTraces();
   const auto work = LaneWorkArrays(padded);
+  // A range from sample 1 to the record's end is the record's start itself: past its end the
+  // samples are the zero tail. A part range is copied, so that nothing after it is weighted.
+  const bool fromStart = first == 1 && int64_t{count} >= NumberOfSamples;
   // Without the run's transforms, each component's own takes the second lane's array, and the
   // components run one after the other.
-  const bool taken = transforms && transforms->Over(1, padded);
+  const bool taken = fromStart && transforms && transforms->Over(1, padded);
   ForEachComponent(padded, taken ? kLaneCount : 1, [&](int component, int lane) {
     const TSingleDynArray* transform = taken ? transforms->Over(component, padded) : work[1];
-    if (!taken) PaddedForwardTransform(traces[component]->TraceDataSingle, padded, *work[1]);
+    const TSingleDynArray& samples = traces[component]->TraceDataSingle;
+    if (fromStart && !taken) PaddedForwardTransform(samples, padded, *work[1]);
+    if (!fromStart) {
+      CopyPaddedRange(samples, first, count, padded, *work[1]);
+      RealFFT(*work[1], padded, 1);
+    }
     for (int line = 0; line < kDinLineCount; ++line) {
       maxima[(component - 1) * kDinLineCount + line + 1] = FFTDerivedPeakMagnitude(
           *transform, *work[lane], padded, kNoDerivation, 0.0f, weights[line]);

@@ -75,9 +75,13 @@ struct BandSpectrum {
 BandSpectrum ComputeBandSpectrum(bool thirdOctave, const TSingleDynArray& spectrum,
                                  FrequencySpectrumArt art);
 
-// The BandMaxima: at 1..9 the largest absolute DIN 4150-3 line 1, 2 and 3 weighted value of X, Y
-// and Z, over the PaddedLength in force; a component's transform from `transforms` where made
-// over that length.
+// The band maxima: at 1..9 the largest absolute DIN 4150-3 line 1, 2 and 3 weighted value of X, Y
+// and Z, over the PaddedLength in force from sample 1; a component's transform from `transforms`
+// where made over that length.
 std::array<double, 10> ComputeBandMaxima(const ComponentTransforms* transforms = nullptr);
+// The same over samples first..first + count - 1, zero-padded to NextPowerOfTwo(count): the range
+// the results report.
+std::array<double, 10> ComputeRangeBandMaxima(int first, int count,
+                                              const ComponentTransforms* transforms = nullptr);
 
 }  // namespace tembrix

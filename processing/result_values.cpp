@@ -12,13 +12,6 @@ float FrequencyIncrement = 0.0f;
 int32_t SpectrumFirstBin = 0;
 int32_t SpectrumLastBin = 0;
 int32_t SpectrumBinCount = 0;
-FiveResultValues PeakValues{};
-FiveResultValues PeakTimes{};
-FourResultValues DominantFrequencies{};
-FourResultValues ZeroCrossingFrequencies{};
-FourResultValues MaxDisplacements{};
-FourResultValues MaxAccelerations{};
-std::array<double, 10> BandMaxima{};
 FourResultValues RMSMaxima{};
 FourResultValues KBFMaxima{};
 double DataRangeStart = 0.0;
@@ -42,13 +35,6 @@ const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres = {
     31.5f, 40, 50,    63,   80, 100,  125,  160, 200, 250,  315, 400, 500,   630, 800};
 
 void ClearRecordedResults() {
-  PeakValues = {};
-  PeakTimes = {};
-  DominantFrequencies = {};
-  ZeroCrossingFrequencies = {};
-  MaxDisplacements = {};
-  MaxAccelerations = {};
-  BandMaxima = {};
   RMSMaxima = {};
   KBFMaxima = {};
 }

@@ -1,6 +1,6 @@
-// Result values and display state of the main window's module: what the processing steps, the
-// KB and RMS routines and the chart drawing leave for the report, the file overview, the
-// hodogram and the compliance chart. Arrays are indexed by ResultIndex from 1; element 0 is never
+// Display state of the main window's module and what the processing steps leave for the run's
+// results (processing/run_results.h), which alone carry the result values to the charts, the
+// report, the exports and the tools. Arrays are indexed by ResultIndex from 1; element 0 is never
 // used.
 #pragma once
 
@@ -24,6 +24,8 @@ enum ResultIndex {
 
 using FiveResultValues = std::array<double, kVectorSumResult + 1>;
 using FourResultValues = std::array<double, kAuxResult + 1>;
+// DIN 4150-3 band maxima vB1, vB2, vB3 of X (1 to 3), Y (4 to 6) and Z (7 to 9).
+using BandMaximaValues = std::array<double, 10>;
 
 // Largest absolute sample of X, Y and Z over the whole record.
 extern double TimeSeriesMaximum;
@@ -46,16 +48,7 @@ extern int32_t SpectrumFirstBin;
 extern int32_t SpectrumLastBin;
 extern int32_t SpectrumBinCount;
 
-extern FiveResultValues PeakValues;  // largest absolute value of the selected range
-// Wave data: the time of the peak in seconds on the chart's time axis; peak data: its date-time.
-extern FiveResultValues PeakTimes;
-extern FourResultValues DominantFrequencies;      // Hz
-extern FourResultValues ZeroCrossingFrequencies;  // Hz
-extern FourResultValues MaxDisplacements;         // mm, derived from a velocity record
-extern FourResultValues MaxAccelerations;         // g, derived from a velocity record
-// DIN 4150-3 band maxima vB1, vB2, vB3 of X (1 to 3), Y (4 to 6) and Z (7 to 9).
-extern std::array<double, 10> BandMaxima;
-// Their auxiliary entry is never written.
+// What the RMS and KB steps leave for the run's results; their auxiliary entry is never written.
 extern FourResultValues RMSMaxima;
 extern FourResultValues KBFMaxima;
 
@@ -68,7 +61,8 @@ extern TDateTime PeakDataRangeEnd;
 
 // Time under the mouse when the hodogram was last redrawn from a mouse move.
 extern double LastCursorTime;
-// Chart captions carry the result values; the report turns it off for its own charts.
+// The report's chart captions carry the result values; the report's options set it for its own
+// charts, whose drawing reads it. The main window's charts always carry them.
 extern bool CaptionWithValues;
 // Seconds per time unit of the record: 0.001 for wave data (ms), 1.0 for peak data.
 extern double TimeScaleFactor;
@@ -89,7 +83,7 @@ extern const std::array<float, kThirdOctaveBands + 1> ThirdOctaveBandCentres;
 
 // Restores every value above to its value at program start.
 void ResetResultValues();
-// The values the charts and the KB and RMS steps record, back to their start.
+// The values the KB and RMS steps leave, back to their start.
 void ClearRecordedResults();
 
 }  // namespace tembrix

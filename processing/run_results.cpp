@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -92,11 +91,18 @@ RunResults ComputeRunResults(const TraceResultsOptions& options) {
   results.options = options;
   const std::array<const MeasureSingle*, kVectorSumResult + 1> traces = {
       nullptr, &XTrace, &YTrace, &ZTrace, &AuxTrace, &VectorSumTrace};
+  // Peak data carry the frequency of each row's peak in the spectrum array.
+  const std::array<const TSingleDynArray*, kAuxResult + 1> rowFrequencies = {
+      nullptr, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues, &AuxFrequencyValues};
   for (int index = kXResult; index <= kVectorSumResult; ++index) {
     const TSingleDynArray& samples = traces[index]->TraceDataSingle;
-    results.traces[index] =
-        ComputeTraceResults(static_cast<ResultIndex>(index), samples, FirstSelectedSample,
-                            HeldCount(samples, LastSelectedSample), options);
+    TraceResults& trace = results.traces[index];
+    trace = ComputeTraceResults(static_cast<ResultIndex>(index), samples, FirstSelectedSample,
+                                HeldCount(samples, LastSelectedSample), options);
+    if (!options.waveData && index <= kAuxResult && trace.peak.position > 0) {
+      trace.rowFrequency =
+          ValueAt(*rowFrequencies[index], int64_t{FirstSelectedSample} - 1 + trace.peak.position);
+    }
   }
   return results;
 }
@@ -111,25 +117,10 @@ void ComputeRunSpectrumResults(RunResults& results, const SpectrumWindow& window
   results.spectrumWindow = window;
 }
 
-void RecordTraceResults(ResultIndex index, const TraceResults& results,
-                        const TSingleDynArray& spectrum, bool waveData) {
-  if (index < kXResult || index > kVectorSumResult) return;
-  PeakValues[index] = std::fabs(results.peak.value);
-  PeakTimes[index] = results.peakTime;
-  if (index == kVectorSumResult) return;
-  if (!waveData) {
-    // Peak data carry the frequency of each row's peak in the spectrum array.
-    DominantFrequencies[index] =
-        ValueAt(spectrum, int64_t{FirstSelectedSample} - 1 + results.peak.position);
-  }
-  ZeroCrossingFrequencies[index] = results.wave.zeroCrossingFrequency;
-  MaxDisplacements[index] = results.wave.displacement;
-  MaxAccelerations[index] = results.wave.acceleration;
-}
-
-void RecordBandMaxima(const RunResults& results) {
-  if (!results.bandMaxima) results.bandMaxima = ComputeBandMaxima();
-  BandMaxima = *results.bandMaxima;
+double RunResults::DominantFrequency(ResultIndex index) const {
+  if (index < kXResult || index > kAuxResult) return 0.0;
+  if (!options.waveData) return traces[index].rowFrequency;
+  return spectrumWindow ? spectra[index].dominant.frequency : 0.0;
 }
 
 }  // namespace tembrix

@@ -1,9 +1,10 @@
 // The result values of one processing run, computed once after the run has processed its record:
 // for each component the peak of the selected range, its time, the wave around it and, for peak
 // data, the rows as their chart groups them; for each spectrum the shown window's dominant value
-// and bands. They belong to the record they were computed from: whoever shows that record keeps
-// them as a value and hands them to the drawing, the report, the file overview and the scale
-// maxima, which record or show them instead of computing them again.
+// and bands; the DIN 4150-3 band maxima, KB and RMS maxima the options ask for. They belong to the
+// record they were computed from: whoever shows that record keeps them as a value and hands them
+// to the drawing, the captions, the report, the exports and the scale maxima, which show or write
+// them and never compute or record them again.
 #pragma once
 
 #include <array>
@@ -33,6 +34,8 @@ struct TraceResults {
   // Wave data only; zeros for peak data and for the vector sum, whose wave is not evaluated.
   PeakWaveValues wave;
   PeakRowGroups rows;  // peak data with options.rows only
+  // Peak data: the frequency the file gives for the peak row; 0 for wave data.
+  double rowFrequency = 0.0;
 };
 
 // The peak of samples[first..last] (as far as the array holds them) and its time, as TraceResults
@@ -64,10 +67,17 @@ struct RunResults {
   // spectra are computed.
   std::optional<SpectrumWindow> spectrumWindow;
   std::array<SpectrumResults, kAuxResult + 1> spectra;
-  // BandMaxima of the record, computed the first time they are recorded: most runs never ask.
-  mutable std::optional<std::array<double, 10>> bandMaxima;
+  // The DIN 4150-3 band maxima of X, Y and Z over the selected range, when the report options ask
+  // for them: vB1, vB2, vB3 of X at 1 to 3, of Y at 4 to 6, of Z at 7 to 9.
+  std::optional<BandMaximaValues> bandMaxima;
+  // KBFmax and RMS maxima of X, Y and Z, zero where the display options do not ask for them.
+  FourResultValues kbfMaxima{};
+  FourResultValues rmsMaxima{};
 
   bool HoldsSpectra(const SpectrumWindow& window) const { return spectrumWindow == window; }
+  // The component's dominant frequency: wave data's from its spectrum's shown window, peak data's
+  // that of its peak row; the vector sum has none.
+  double DominantFrequency(ResultIndex index) const;
 };
 
 // Every component of the current measurement over the selected range.
@@ -75,13 +85,5 @@ RunResults ComputeRunResults(const TraceResultsOptions& options);
 // Sets the shown window of `window.range` (SetShownSpectrumWindow) and computes the results of the
 // X, Y, Z and aux spectra of the current measurement over it into `results`.
 void ComputeRunSpectrumResults(RunResults& results, const SpectrumWindow& window);
-
-// Writes `results` at `index` into PeakValues, PeakTimes and, except for the vector sum, the wave
-// values; for peak data the dominant frequency is the one `spectrum` gives for the peak row.
-void RecordTraceResults(ResultIndex index, const TraceResults& results,
-                        const TSingleDynArray& spectrum, bool waveData);
-
-// Writes the BandMaxima of the record of `results`, computing them the first time.
-void RecordBandMaxima(const RunResults& results);
 
 }  // namespace tembrix

@@ -10,9 +10,12 @@
 #include "processing/report_captions.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/shown_results.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 class ComplianceChartDrawing : public testing::ProgramWindowsTest {
  protected:
@@ -41,8 +44,8 @@ TEST_F(ComplianceChartDrawing, PeakValuesWithCurveAndDashedLevelLine) {
   options->CompliancePenSize->SetValue(2);
   options->DIN4150_3_line1_hor->SetChecked(true);
   options->DIN4150_3_Style->SetChecked(true);
-  PeakValues = {0, 12, 60, 4, 0, 0};
-  DominantFrequencies = {0, 8, 150, 40, 0};
+  MadeUpResults results{.peaks = {0, 12, 60, 4, 0, 0}, .dominantFrequencies = {0, 8, 150, 40, 0}};
+  ShowMadeUpResults(results);
   DrawComplianceChart(*chart, captions, options->Choices().compliance);
 
   EXPECT_EQ(chart->Scale1X().Caption(), "frequency in Hz");
@@ -65,7 +68,8 @@ TEST_F(ComplianceChartDrawing, PeakValuesWithCurveAndDashedLevelLine) {
 
   options->DIN4150_3_line1_hor->SetChecked(false);
   options->ComplianceType->SetItemIndex(static_cast<int>(ComplianceType::kMaxValueZeroCrossing));
-  ZeroCrossingFrequencies = {0, 5, 6, 7, 0};
+  results.zeroCrossingFrequencies = {0, 5, 6, 7, 0};
+  ShowMadeUpResults(results);
   DrawComplianceChart(*chart, captions, options->Choices().compliance);
   EXPECT_EQ(ItemsOf(TRChartItemKind::Line).size(), 9u);
   EXPECT_EQ(ItemsOf(TRChartItemKind::Text)[2]->X[0], 7.0);

@@ -8,10 +8,13 @@
 #include "forms/radio_items.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "vcl/scripted_dialogs.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 constexpr int kSamples = 1024;  // 1 ms samples: bins of 0.9765625 Hz
 
@@ -130,7 +133,7 @@ TEST_F(EigenfrequencyWindow, SingleAnalysisListsTheSweepWritesItsFilesAndRestore
             "REC.SEG2\trec.seg2_HOUSE.wav\t07.01.2013\t10:00:00\t20.00\t20.00\t20.00\t0.98");
   EXPECT_FALSE(Read(Path("rec.seg2_HOUSE.wav")).empty());
   // The file is read again: the charts and the measurement show the record, not the prediction.
-  EXPECT_NEAR(PeakValues[1], 1.0, 1e-6);
+  EXPECT_NEAR(ShownPeakValues()[1], 1.0, 1e-6);
   ExpectRunEnded();
 }
 

@@ -33,7 +33,6 @@ class Hodogram : public testing::ProgramWindowsTest {
       const double share = c == 1 ? x : c == 2 ? y : z;
       return static_cast<float>(share * std::sin(2 * kPi * 10 * (i - 1) / 1000.0));
     });
-    PeakValues = {0, std::fabs(x), std::fabs(y), std::fabs(z), 0, 0};
   }
   bool IsBlack(int x, int y) const {
     return hodogram->Image1->Picture().pixelColor(x, y) == QColor(Qt::black);
@@ -231,11 +230,9 @@ TEST_F(Hodogram, PolarisationCoversEverySampleTheLongestRecordsDraw) {
   }
 }
 
-// The peak values of a chart that is hidden belong to the record before; the plane plot takes its
-// common scale from the record it shows.
+// The plane plot takes its common scale from the record it shows.
 TEST_F(Hodogram, TheCommonScaleIsTheShownRecordsLargestValue) {
   SetLinearMotion(1000, 1000, 0);
-  PeakValues = {0, 20000, 20000, 20000, 0, 0};
   form->Hodogram->UserClick();
   const double common = hodogram->LastDrawing().Scale;
   hodogram->ScaleToMax->UserClick();

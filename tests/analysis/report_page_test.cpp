@@ -12,10 +12,13 @@
 #include "processing/result_values.h"
 #include "tests/data/scratch_directory.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/shown_results.h"
 #include "vcl/jpeg.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 class ReportPage : public testing::ProgramWindowsTest {
  protected:
@@ -65,8 +68,8 @@ TEST_F(ReportPage, PrintedPageAppendsItsSummaryFromTheWindowsState) {
   HeaderNotes[2] = "second note";
   AmplitudeUnit = "mm/s";
   PeakValueLabel = "vmax";
-  PeakValues = {0, 1.5, 2.25, 0.125, 0, 3.0625};
-  PeakTimes = {0, 0.5, 0.25, 1, 0, 0.75};
+  ShowMadeUpResults(
+      {.peaks = {0, 1.5, 2.25, 0.125, 0, 3.0625}, .peakTimes = {0, 0.5, 0.25, 1, 0, 0.75}});
   ReportPageRequest request;
   request.options = options->Choices();
   request.printing = true;

@@ -11,10 +11,12 @@
 #include "analysis/vibration_reportoptions_form.h"
 #include "forms/radio_items.h"
 #include "mainwindow/shared_fonts.h"
+#include "processing/peak_wave_values.h"
 #include "processing/report_page_text.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "tests/vcl/fallback_font.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
@@ -176,8 +178,8 @@ TEST_F(ReportTruthTest, SummaryValuesStaySeparateAtEveryNumberOfDecimals) {
     const std::vector<double> displacements = RowValues(displacementLine);
     ASSERT_EQ(displacements.size(), 3u) << displacementLine;
     for (int i = 0; i < 3; ++i) {
-      EXPECT_NEAR(peaks[i], PeakValues[i + 1], std::pow(10.0, -decimals));
-      EXPECT_NEAR(displacements[i], MaxDisplacements[i + 1], std::pow(10.0, -decimals - 2));
+      EXPECT_NEAR(peaks[i], ShownPeakValues()[i + 1], std::pow(10.0, -decimals));
+      EXPECT_NEAR(displacements[i], ShownMaxDisplacements()[i + 1], std::pow(10.0, -decimals - 2));
     }
   }
 }
@@ -241,6 +243,40 @@ TEST_F(ReportTruthTest, ValuesTickedAfterTheLoadAreComputedForThePage) {
     EXPECT_GT(KBFMaxima[i + 1], 0.1);
     EXPECT_NEAR(kb[i], KBFMaxima[i + 1], 0.005);
     EXPECT_NEAR(rms[i], RMSMaxima[i + 1], 0.005);
+  }
+}
+
+// The DIN 4150-3 band maxima of a part range are those of the range the page reports, as its peak
+// is, not those of the record's first samples; a record shown before lends them nothing.
+TEST_F(ReportTruthTest, BandMaximaOfAPartRangeAreThoseOfTheRange) {
+  WriteRecord("a.seg2", 7.0, "ACME");
+  // 4 s at 1 ms: noise of 0.01, then from 3 s a 30 Hz burst of 20.
+  std::vector<double> burst(4000);
+  for (size_t i = 0; i < burst.size(); ++i) {
+    burst[i] = i >= 3000 ? 20 * std::sin(2 * M_PI * 30 * (i - 3000) / 1000.0)
+                         : 0.01 * std::sin(0.7 * static_cast<double>(i));
+  }
+  WriteSeg2("b.seg2", {burst, burst, burst});
+  vibration_reportoptions_form->ReportShowViewAlternativeDin4150Method->SetChecked(true);
+  OpenProject();
+  Load("a.seg2");
+  dialog->DataRange->UserClickItem(kPartRangeItem);
+  dialog->DataRangeMin->UserType("2.9");
+  dialog->DataRangeMax->UserType("3.5");
+  Load("b.seg2");
+  form->Report->UserClick();
+  const std::vector<std::string> lines = PrintWithSummary(Path("summary.txt"));
+  const std::vector<double> peaks = RowValues(LineStartingWith(lines, "vmax"));
+  const std::vector<double> line1 = RowValues(LineStartingWith(lines, "vB1"));
+  ASSERT_EQ(peaks.size(), 3u);
+  ASSERT_EQ(line1.size(), 3u);
+  EXPECT_NEAR(peaks[0], 20.0, 0.01);
+  const BandMaximaValues range =
+      ComputeRangeBandMaxima(FirstSelectedSample, NumberOfSelectedSamples);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(line1[c], range[3 * c + 1], 1e-4) << c;
+    // The line 1 weighting at 30 Hz keeps a good part of the burst; the noise would give none.
+    EXPECT_GT(line1[c], 5.0) << c;
   }
 }
 

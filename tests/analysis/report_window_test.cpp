@@ -10,6 +10,7 @@
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/recording.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
 
@@ -57,7 +58,8 @@ TEST_F(ReportWindowTest, ReportButtonComposesThePageAndClosesItAgain) {
   EXPECT_EQ(report->ComplianceChart->geometry(), QRect(393, 100, 263, 291));
   EXPECT_FALSE(report->YComponentChart->Items().empty());
   for (int c = 1; c <= 3; ++c) {
-    EXPECT_NEAR(PeakValues[c], kRecordingComponents[c - 1].peak, kRecordingPeakTolerance) << c;
+    EXPECT_NEAR(ShownPeakValues()[c], kRecordingComponents[c - 1].peak, kRecordingPeakTolerance)
+        << c;
   }
   EXPECT_TRUE(CaptionWithValues);
 
@@ -84,10 +86,10 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
   form->Report->UserClick();
   EXPECT_TRUE(form->YComponentChart->Items().empty());
   EXPECT_TRUE(form->YFFTChart->Items().empty());
-  const double peak = PeakValues[2];
-  const double peakTime = PeakTimes[2];
-  const double dominant = DominantFrequencies[2];
-  const double zeroCrossing = ZeroCrossingFrequencies[2];
+  const double peak = ShownPeakValues()[2];
+  const double peakTime = ShownPeakTimes()[2];
+  const double dominant = ShownDominantFrequencies()[2];
+  const double zeroCrossing = ShownZeroCrossingFrequencies()[2];
   EXPECT_NEAR(peak, kRecordingComponents[1].peak, kRecordingPeakTolerance);
   EXPECT_NEAR(peakTime, kRecordingComponents[1].peakTime, 1e-9);
   EXPECT_DOUBLE_EQ(dominant, kRecordingDominantFrequency);
@@ -97,10 +99,10 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
   form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component",
                  kYComponent);
   form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", kYComponent);
-  EXPECT_EQ(PeakValues[2], peak);
-  EXPECT_EQ(PeakTimes[2], peakTime);
-  EXPECT_EQ(DominantFrequencies[2], dominant);
-  EXPECT_EQ(ZeroCrossingFrequencies[2], zeroCrossing);
+  EXPECT_EQ(ShownPeakValues()[2], peak);
+  EXPECT_EQ(ShownPeakTimes()[2], peakTime);
+  EXPECT_EQ(ShownDominantFrequencies()[2], dominant);
+  EXPECT_EQ(ShownZeroCrossingFrequencies()[2], zeroCrossing);
 }
 
 TEST_F(ReportWindowTest, ReportOptionsUpdateComposesTheReportWithTheNewOptions) {
@@ -122,11 +124,11 @@ TEST_F(ReportWindowTest, ReportOptionsUpdateComposesTheReportWithTheNewOptions) 
   options.UpdateDataDisplay->UserClick();
   EXPECT_TRUE(report->Visible());
   EXPECT_EQ(markerTexts(), (std::vector<std::string>{"o", "o", "o"}));
-  EXPECT_EQ(MaxDisplacements[1], 0.0);
+  EXPECT_EQ(ShownMaxDisplacements()[1], 0.0);
 
   options.ReportShowIntegration->SetChecked(true);
   options.UpdateDataDisplay->UserClick();
-  EXPECT_GT(MaxDisplacements[1], 0.0);
+  EXPECT_GT(ShownMaxDisplacements()[1], 0.0);
 }
 
 TEST_F(ReportWindowTest, PrintsTheRecordingToPdfWithItsSummary) {
@@ -188,7 +190,11 @@ TEST_F(ReportWindowTest, BatchPrintsOnePagePerSelectedFileInListOrder) {
   report->NextButton->UserClick();
   EXPECT_EQ(form->ListBox1->Items()[form->ListBox1->ItemIndex()], "b.seg2");
   PrintEveryJobToPdf(pdf);
+  vibration_reportoptions_form->ViewValuesWithinTimeSeriesCaption->SetChecked(false);
   report->PrintAllButton->UserClick();
+  // The main window's charts keep their values in their captions, whatever the pages showed.
+  EXPECT_NE(form->XComponentChart->Caption().find("vmax"), std::string::npos)
+      << form->XComponentChart->Caption();
   const char* names[] = {"a.seg2", "b.seg2", "c.seg2"};
   for (int page = 1; page <= 3; ++page) {
     const std::string text = PdfText(pdf, page);

@@ -8,11 +8,14 @@
 #include "forms/radio_items.h"
 #include "processing/chart_captions.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/shown_results.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/date_time.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 class TestSignalMode : public testing::ProgramWindowsTest {
  protected:
@@ -58,7 +61,10 @@ TEST_F(TestSignalMode, ShowsOnlyTheXComponentAndRestoresAllWhenReleased) {
        {form->TimeSeries, form->XComponent, form->YComponent, form->ZComponent, form->FFT}) {
     EXPECT_TRUE(down->Down()) << down->Caption();
   }
+  // An empty chart carries no record's values in its caption.
   EXPECT_TRUE(form->XComponentChart->Items().empty());
+  EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
+  EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum");
   EXPECT_TRUE(form->YComponentChart->Visible());
   // The generated record stays the current measurement until the next load.
   EXPECT_EQ(NumberOfSamples, 5001);
@@ -94,8 +100,8 @@ TEST_F(TestSignalMode, GeneratedRecordCarriesItsHeaderAndOnlyAnXComponent) {
   EXPECT_EQ(NumberOfChannels, 3);
   EXPECT_EQ(PaddedLength, 8192);
   ASSERT_EQ(XTrace.TraceDataSingle.size(), 8193u);
-  EXPECT_EQ(PeakValues[2], 0.0);
-  EXPECT_EQ(PeakValues[3], 0.0);
+  EXPECT_EQ(ShownPeakValues()[2], 0.0);
+  EXPECT_EQ(ShownPeakValues()[3], 0.0);
 }
 
 TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
@@ -125,12 +131,12 @@ TEST_F(TestSignalMode, PipelineFindsTheSignalsPeakFrequencyAndKB) {
     generator->damping->UserType(c.damping);
     Generate();
     EXPECT_TRUE(messages.Entries().empty());
-    EXPECT_NEAR(PeakValues[1], c.peak, 0.002 * c.peak);
+    EXPECT_NEAR(ShownPeakValues()[1], c.peak, 0.002 * c.peak);
     EXPECT_NE(form->XComponentChart->Caption().find("vmax: " + CaptionAmplitudeText(c.peak, 2)),
               std::string::npos)
         << form->XComponentChart->Caption();
-    EXPECT_GE(DominantFrequencies[1], c.low);
-    EXPECT_LE(DominantFrequencies[1], c.high);
+    EXPECT_GE(ShownDominantFrequencies()[1], c.low);
+    EXPECT_LE(ShownDominantFrequencies()[1], c.high);
     if (c.form == 0 && std::string(c.damping) == "0") {
       EXPECT_NEAR(KBFMaxima[1], 0.68, 0.03 * 0.68);
     }

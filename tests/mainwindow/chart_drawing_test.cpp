@@ -13,11 +13,14 @@
 #include "processing/component_traces.h"
 #include "processing/peak_wave_values.h"
 #include "tests/mainwindow/program_windows.h"
+#include "tests/mainwindow/shown_results.h"
 #include "tests/processing/test_record.h"
 #include "vcl/core/date_time.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 using testing::ProgramWindowsTest;
 using testing::SetRecord;
@@ -66,6 +69,7 @@ class ChartDrawing : public ProgramWindowsTest {
     SetRecord(8, 1.0f, [&x](int, int i) { return x[i - 1]; });
     // The vector sum and the aux channel as X, so that every chart shows the same values.
     VectorSumTrace.TraceDataSingle = AuxTrace.TraceDataSingle = XTrace.TraceDataSingle;
+    form->ComputeShownResults();
   }
   // The chart of `index` draws its component's trace and spectrum.
   void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
@@ -76,8 +80,11 @@ class ChartDrawing : public ProgramWindowsTest {
 };
 
 TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
-  KBFMaxima[1] = 0.5;
-  RMSMaxima[1] = 0.25;
+  // The KB and RMS values the results hold once the options ask for them.
+  const auto running = [] {
+    return " - KBFMax: " + CaptionAmplitudeText(Shown().kbfMaxima[1], 2) +
+           " - RMSmax: " + CaptionAmplitudeText(Shown().rmsMaxima[1], 2);
+  };
   struct Case {
     const char* name;
     std::function<void()> choose;
@@ -85,6 +92,7 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
     const char* caption;
     int index;
     std::string expected;
+    bool withRunningValues = false;
   };
   const Case cases[] = {
       {"plain", [] {}, form->XComponentChart, "X-component", 1,
@@ -94,8 +102,7 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
          dialog->KBValues->UserClick();
          dialog->RMSValues->UserClick();
        },
-       form->XComponentChart, "X-component", 1,
-       "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz - KBFMax: 0.50 - RMSmax: 0.25"},
+       form->XComponentChart, "X-component", 1, "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz", true},
       {"vector sum", [] {}, form->VectorSumChart, "vector-sum", 4, "vector-sum vmax: 2.00 mm/s"},
       {"aux channel", [] {}, form->AuxComponentChart, "aux-channel", 5,
        "aux-channel max: 2.00   - ZC: 200.0 Hz"},
@@ -104,8 +111,8 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
          form->SecondChannels->Show();
          form->SecondChannels->SetDown(true);
        },
-       form->XComponentChart, "X-component", 1,
-       "X2-component vmax: 2.00 mm/s - ZC: 200.0 Hz - KBFMax: 0.50 - RMSmax: 0.25"},
+       form->XComponentChart, "X-component", 1, "X2-component vmax: 2.00 mm/s - ZC: 200.0 Hz",
+       true},
       {"without values",
        [this] {
          form->SecondChannels->SetDown(false);
@@ -117,11 +124,12 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
     SCOPED_TRACE(c.name);
     c.choose();
     Draw(*c.chart, c.caption, c.index);
-    EXPECT_EQ(c.chart->Caption(), c.expected);
+    EXPECT_EQ(c.chart->Caption(), c.expected + (c.withRunningValues ? running() : ""));
   }
-  EXPECT_DOUBLE_EQ(PeakTimes[5], 0.001);
-  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[4], 200.0);
-  EXPECT_EQ(ZeroCrossingFrequencies[3], 0.0) << "the vector sum records at 5 only";
+  EXPECT_DOUBLE_EQ(ShownPeakTimes()[5], 0.001);
+  EXPECT_DOUBLE_EQ(ShownZeroCrossingFrequencies()[4], 200.0);
+  EXPECT_EQ(Shown().traces[kVectorSumResult].wave.zeroCrossingFrequency, 0.0)
+      << "the vector sum's wave is not evaluated";
 }
 
 TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {
@@ -178,7 +186,7 @@ TEST_F(ChartDrawing, EmptySelectionLeavesChartAndValues) {
   XTrace.TraceDataSingle[2] = 9.0f;
   Draw(*form->XComponentChart, "changed", 1);
   EXPECT_EQ(form->XComponentChart->Caption(), caption);
-  EXPECT_EQ(PeakValues[1], 2.0);
+  EXPECT_EQ(ShownPeakValues()[1], 2.0);
   EXPECT_FALSE(form->XComponentChart->Items().empty());
 }
 
@@ -192,6 +200,7 @@ class SpectrumDrawing : public ChartDrawing {
     XFrequencyValues.assign(201, 1.0f);
     XFrequencyValues[5] = 9.0f;
     XFrequencyValues[61] = 3.0f;
+    form->ComputeShownResults();
   }
 };
 
@@ -210,7 +219,7 @@ TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
   EXPECT_EQ(line.PointX(0), 0.0);
   EXPECT_EQ(line.PointX(1), 10.0);
   EXPECT_EQ(line.PointX(81), 50.0);
-  EXPECT_EQ(DominantFrequencies[1], 30.0) << "the 9 at 2 Hz is not shown";
+  EXPECT_EQ(ShownDominantFrequencies()[1], 30.0) << "the 9 at 2 Hz is not shown";
   EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum - dom. frequ.: 30.0 Hz - ampl.: 3.00");
   EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), 3.0);
   EXPECT_EQ(XFrequencyValues, spectrum);
@@ -221,6 +230,7 @@ TEST_F(SpectrumDrawing, OctaveBandsAreBarsWithTheirLabelsAndTheRootOfTheirSquare
   XFrequencyValues.assign(2001, 0.0f);
   XFrequencyValues[17] = 1.0f;   // 8 Hz
   XFrequencyValues[127] = 2.0f;  // 63 Hz
+  form->ComputeShownResults();
   dialog->FrequencySpectrumArt->UserClickItem(static_cast<int>(FrequencySpectrumArt::kOctaveRMS));
   Draw(*form->XFFTChart, "X-spectrum", 1, true);
 
@@ -235,7 +245,7 @@ TEST_F(SpectrumDrawing, OctaveBandsAreBarsWithTheirLabelsAndTheRootOfTheirSquare
   EXPECT_EQ(form->XFFTChart->Scale1Y().RangeHigh(), 1.0);
   EXPECT_EQ(form->XFFTChart->Caption(),
             "X-octave spectrum - max. frequ.: 63.0 Hz - ampl.: 1.00 - RSS: 1.12");
-  EXPECT_EQ(DominantFrequencies[1], 63.0);
+  EXPECT_EQ(ShownDominantFrequencies()[1], 63.0);
 }
 
 class PeakRowDrawing : public ChartDrawing {
@@ -252,6 +262,7 @@ class PeakRowDrawing : public ChartDrawing {
       SampleTimes[i] = Start() + i / 1440.0;
       XFrequencyValues[i] = 10.0f * i;
     }
+    form->ComputeShownResults();
   }
   static double Start() { return EncodeDate(2019, 5, 3); }
 };
@@ -266,9 +277,9 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   EXPECT_EQ(line.X, (std::vector<double>{SampleTimes[3], SampleTimes[6]}));
   EXPECT_EQ(line.Y, (std::vector<double>{5.0, 3.0}));
   EXPECT_EQ(line.LineWidth, 2);
-  EXPECT_EQ(PeakValues[1], 9.0);
-  EXPECT_EQ(PeakTimes[1], SampleTimes[7]);
-  EXPECT_EQ(DominantFrequencies[1], 70.0);
+  EXPECT_EQ(ShownPeakValues()[1], 9.0);
+  EXPECT_EQ(ShownPeakTimes()[1], SampleTimes[7]);
+  EXPECT_EQ(ShownDominantFrequencies()[1], 70.0);
   EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 9.00 mm/s");
   EXPECT_EQ(form->XComponentChart->Scale1X().LabelType(), TLabelType::ftDateTime);
   // Half a bar of three rows beyond the last group; the first group stands further in.
@@ -293,6 +304,7 @@ TEST_F(PeakRowDrawing, EveryRowOfALongRecordIsDrawnAsItsBar) {
     SampleTimes.assign(static_cast<size_t>(rows) + 1, 0.0);
     XFrequencyValues.assign(static_cast<size_t>(rows) + 1, 0.0f);
     for (int i = 1; i <= rows; ++i) SampleTimes[i] = Start() + i / 1440.0;
+    form->ComputeShownResults();
     Draw(chart, "X-component", 1);
     // Half a bar at both ends: the first and the last bar stand off the frame.
     EXPECT_NEAR(chart.Scale1X().RangeLow(), SampleTimes[1] - 0.5 / 1440.0, 1e-9);

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/vibration_testsignal_form.h"
 #include "data/timeseries_file.h"
 #include "forms/radio_items.h"
+#include "processing/chart_captions.h"
 #include "processing/result_values.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "tests/vcl/core/file_size_limit.h"
 #include "vcl/core/number_format.h"
 #include "vcl/core/text_file.h"
@@ -19,6 +22,8 @@
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 constexpr int kSamples = 1024;
 // 1024 samples of 1.953125 ms: 512 spectrum lines 0.5 Hz apart.
@@ -30,6 +35,11 @@ std::vector<double> Tone(double hz, double amplitude) {
     samples.push_back(amplitude * std::sin(2 * std::numbers::pi * hz * i * kInterval + 0.3));
   }
   return samples;
+}
+
+// The largest value of the shown window of the X, Y or Z spectrum.
+double ShownLargestSpectrumValue(int component) {
+  return Shown().spectra[static_cast<size_t>(component)].dominant.amplitude;
 }
 
 std::string Right(const std::string& text, size_t width) {
@@ -168,6 +178,53 @@ TEST_F(Exports, AmplitudeSpectrumFileHoldsTheShownLines) {
   EXPECT_EQ(Line(lines, 24).substr(60), "        0.5000000000");
   EXPECT_EQ(Line(lines, 22 + 512),
             Row({XFrequencyValues[512], YFrequencyValues[512], ZFrequencyValues[512], 255.5}));
+}
+
+// The captions of the spectrum file are those of the record it holds, also when the spectrum
+// charts are hidden and were last drawn for another record.
+TEST_F(Exports, SpectrumFileCaptionsAreTheRecordsAlsoWithTheSpectraHidden) {
+  WriteSeg2("a.seg2", {Tone(70, 2.0), Tone(80, 1.0), Tone(95, 0.5)}, kInterval);
+  WriteSeg2("b.seg2", {Tone(20, 2.0), Tone(12, 1.0), Tone(35, 0.5)}, kInterval);
+  OpenProject();
+  Load("a.seg2");
+  ASSERT_NE(form->XFFTChart->Caption().find("70.0 Hz"), std::string::npos);
+  form->FFT->UserClick();
+  ASSERT_FALSE(form->XFFTChart->Visible());
+  Load("b.seg2");
+  const std::vector<std::string> lines = Lines(SaveSpectra("spectra.txt"));
+  EXPECT_EQ(Line(lines, 18), "X-spectrum - dom. frequ.: 20.0 Hz - ampl.: " +
+                                 CaptionAmplitudeText(ShownLargestSpectrumValue(1), 2));
+  EXPECT_NE(Line(lines, 19).find("dom. frequ.: 12.0 Hz"), std::string::npos) << Line(lines, 19);
+  EXPECT_NE(Line(lines, 20).find("dom. frequ.: 35.0 Hz"), std::string::npos) << Line(lines, 20);
+  // The hidden charts hold nothing of the record before, and their captions say so.
+  for (TRChart* chart : {form->XFFTChart, form->YFFTChart, form->ZFFTChart}) {
+    EXPECT_TRUE(chart->Items().empty());
+    EXPECT_EQ(chart->Caption().find("Hz"), std::string::npos) << chart->Caption();
+  }
+}
+
+// The test signal's record is an X component alone: its Y and Z results, its hidden charts'
+// captions and its spectrum file carry nothing of the file loaded before.
+TEST_F(Exports, TestSignalAfterALoadCarriesNothingOfThatLoad) {
+  WriteSeg2("a.seg2", {Tone(70, 2.0), Tone(80, 4.0), Tone(95, 3.0)}, kInterval);
+  OpenProject();
+  Load("a.seg2");
+  form->TestSignal->UserClick();
+  vibration_testsignal_form->StartButton->UserClick();
+  ASSERT_EQ(NumberOfSamples, 5001);
+  EXPECT_EQ(ShownPeakValues()[2], 0.0);
+  EXPECT_EQ(ShownPeakValues()[3], 0.0);
+  EXPECT_EQ(ShownDominantFrequencies()[2], 0.0);
+  for (TRChart* chart :
+       {form->YComponentChart, form->ZComponentChart, form->YFFTChart, form->ZFFTChart}) {
+    EXPECT_TRUE(chart->Items().empty());
+    EXPECT_EQ(chart->Caption().find("4.0"), std::string::npos) << chart->Caption();
+    EXPECT_EQ(chart->Caption().find("Hz"), std::string::npos) << chart->Caption();
+  }
+  const std::vector<std::string> lines = Lines(SaveSpectra("spectra.txt"));
+  EXPECT_NE(Line(lines, 18).find("dom. frequ.: 20.0 Hz"), std::string::npos) << Line(lines, 18);
+  EXPECT_EQ(Line(lines, 19), "Y-spectrum - dom. frequ.: 0.0 Hz - ampl.: 0.00");
+  EXPECT_EQ(Line(lines, 20), "Z-spectrum - dom. frequ.: 0.0 Hz - ampl.: 0.00");
 }
 
 TEST_F(Exports, SpectrumFileOfAPartRangeStartsAtItsLowerFrequency) {

@@ -15,12 +15,15 @@
 #include "tests/fixtures/text_format_builders.h"
 #include "tests/mainwindow/recording.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "vcl/application.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/number_format.h"
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 std::vector<double> Tone(int count, double hz, double amplitude) {
   std::vector<double> samples;
@@ -99,8 +102,8 @@ TEST_F(FileOverview, TabulatesEveryFileWithTheValuesOfItsFullLoad) {
     Load(name);
     const std::vector<std::string> row = RowOf(name);
     for (int c = 1; c <= 3; ++c) {
-      EXPECT_EQ(row[4 + c], Value(PeakValues[c])) << name << c;
-      EXPECT_EQ(row[7 + c], Value(DominantFrequencies[c])) << name << c;
+      EXPECT_EQ(row[4 + c], Value(ShownPeakValues()[c])) << name << c;
+      EXPECT_EQ(row[7 + c], Value(ShownDominantFrequencies()[c])) << name << c;
     }
   }
 }

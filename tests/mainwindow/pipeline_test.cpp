@@ -20,6 +20,7 @@
 #include "processing/processing_steps.h"
 #include "tests/mainwindow/failing_allocation.h"
 #include "tests/mainwindow/seg2_project.h"
+#include "tests/mainwindow/shown_results.h"
 #include "tests/processing/test_record.h"
 #include "vcl/application.h"
 #include "vcl/core/date_time.h"
@@ -27,6 +28,8 @@
 
 namespace tembrix {
 namespace {
+
+using namespace ::tembrix::testing;
 
 using testing::Seg2ProjectTest;
 using testing::ToneAmplitude;
@@ -95,13 +98,13 @@ TEST_F(Pipeline, SineRecordGivesItsPeakAndFrequenciesInValuesAndCaptions) {
   // The crest nearest the envelope's top is sample 465; its half wave runs from sample 449 to 480
   // and the next one to 512: 64 samples, one period of 16 cycles per record.
   const float peak = static_cast<float>(EnvelopedTone(465, 16, 2.0));
-  EXPECT_EQ(PeakValues[1], peak);
-  EXPECT_DOUBLE_EQ(PeakTimes[1], 0.464);
-  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[1], 1000.0 / 64);
-  EXPECT_DOUBLE_EQ(DominantFrequencies[1], 16 * kBinHz);
-  EXPECT_DOUBLE_EQ(DominantFrequencies[2], 32 * kBinHz);
-  EXPECT_DOUBLE_EQ(DominantFrequencies[3], 8 * kBinHz);
-  EXPECT_DOUBLE_EQ(ZeroCrossingFrequencies[2], 1000.0 / 32);
+  EXPECT_EQ(ShownPeakValues()[1], peak);
+  EXPECT_DOUBLE_EQ(ShownPeakTimes()[1], 0.464);
+  EXPECT_DOUBLE_EQ(ShownZeroCrossingFrequencies()[1], 1000.0 / 64);
+  EXPECT_DOUBLE_EQ(ShownDominantFrequencies()[1], 16 * kBinHz);
+  EXPECT_DOUBLE_EQ(ShownDominantFrequencies()[2], 32 * kBinHz);
+  EXPECT_DOUBLE_EQ(ShownDominantFrequencies()[3], 8 * kBinHz);
+  EXPECT_DOUBLE_EQ(ShownZeroCrossingFrequencies()[2], 1000.0 / 32);
   EXPECT_FLOAT_EQ(FrequencyIncrement, kBinHz);
   EXPECT_EQ(NumberOfSpectrumValues, kSamples / 2);
 
@@ -212,7 +215,7 @@ TEST_F(PipelineProcessing, KBAndDinBandsFromTheRunsTransformsAreThoseOfTheProces
   Load("tones.seg2");
   ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
   const FourResultValues kb = KBFMaxima;
-  const std::array<double, 10> bands = BandMaxima;
+  const std::array<double, 10> bands = ShownBandMaxima();
   const std::vector<float> spectrum = XFrequencyValues;
   ComputeAllSpectra(dialog->Choices().spectrum);
   ComputeCurrentKBValues(ChosenKBOptions(dialog->Choices()));
@@ -310,7 +313,7 @@ TEST_F(Pipeline, JoinPlacesFilesByStartTimeAndTheLaterListedFileWins) {
   EXPECT_EQ(HeaderTime, "10:00:00");
   EXPECT_EQ(XTrace.TimeCollect, EncodeDate(2013, 1, 7) + EncodeTime(10, 0, 0, 0));
   EXPECT_EQ(form->TimeLabel->Text(), "10:00:00");
-  EXPECT_EQ(PeakValues[3], 2.0);
+  EXPECT_EQ(ShownPeakValues()[3], 2.0);
 }
 
 TEST_F(Pipeline, JoinRefusals) {
@@ -362,7 +365,7 @@ TEST_F(Pipeline, JoinRefusals) {
     EXPECT_NE(form->XComponentChart->Caption(), shownCaption);
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_TRUE(form->XComponentChart->Items().empty());
-    EXPECT_EQ(PeakValues, FiveResultValues{});
+    EXPECT_EQ(ShownPeakValues(), FiveResultValues{});
     EXPECT_EQ(ScreenCursor(), TCursor::crDefault);
     form->MultiSelectData->UserClick();
   }
@@ -420,14 +423,14 @@ TEST_F(Pipeline, FailedLoadLeavesNoValuesOfThePreviousRecord) {
   for (const auto& [name, box, shownTime] : cases) {
     SCOPED_TRACE(name);
     Load("good.seg2");
-    ASSERT_GT(PeakValues[1], 2.9);
+    ASSERT_GT(ShownPeakValues()[1], 2.9);
     messages.Clear();
     Load(name);
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{box});
     EXPECT_EQ(NumberOfSamples, 0);
-    EXPECT_EQ(PeakValues, FiveResultValues{});
-    EXPECT_EQ(DominantFrequencies, FourResultValues{});
+    EXPECT_EQ(ShownPeakValues(), FiveResultValues{});
+    EXPECT_EQ(ShownDominantFrequencies(), FourResultValues{});
     EXPECT_EQ(TimeSeriesMaximum, 0.0);
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_EQ(form->ZFFTChart->Caption(), "Z-spectrum");
@@ -475,7 +478,7 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
     SCOPED_TRACE(c.name);
     form->DataFormat->UserClickItem(kSeg2Item);
     Load("good.seg2");
-    ASSERT_GT(PeakValues[1], 2.9);
+    ASSERT_GT(ShownPeakValues()[1], 2.9);
     form->DataFormat->UserClickItem(c.format);
     c.prepare(*form);
     messages.Clear();
@@ -486,8 +489,8 @@ TEST_F(Pipeline, LoadThatRaisesLeavesNoValuesOfThePreviousRecord) {
 
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(NumberOfSamples, 0);
-    EXPECT_EQ(PeakValues, FiveResultValues{});
-    EXPECT_EQ(DominantFrequencies, FourResultValues{});
+    EXPECT_EQ(ShownPeakValues(), FiveResultValues{});
+    EXPECT_EQ(ShownDominantFrequencies(), FourResultValues{});
     EXPECT_EQ(form->XComponentChart->Caption(), "X-component");
     EXPECT_EQ(form->XFFTChart->Caption(), "X-spectrum");
     for (TRChart* chart : {form->XComponentChart, form->XFFTChart}) {
@@ -523,10 +526,10 @@ TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibr
 
   ASSERT_TRUE(messages.Entries().empty()) << MessageTexts().front();
   ASSERT_EQ(NumberOfSamples, 4);
-  EXPECT_EQ(PeakValues[1], 4.0);
-  EXPECT_DOUBLE_EQ(PeakTimes[1], EncodeDate(2019, 5, 3) + EncodeTime(10, 21, 30, 0));
-  EXPECT_EQ(DominantFrequencies[1], 25.0);
-  EXPECT_EQ(ZeroCrossingFrequencies[1], 0.0);
+  EXPECT_EQ(ShownPeakValues()[1], 4.0);
+  EXPECT_DOUBLE_EQ(ShownPeakTimes()[1], EncodeDate(2019, 5, 3) + EncodeTime(10, 21, 30, 0));
+  EXPECT_EQ(ShownDominantFrequencies()[1], 25.0);
+  EXPECT_EQ(ShownZeroCrossingFrequencies()[1], 0.0);
   EXPECT_EQ(form->XComponentChart->Caption(), "X-component vmax: 4.00 mm/s");
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
   ASSERT_EQ(form->XComponentChart->Items().size(), 1u);
@@ -538,14 +541,14 @@ TEST_F(Pipeline, PeakDataGiveTheRowOfTheLargestPeakAndAreReadAgainOnlyWhenCalibr
       << DmtIntervalPeaks({{"10:20:30", "6.0", "40"}});
   dialog->UpdateDataDisplay->UserClick();
   EXPECT_EQ(NumberOfSamples, 4);
-  EXPECT_EQ(PeakValues[1], 4.0);
+  EXPECT_EQ(ShownPeakValues()[1], 4.0);
 
   dialog->PeakApplyCalibrationFactor->UserClick();
   dialog->PeakXCalibrationFactor->UserType("2");
   dialog->UpdateDataDisplay->UserClick();
   EXPECT_EQ(NumberOfSamples, 1);
-  EXPECT_EQ(PeakValues[1], 12.0);
-  EXPECT_EQ(DominantFrequencies[1], 40.0);
+  EXPECT_EQ(ShownPeakValues()[1], 12.0);
+  EXPECT_EQ(ShownDominantFrequencies()[1], 40.0);
   EXPECT_FALSE(PeakCalibrationChanged);
 }
 
@@ -599,12 +602,12 @@ TEST_F(PipelineProcessing, ControlsOfWindowsToComeLeaveTheRunAsItWas) {
   dialog->ApplyCalibrationFactor->UserClick();
   dialog->XCalibrationFactor->UserType("2");
   Load("tones.seg2");
-  const FiveResultValues peaks = PeakValues;
+  const FiveResultValues peaks = ShownPeakValues();
   ASSERT_GT(peaks[1], 0.0);
   form->AutoReport->UserClick();
   EXPECT_TRUE(form->AutoReport->Down());
   dialog->UpdateDataDisplay->UserClick();
-  EXPECT_EQ(PeakValues, peaks);
+  EXPECT_EQ(ShownPeakValues(), peaks);
   form->AutoReport->UserClick();
   EXPECT_TRUE(messages.Entries().empty());
 }
@@ -620,8 +623,8 @@ TEST_F(Pipeline, TestSignalTakesThePlaceOfTheLoad) {
   // No file list at all: the generated record is processed and drawn.
   form->ReadAndShowAllData(form->TestSignal, false);
   EXPECT_EQ(generated, 1);
-  EXPECT_EQ(PeakValues[1], 4.0);
-  EXPECT_DOUBLE_EQ(PeakTimes[1], 0.099);
+  EXPECT_EQ(ShownPeakValues()[1], 4.0);
+  EXPECT_DOUBLE_EQ(ShownPeakTimes()[1], 0.099);
   EXPECT_FALSE(form->XComponentChart->Items().empty());
 }
 
@@ -660,7 +663,7 @@ TEST_F(Pipeline, LoadRequestEndsTestSignalModeAndLoadsTheChosenFile) {
   Load("r.seg2");
   EXPECT_FALSE(form->TestSignal->Down());
   EXPECT_FALSE(generated);
-  EXPECT_EQ(PeakValues[2], 1.5);
+  EXPECT_EQ(ShownPeakValues()[2], 1.5);
 }
 
 TEST_F(Pipeline, MoreThanThreeSigicomFilesAreRefused) {
@@ -689,13 +692,13 @@ TEST_F(Pipeline, OverviewRoadComputesOnlyTheSpectra) {
   form->VectorSum->UserClick();
   form->FormResize(form);
   Load("a.seg2");
-  ASSERT_FLOAT_EQ(PeakValues[5], std::sqrt(48.0f));
+  ASSERT_FLOAT_EQ(ShownPeakValues()[5], std::sqrt(48.0f));
   dialog->KBValues->UserClick();
 
   form->ListBox1->UserClickItem(ListIndex("b.seg2"));
   form->ReadAndShowAllData(form->FilesOverView, true);
   EXPECT_EQ(NumberOfSamples, kSamples);
-  EXPECT_DOUBLE_EQ(DominantFrequencies[1], 16 * kBinHz);
+  EXPECT_DOUBLE_EQ(ShownDominantFrequencies()[1], 16 * kBinHz);
   EXPECT_EQ(KBFMaxima, FourResultValues{});
   // The vector-sum chart shows the sum of the last full run, as far as it goes.
   EXPECT_EQ(VectorSumTrace.TraceDataSingle.size(), 3u);

@@ -1,7 +1,6 @@
 #include "processing/component_lanes.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -28,8 +27,9 @@ using testing::Cosine;
 using testing::CurrentMeasurementTest;
 using testing::SetRecord;
 
-// Long enough that the steps run their components two at a time.
-constexpr int kLongRecord = 100000;
+// Long enough that the steps run their components two at a time: its transforms of 2^18 values lie
+// well above the shortest that does.
+constexpr int kLongRecord = 150000;
 constexpr float kDt = 1.0f;
 // Dimensions as the display options count them.
 constexpr int kVelocity = 1;
@@ -93,9 +93,15 @@ TEST_F(ComponentLanesTest, TwoLanesLeaveWhatOneLaneLeavesToTheBit) {
   std::optional<StepResults> oneLane;
   {
     const OneLaneOnly serial;
+    const int64_t sideTasks = SideLaneTasks();
     oneLane = RunEveryStep();
+    ASSERT_EQ(SideLaneTasks(), sideTasks) << "one lane ran the side lane's tasks";
   }
+  // Also on a machine of one core: two lanes must have run, or the comparison proves nothing.
+  const SideLaneAlways bothLanes;
+  const int64_t sideTasks = SideLaneTasks();
   const StepResults twoLanes = RunEveryStep();
+  ASSERT_GT(SideLaneTasks(), sideTasks) << "the side lane ran no task";
   ASSERT_EQ(twoLanes.arrays.size(), oneLane->arrays.size());
   for (size_t a = 0; a < twoLanes.arrays.size(); ++a) {
     EXPECT_EQ(twoLanes.arrays[a], oneLane->arrays[a]) << "array " << a;
@@ -104,10 +110,7 @@ TEST_F(ComponentLanesTest, TwoLanesLeaveWhatOneLaneLeavesToTheBit) {
 }
 
 TEST(ComponentLanes, ALongStepRunsTwoComponentsAtOnceInLanesOfTheirOwn) {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
-  if (CPU_COUNT(&cores) < 2) GTEST_SKIP() << "one core runs one lane";
+  const SideLaneAlways bothLanes;
   // Each task waits for a second one to start beside it; run one after the other, the first
   // would wait in vain.
   std::mutex mutex;

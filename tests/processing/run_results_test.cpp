@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "processing/peak_wave_values.h"
 #include "processing/result_values.h"
 #include "tests/processing/test_record.h"
 
@@ -54,23 +55,23 @@ TEST_F(RunResultsTest, EachComponentHoldsTheResultsOfItsOwnTraceAndKeepsThem) {
   EXPECT_EQ(run.traces[kXResult].peak.value, next.traces[kXResult].peak.value / 2);
 }
 
-// The band maxima are computed when first recorded and kept in the value: a record refilled in
-// place gets its own from its own results, while the earlier record's value still gives the
-// earlier maxima.
-TEST_F(RunResultsTest, BandMaximaBelongToTheRecordOfTheirResults) {
-  const RunResults run = ComputeRunResults(derived);
-  RecordBandMaxima(run);
-  const std::array<double, 10> first = BandMaxima;
-  ASSERT_GT(first[1], 0.0);
-
-  for (float& sample : XTrace.TraceDataSingle) sample *= 2.0f;
-  const RunResults next = ComputeRunResults(derived);
-  RecordBandMaxima(next);
-  EXPECT_DOUBLE_EQ(BandMaxima[1], 2 * first[1]);
-  EXPECT_EQ(BandMaxima[4], first[4]);  // Y was not refilled
-
-  RecordBandMaxima(run);
-  EXPECT_EQ(BandMaxima, first);
+// The band maxima of a part range are those of the range the results report, not of the
+// record's first samples; over the whole record they are the record's.
+TEST_F(RunResultsTest, BandMaximaFollowTheSelectedRange) {
+  // A burst of 4 at 30 Hz from sample 301 to 400 after quiet; the range 257..512 holds it.
+  SetRecord(512, 1.0f, [](int, int i) {
+    return i > 300 && i <= 400 ? static_cast<float>(4 * Cosine(i, 1.0f, 30.0)) : 0.0f;
+  });
+  const std::array<double, 10> whole = ComputeRangeBandMaxima(1, 512);
+  EXPECT_EQ(whole, ComputeBandMaxima()) << "the whole record from sample 1";
+  const std::array<double, 10> early = ComputeRangeBandMaxima(1, 256);
+  const std::array<double, 10> late = ComputeRangeBandMaxima(257, 256);
+  EXPECT_EQ(early[1], 0.0) << "the first 256 samples are quiet";
+  EXPECT_GT(late[1], 1.0);
+  EXPECT_NEAR(late[1], whole[1], 0.05 * whole[1]);
+  // A range that ends before the record's end leaves out what follows it.
+  const std::array<double, 10> head = ComputeRangeBandMaxima(1, 300);
+  EXPECT_LT(head[1], 0.05 * whole[1]);
 }
 
 TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
@@ -90,26 +91,21 @@ TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
   EXPECT_EQ(sum.wave.displacement, 0.0);
 }
 
-TEST_F(RunResultsTest, RecordingFillsTheResultArraysAsTheChartsRecordThem) {
-  TraceResults results;
-  results.peak = {.position = 3, .value = -4.0f};
-  results.peakTime = 1.5;
-  results.wave = {.zeroCrossingFrequency = 20.0, .displacement = 0.1, .acceleration = 0.2};
-  const TSingleDynArray rowFrequencies = {0, 11, 12, 13, 14};
-
-  RecordTraceResults(kVectorSumResult, results, rowFrequencies, true);
-  EXPECT_EQ(PeakValues[kVectorSumResult], 4.0);
-  EXPECT_EQ(PeakTimes[kVectorSumResult], 1.5);
-
-  RecordTraceResults(kXResult, results, rowFrequencies, true);
-  EXPECT_EQ(ZeroCrossingFrequencies[1], 20.0);
-  EXPECT_EQ(MaxDisplacements[1], 0.1);
-  EXPECT_EQ(MaxAccelerations[1], 0.2);
-  EXPECT_EQ(DominantFrequencies[1], 0.0);  // a wave record's comes from its spectrum chart
-
-  // Peak data: the frequency of the peak row (row 3 of a range from row 1).
-  RecordTraceResults(kYResult, results, rowFrequencies, false);
-  EXPECT_EQ(DominantFrequencies[2], 13.0);
+TEST_F(RunResultsTest, DominantFrequenciesComeFromTheSpectraOrThePeakRows) {
+  // Wave data: the shown window's dominant value; none before the spectra are computed.
+  RunResults wave = ComputeRunResults(derived);
+  EXPECT_EQ(wave.DominantFrequency(kXResult), 0.0);
+  // Peak data: the frequency the file gives for the peak row, whatever the spectra hold.
+  SetRecord(4, 1.0f, [](int c, int i) { return c == 2 && i == 3 ? -7.0f : 1.0f; });
+  YFrequencyValues = {0, 11, 12, 13, 14};
+  FirstSelectedSample = 1;
+  LastSelectedSample = 4;
+  NumberOfSelectedSamples = 4;
+  TraceResultsOptions peakData;
+  peakData.waveData = false;
+  const RunResults rows = ComputeRunResults(peakData);
+  EXPECT_EQ(rows.DominantFrequency(kYResult), 13.0);
+  EXPECT_EQ(rows.DominantFrequency(kVectorSumResult), 0.0);
 }
 
 TEST_F(RunResultsTest, SpectrumResultsHoldTheirWindowAndArt) {

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -191,16 +193,39 @@ void PrintResultArray(const char* name, const std::array<double, N>& values) {
   }
 }
 
+// The results of the record shown, by component at their result index.
+template <size_t N>
+std::array<double, N> ResultColumn(const std::function<double(ResultIndex)>& value) {
+  std::array<double, N> values{};
+  for (size_t index = 1; index < N; ++index) values[index] = value(static_cast<ResultIndex>(index));
+  return values;
+}
+
 void PrintResults() {
-  PrintResultArray("PeakValues", PeakValues);
-  PrintResultArray("PeakTimes", PeakTimes);
-  PrintResultArray("DominantFrequencies", DominantFrequencies);
-  PrintResultArray("ZeroCrossingFrequencies", ZeroCrossingFrequencies);
-  PrintResultArray("MaxDisplacements", MaxDisplacements);
-  PrintResultArray("MaxAccelerations", MaxAccelerations);
-  PrintResultArray("KBFMaxima", KBFMaxima);
-  PrintResultArray("RMSMaxima", RMSMaxima);
-  PrintResultArray("BandMaxima", BandMaxima);
+  const RunResults& results = Vibration_Monitoring_Form->ShownResults();
+  const auto trace = [&results](ResultIndex index) -> const TraceResults& {
+    return results.traces[index];
+  };
+  constexpr size_t kFive = kVectorSumResult + 1;
+  constexpr size_t kFour = kAuxResult + 1;
+  PrintResultArray("PeakValues", ResultColumn<kFive>([&](ResultIndex i) {
+                     return std::fabs(trace(i).peak.value);
+                   }));
+  PrintResultArray("PeakTimes",
+                   ResultColumn<kFive>([&](ResultIndex i) { return trace(i).peakTime; }));
+  PrintResultArray("DominantFrequencies", ResultColumn<kFour>([&](ResultIndex i) {
+                     return results.DominantFrequency(i);
+                   }));
+  PrintResultArray("ZeroCrossingFrequencies", ResultColumn<kFour>([&](ResultIndex i) {
+                     return trace(i).wave.zeroCrossingFrequency;
+                   }));
+  PrintResultArray("MaxDisplacements",
+                   ResultColumn<kFour>([&](ResultIndex i) { return trace(i).wave.displacement; }));
+  PrintResultArray("MaxAccelerations",
+                   ResultColumn<kFour>([&](ResultIndex i) { return trace(i).wave.acceleration; }));
+  PrintResultArray("KBFMaxima", results.kbfMaxima);
+  PrintResultArray("RMSMaxima", results.rmsMaxima);
+  PrintResultArray("BandMaxima", results.bandMaxima.value_or(BandMaximaValues{}));
   std::cout << "NumberOfSamples=" << NumberOfSamples << "\n"
             << "FrequencyIncrement=" << Number(FrequencyIncrement) << "\n"
             << "NumberOfSpectrumValues=" << NumberOfSpectrumValues << "\n"
