@@ -96,7 +96,7 @@ void Tvibration_EigenFrequencyAnalysis_form::LoadEigenFrequencyTransferFunction(
   EigenTableReading reading = ReadEigenTransferTable(*text);
   // The box names the file and the line to mend, not only the text that did not convert.
   const std::string problem = EigenTableProblem(reading, OpenDialog1.FileName);
-  const bool usable = HoldsPositiveRatio(reading.table);
+  const bool usable = IsUsableTable(reading);
   if (!usable) reading.table = EigenTransferTable{};
   EigenTransferFunction = std::move(reading.table.columns);
   EigenTransferFunctionCount = reading.table.count;

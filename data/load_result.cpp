@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "data/text_helpers.h"
+
 namespace tembrix {
 
 std::string LoadErrorBoxText(const LoadError& error) {
-  std::string text = error.text;
+  // A field of a binary file read as text quotes its control bytes.
+  std::string text = EscapeUnprintable(error.text);
   if (error.problem == LoadProblem::kConversion && !text.ends_with('.')) text += '.';
   if (!error.file.empty() && error.text.find(error.file) == std::string::npos) {
-    text += "\n" + error.file;
+    text += '\n';
+    text += EscapeUnprintable(error.file);
   }
   if (error.line > 0) text += "\nline " + std::to_string(error.line);
   return text;

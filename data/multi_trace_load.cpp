@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "data/array_memory.h"
@@ -93,13 +94,33 @@ void RegroupEightChannels() {
   Channel8Trace.TraceDataSingle = YGroupTraces[3].TraceDataSingle;
 }
 
-// Whether the file, read to its end, holds fewer traces than its headers declare: SEG-2 points
-// to each of its traces, SEG-Y declares the traces of each ensemble, and a SEG-Y file holds
-// whole ensembles.
-bool EndsBeforeDeclaredTraces(MultiTraceFormat format, int traces, const Seg2ReaderState& seg2,
-                              const SegyFileHeader& segy, int64_t fileSize) {
-  if (format == MultiTraceFormat::kSeg2) return Seg2PointsPastTheEnd(seg2, traces, fileSize);
-  return segy.tracesPerEnsemble > 0 && traces % segy.tracesPerEnsemble != 0;
+// What the trace loop met.
+struct TracesRead {
+  int traces = 0;
+  bool toTheEnd = false;    // the loop ended at the end of the file
+  bool moreTraces = false;  // a trace follows the last a record holds
+  int64_t longestTrace = 0;
+};
+
+// What the load tells of a file it reads in part: traces longer than a trace keeps, more traces
+// than a record holds, or a SEG-Y file of fewer traces than one of its ensembles declares (the
+// first traces of a shot, or a file a monitor is still writing). SEG-Y declares no trace count:
+// a file of whole traces is read as it stands.
+void NoteTracesLeftOut(const TracesRead& read, MultiTraceFormat format, const SegyFileHeader& segy,
+                       LoadReport& report) {
+  if (read.longestTrace > kMaxTraceSamples) {
+    report.Notice("the traces hold up to " + std::to_string(read.longestTrace) +
+                  " samples - the first " + std::to_string(kMaxTraceSamples) +
+                  " samples of each trace were loaded");
+  }
+  if (read.moreTraces) {
+    report.Notice("the file holds more than " + std::to_string(kMaxTraces) +
+                  " traces - traces 1 to " + std::to_string(kMaxTraces) + " were loaded");
+  } else if (format == MultiTraceFormat::kSegy && read.toTheEnd &&
+             read.traces < segy.tracesPerEnsemble) {
+    report.Notice("the file holds " + std::to_string(read.traces) + " of the " +
+                  std::to_string(segy.tracesPerEnsemble) + " traces of one ensemble");
+  }
 }
 
 void SortAllComponents(int traces, int sorting) {
@@ -135,6 +156,7 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
   int traces = 0;
   std::array<int32_t, kMaxTraces + 1> stored{};
   int64_t nonFinite = 0;
+  int64_t longestTrace = 0;
   // The first trace is looked for even at the end of the file, so that a file without any
   // trace says so; after a failed file descriptor that has said it already.
   bool traceFailed = false;  // the loop ended at a damaged trace inside the file
@@ -153,6 +175,7 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
       break;
     }
     ++traces;
+    longestTrace = std::max<int64_t>(longestTrace, sampleCount);
     NumberOfSamples = std::clamp(sampleCount, 0, kMaxTraceSamples);
     PaddedLength = NextPowerOfTwo(NumberOfSamples);
     const int group = GroupOfTrace(traces);
@@ -173,10 +196,15 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
     }
   }
   if (traces == 0) return EmptyRecord(std::move(result));
-  if (!traceFailed && traces < traceLimit &&
-      EndsBeforeDeclaredTraces(format, traces, seg2, segy, file.Size())) {
+  if (format == MultiTraceFormat::kSeg2 && !traceFailed && traces < traceLimit &&
+      Seg2PointsPastTheEnd(seg2, traces, file.Size())) {
     return CutFile(std::move(result), kCutTraceMessage);
   }
+  // Past trace 24 the file is only looked at: its next trace has been found, or bytes follow.
+  const TracesRead seen = {.traces = traces,
+                           .toTheEnd = !traceFailed && traces < traceLimit,
+                           .moreTraces = traces == kMaxTraces && !file.Eof(),
+                           .longestTrace = longestTrace};
 
   // Traces of one file may differ in length: the record is as long as its longest trace.
   if (format == MultiTraceFormat::kSeg2) {
@@ -192,6 +220,7 @@ ReadResult LoadMultiTraceFile(const std::string& path, MultiTraceFormat format,
   if (traces == 4) groupButtonShown[2] = false;
   SortAllComponents(traces, options.sorting);
   if (nonFinite > 0) report.Notice(NonFiniteSamplesNotice(nonFinite));
+  NoteTracesLeftOut(seen, format, segy, report);
   result.loaded = true;
   result.groups.lastFilledGroup = traces == 8 ? 2 : GroupOfTrace(traces);
   return result;

@@ -115,6 +115,56 @@ void InsertAtEachMatch(std::string& text, std::string_view pattern, std::string_
 
 char ByteToAnsiChar(uint8_t b) { return static_cast<char>(b); }
 
+namespace {
+
+void AppendEscapedByte(std::string& out, uint8_t byte) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 0x0F];
+}
+
+// The bytes of the UTF-8 sequence that `lead` begins, 0 for a byte no sequence begins with.
+size_t SequenceLength(uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string EscapeUnprintable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += text[i++];
+      continue;
+    }
+    const size_t length = SequenceLength(byte);
+    const bool whole = length > 0 && i + length <= text.size() &&
+                       std::all_of(text.begin() + i + 1, text.begin() + i + length,
+                                   [](char c) { return IsContinuation(static_cast<uint8_t>(c)); });
+    const auto second = whole ? static_cast<uint8_t>(text[i + 1]) : uint8_t{0};
+    if (!whole) {
+      AppendEscapedByte(out, byte);
+      ++i;
+    } else if (byte == 0xC2 && second < 0xA0) {
+      AppendEscapedByte(out, second);  // U+0080..U+009F
+      i += 2;
+    } else {
+      out.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
 int DecimalStrToInt(std::string_view text) {
   if (text.find_first_of("$xX") != std::string_view::npos) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");

@@ -49,6 +49,11 @@ void InsertAtEachMatch(std::string& text, std::string_view pattern, std::string_
 
 char ByteToAnsiChar(uint8_t b);
 
+// `text` as a box can show it: control characters, the C1 controls a Windows-1252 byte without a
+// character becomes, and bytes that are no UTF-8 are written "\x03", two hex digits of the byte;
+// printable text, in any script, stays.
+std::string EscapeUnprintable(std::string_view text);
+
 // A decimal integer, blanks around it allowed. Unlike StrToInt no hexadecimal form is taken:
 // a file field "$10" is no 16. Raises EConvertError.
 int DecimalStrToInt(std::string_view text);

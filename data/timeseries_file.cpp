@@ -174,10 +174,7 @@ void ClearRow(int i, const RowTargets& targets) {
 bool AuxColumnFromLabels(std::string_view channelLabel, std::string_view captions) {
   if (channelLabel.starts_with("channels 1-4")) return true;
   if (!channelLabel.starts_with("channels 4-8")) return false;
-  FieldTokenizer fields(captions, kRowFields);
-  int count = 0;
-  while (!fields.Next().empty()) ++count;
-  return count >= 4;
+  return CountFields(captions, kRowFields) >= 4;
 }
 
 // The most rows `content` can hold: each has at least three one-digit numbers, two separators and
@@ -316,12 +313,16 @@ ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   if (targets.aux) PrepareColumn(AuxTrace.TraceDataSingle, capacity);
   if (targets.peakData) PrepareColumn(SampleTimes, capacity);
 
+  ReadResult result = ReadResult::Loaded();
+  UnfinishedRowCheck unfinished;
+  const auto countFields = [](std::string_view fields) { return CountFields(fields, kRowFields); };
   int rows = 0;
   int badRows = 0;
   size_t firstBadLine = 0;
   std::string_view line;
   while (rows < capacity && lines.ReadLine(line)) {
     if (IsBlankLine(line)) continue;
+    if (unfinished.LeavesOut(lines, line, countFields, result.report)) break;
     ++rows;
     if (!ParseRow(line, rows, targets)) {
       ClearRow(rows, targets);
@@ -333,7 +334,6 @@ ReadResult ReadTimeSeriesFile(const std::string& fileName, bool peakData) {
   SetStartFromHeader();
   FinishLoad({.aux = targets.aux, .sampleTimes = targets.peakData});
 
-  ReadResult result = ReadResult::Loaded();
   if (declaredSamples < 0) {
     result.report.Add(LoadProblem::kDamaged,
                       "negative number of samples " + IntToStr(declaredSamples) + " read as 0");

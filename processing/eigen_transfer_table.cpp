@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "data/text_helpers.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/text_file.h"
 
@@ -34,6 +35,33 @@ float FieldValue(std::string_view line, size_t& pos) {
   return static_cast<float>(StrToFloat(token));
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number written with a decimal comma: an optional sign, digits, one comma, digits ("-0,5").
+bool IsDecimalCommaNumber(std::string_view field) {
+  if (!field.empty() && (field.front() == '-' || field.front() == '+')) field.remove_prefix(1);
+  const size_t comma = field.find(',');
+  return comma != std::string_view::npos && comma > 0 && comma + 1 < field.size() &&
+         std::all_of(field.begin(), field.begin() + comma, IsDigit) &&
+         std::all_of(field.begin() + comma + 1, field.end(), IsDigit);
+}
+
+// Whether the fields of `line`, split at blanks and tabs alone, are written with decimal commas:
+// one of them is a decimal-comma number and none holds a point. A comma that separates fields
+// stands beside a blank, between numbers with points, or among other commas ("1,2,3,4").
+bool IsWrittenWithDecimalCommas(std::string_view line) {
+  bool commaNumber = false;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    const size_t end = std::min(line.find_first_of(" \t\r", pos), line.size());
+    const std::string_view field = line.substr(pos, end - pos);
+    if (field.find('.') != std::string_view::npos) return false;
+    commaNumber = commaNumber || IsDecimalCommaNumber(field);
+    pos = end + 1;
+  }
+  return commaNumber;
+}
+
 }  // namespace
 
 void NextFieldToken(std::string_view line, std::string& token, size_t& pos) {
@@ -52,6 +80,10 @@ EigenTableReading ReadEigenTransferTable(std::string_view text) {
   std::array<float, kTableFields> row{};
   while (lines.ReadLine(line)) {
     if (IsBlankLine(line)) continue;
+    if (IsWrittenWithDecimalCommas(line)) {
+      reading.decimalCommaLine = lines.LineNumber();
+      break;
+    }
     try {
       size_t pos = 0;
       for (float& value : row) value = FieldValue(line, pos);
@@ -71,15 +103,29 @@ bool HoldsPositiveRatio(const EigenTransferTable& table) {
                      [](float value) { return value > 0.0f; });
 }
 
+bool IsUsableTable(const EigenTableReading& reading) {
+  return reading.decimalCommaLine == 0 && HoldsPositiveRatio(reading.table);
+}
+
 std::string EigenTableProblem(const EigenTableReading& reading, const std::string& path) {
+  if (reading.decimalCommaLine > 0) {
+    return "the eigen frequency table is written with decimal commas - write its numbers with "
+           "decimal points - the table is not used\n" +
+           path + "\nline " + std::to_string(reading.decimalCommaLine);
+  }
   const bool usable = HoldsPositiveRatio(reading.table);
   if (reading.error.empty()) {
     if (usable) return "";
-    return "no row of the eigen frequency table holds a frequency ratio above 0 - decimal commas "
-           "split every number in two - the table is not used\n" +
+    if (reading.table.count == 0) {
+      return "the eigen frequency table holds no rows - the table is not used\n" + path;
+    }
+    return "no row of the eigen frequency table holds a frequency ratio above 0 - the table is "
+           "not used\n" +
            path;
   }
-  return reading.error + ".\n" + path + "\nline " + std::to_string(reading.errorLine) + "\n" +
+  // A binary file chosen as the table quotes its control bytes.
+  return EscapeUnprintable(reading.error) + ".\n" + path + "\nline " +
+         std::to_string(reading.errorLine) + "\n" +
          (usable ? "the analysis uses the rows before that line"
                  : "no row before that line holds a frequency ratio above 0 - the table is not "
                    "used");

@@ -34,22 +34,30 @@ struct EigenTableReading {
   // The conversion error's text of the line that ended the reading; empty when every line read.
   std::string error;
   size_t errorLine = 0;  // that line's number, from 1
+  // The first line written with decimal commas, which ended the reading; 0 for none.
+  size_t decimalCommaLine = 0;
 };
 
 // One row per line: the first four fields, each a plain decimal number (signs, digits and one
 // point; a field ending in "." reads as if a "0" followed). Blank lines are skipped. A field that
 // is no plain number (a header, a line of fewer than four fields, an exponent, ";" separators)
-// ends the reading there with the conversion error naming it; the rows before it are kept.
+// ends the reading there with the conversion error naming it; the rows before it are kept. A line
+// written with decimal commas ends the reading too: split at its commas, every number would be
+// read as two ("0,5" as 0 and 5), the ratios and factors of other rows.
 EigenTableReading ReadEigenTransferTable(std::string_view text);
 
-// Whether a row of `table` has a frequency ratio above 0. A table written with decimal commas has
-// none where its ratios lie below 1: every number is read as two ("0,5" as 0 and 5).
+// Whether a row of `table` has a frequency ratio above 0.
 bool HoldsPositiveRatio(const EigenTransferTable& table);
 
-// What the box says of a reading of the file `path` that the analysis cannot take whole: the
-// conversion error with the file and its line, and that the rows before that line are used; or
-// that the table is refused, when none of the rows it would use has a ratio above 0. Empty for a
-// table read whole that has such a row.
+// Whether the analysis can take the rows read: none of the table is written with decimal commas,
+// and a row has a frequency ratio above 0.
+bool IsUsableTable(const EigenTableReading& reading);
+
+// What the box says of a reading of the file `path` that the analysis cannot take whole: that
+// the table is written with decimal commas, or holds no rows, and is refused; the conversion
+// error with the file and its line, and that the rows before that line are used; or that the
+// table is refused, when none of the rows it would use has a ratio above 0. Empty for a usable
+// table read whole.
 std::string EigenTableProblem(const EigenTableReading& reading, const std::string& path);
 
 // The factors of the table stretched to the eigenfrequency f0 (row k lies at f/f0(k) * f0 Hz),

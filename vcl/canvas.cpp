@@ -1,5 +1,6 @@
 #include "vcl/canvas.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -87,12 +88,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   penPos_ = QPoint(x + TextWidth(text), y);
 }
 
-const QPaintDevice* TCanvas::MeasuringDevice() const {
+QPaintDevice* TCanvas::MeasuringDevice() const {
   return painter_ != nullptr ? painter_->device() : device_;
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-  return MeasureTextLine(font_.ToQFont(), MeasuringDevice(), QString::fromStdString(text)).width;
+  // The advance already counts the fallback fonts' characters.
+  return QFontMetrics(font_.ToQFont(), MeasuringDevice())
+      .horizontalAdvance(QString::fromStdString(text));
 }
 
 int TCanvas::TextHeight(const std::string& text) const {

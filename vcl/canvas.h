@@ -70,7 +70,7 @@ class TCanvas {
 
  private:
   void Paint(const std::function<void(QPainter&)>& operation);
-  const QPaintDevice* MeasuringDevice() const;
+  QPaintDevice* MeasuringDevice() const;
 
   QPaintDevice* device_ = nullptr;
   QPainter* painter_ = nullptr;

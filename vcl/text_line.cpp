@@ -3,14 +3,34 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tembrix {
 namespace {
 // Fractions of a pixel by which the line and its font may differ without another font in it.
 constexpr qreal kMetricsSlack = 0.01;
+
+// Whether `font` itself draws every printable ASCII character: nearly every page font does,
+// and a text of such characters then needs no other font laid out. Asked once per font.
+bool DrawsAscii(const QFont& font) {
+  static std::unordered_map<QString, bool> known;
+  const auto [entry, added] = known.try_emplace(font.key(), true);
+  if (added) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (char32_t c = 0x20; c < 0x7F && entry->second; ++c) {
+      entry->second = raw.supportsCharacter(c);
+    }
+  }
+  return entry->second;
+}
+
+bool AsciiText(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
 }  // namespace
 
 TextLineBox MeasureTextLine(const QFont& font, const QPaintDevice* device, const QString& text) {
@@ -18,7 +38,7 @@ TextLineBox MeasureTextLine(const QFont& font, const QPaintDevice* device, const
   auto* paintDevice = const_cast<QPaintDevice*>(device);
   const QFontMetrics metrics(font, paintDevice);
   TextLineBox box{metrics.horizontalAdvance(text), metrics.ascent(), metrics.height()};
-  if (text.isEmpty()) return box;
+  if (text.isEmpty() || (AsciiText(text) && DrawsAscii(font))) return box;
   QTextLayout layout(text, font, paintDevice);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);

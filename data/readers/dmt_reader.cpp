@@ -71,18 +71,21 @@ ReadResult ReadDmtText(const InputText& input, bool firstFile, RowReader readFie
       AppendDatedPeakRow(rows, values, time, last);
     };
     bool anyRow = false;
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
     std::string_view line;
     std::string_view lastLine;
     while (lines.ReadLine(line)) {
       lastLine = line;
       if (!line.starts_with('"')) continue;
+      if (unfinished.LeavesOut(lines, line, CountCsvFields, loaded.report)) break;
       readRow(line);
       anyRow = true;
     }
     // A file without rows (a header only, or nothing) ends like one whose last line is read as a
     // row: with the conversion error of that line, never as a record of no rows.
     if (!anyRow) readRow(lastLine);
-    return ReadResult::Loaded();
+    return loaded;
   };
   return ReadThenFinish(lines, read, [&] { FinishDatedPeakRows(rows, last); });
 }

@@ -217,13 +217,6 @@ void ApplyHeaderLine(std::string_view line, DataKind kind, HeaderState& state) {
   state.recognised = state.recognised || IsProof(match->key);
 }
 
-int CountTokens(std::string_view line) {
-  FieldTokenizer tokens(line);
-  int count = 0;
-  while (!tokens.Next().empty()) ++count;
-  return count;
-}
-
 // Channels the rows carry, from the count of column captions. Layouts other than these are read
 // as three channels.
 int ChannelCount(int captions, DataKind kind) {
@@ -338,7 +331,7 @@ ReadResult ReadInstantelText(const InputText& input, DataKind kind, bool firstFi
       return ReadResult::Failed(LoadProblem::kDamaged, kNoSampleRateMessage);
     }
     while (more && IsBlankLine(line)) more = lines.ReadLine(line);
-    channels = ChannelCount(more ? CountTokens(line) : 0, kind);
+    channels = ChannelCount(more ? static_cast<int>(CountFields(line)) : 0, kind);
     if (kind == DataKind::kPeak) {
       for (int i = 0; i < 3; ++i) lines.ReadLine(line);
       if (!firstFile) {
@@ -353,17 +346,22 @@ ReadResult ReadInstantelText(const InputText& input, DataKind kind, bool firstFi
     // a start date has no day to count in before its first date line.
     RowDate date;
     if (!HeaderDate.empty()) date = {StartYear, StartMonth, StartDay};
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [](std::string_view fields) { return CountFields(fields); };
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
+      const bool row = kind == DataKind::kWave || IsDataLine(line);
+      if (row && unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
       if (kind == DataKind::kWave) {
         ReadWaveRow(line, channels, *rows);
-      } else if (IsDataLine(line)) {
+      } else if (row) {
         ReadPeakRow(line, channels, date, *rows);
       } else {
         ParseMonthNameDate(TrimBlanksAndTabs(line), date.year, date.month, date.day);
       }
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   const auto finish = [&] {
     if (!rows) rows.emplace(ArraysOfRows(kind, channels, firstFile));

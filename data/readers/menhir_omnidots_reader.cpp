@@ -190,10 +190,15 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
     // Rows share their date for hours on end: a date text met before is known to exist.
     std::string checkedDate;
     bool dateChecked = false;
+    const FieldSyntax& syntax =
+        dialect == CsvDialect::kMenhir ? kMenhirFields : kOmnidotsWaveFields;
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [&](std::string_view fields) { return CountFields(fields, syntax); };
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
-      FieldTokenizer tokens(line,
-                            dialect == CsvDialect::kMenhir ? kMenhirFields : kOmnidotsWaveFields);
+      if (unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
+      FieldTokenizer tokens(line, syntax);
       const std::string_view date = tokens.Next();
       if (!dateChecked || date != checkedDate) {
         ParseDate(date, dialect, stamp);
@@ -225,7 +230,7 @@ ReadResult ReadCsvWaveText(const InputText& input, CsvDialect dialect) {
       last = stamp;
       lastTime = rowTime;
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   const auto finish = [&] {
     rows.EnsureBegun();
@@ -267,9 +272,17 @@ ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect di
     const NumberFilter valueFilter = InDialect(kNumericCharsOrZero, dialect);
     RowStamp stamp;
     std::string prepared;
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [dialect](std::string_view fields) {
+      if (dialect == CsvDialect::kMenhir) return CountFields(fields, kMenhirFields);
+      std::string buffer;
+      return CountFields(PrepareOmnidotsPeakLine(fields, buffer));
+    };
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
+      if (unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
       FieldTokenizer tokens = dialect == CsvDialect::kMenhir
                                   ? FieldTokenizer(line, kMenhirFields)
                                   : FieldTokenizer(PrepareOmnidotsPeakLine(line, prepared));
@@ -283,7 +296,7 @@ ReadResult ReadCsvPeakText(const InputText& input, bool firstFile, CsvDialect di
       last = WholeSecondStamp(stamp);
       AppendDatedPeakRow(rows, values, time, last);
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   return ReadThenFinish(lines, read, [&] { FinishDatedPeakRows(rows, last); });
 }

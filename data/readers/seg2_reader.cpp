@@ -16,6 +16,8 @@ constexpr const char* kNoTraceFoundMessage =
     "error during checking fileheader values - please check format or set change option swap "
     "bytes";
 constexpr const char* kTraceHeaderMessage = "error during reading traceheader";
+constexpr const char* kCutFileHeaderMessage =
+    "error during reading fileheader - the file ends inside its file header";
 
 constexpr int kFileDescriptorFieldsOffset = 8;
 constexpr int kFileDescriptorStringsOffset = 32;
@@ -25,6 +27,9 @@ constexpr int64_t kControlledFormatSlack = 34;
 constexpr int64_t kMaxTraceDescriptorBytes = 10'000;
 constexpr int kTraceDescriptorFixedBytes = 32;
 constexpr int64_t kMaxTracePointers = 1000;  // more than a load reads traces
+
+// The identifier of a file descriptor that follows the standard.
+constexpr uint16_t kFileDescriptorIdentifier = 0x3A55;
 
 // A trace descriptor begins with the bytes 22 44 (hexadecimal).
 constexpr uint8_t kTraceMarkFirst = 0x22;
@@ -57,16 +62,21 @@ bool ReadStringText(BinaryInput& file, int64_t count, std::string& text) {
   return complete;
 }
 
-// One file descriptor string at the current position, applied as its keyword says. Returns
-// whether it was well formed (a positive length and the file's terminator behind its text);
-// otherwise the file is put back at the start of the string, which ends the string list.
-bool ReadSeg2String(BinaryInput& file, const Seg2Options& options, const Seg2ReaderState& state) {
+// How reading a file descriptor string ended: well formed, not well formed inside the file (which
+// ends the string list), or cut by the end of the file.
+enum class Seg2String { kWellFormed, kEndOfList, kCut };
+
+// One file descriptor string at the current position, applied as its keyword says. It is well
+// formed with a positive length and the file's terminator behind its text; otherwise the file is
+// put back at the start of the string.
+Seg2String ReadSeg2String(BinaryInput& file, const Seg2Options& options,
+                          const Seg2ReaderState& state) {
   const int64_t start = file.Position();
   int16_t length = 0;
   ReadSmallIntSwapped(length, file, false);
-  if (length <= 0) {
+  if (start + 2 > file.Size() || length <= 0) {
     file.Seek(start);
-    return false;
+    return start + 2 > file.Size() ? Seg2String::kCut : Seg2String::kEndOfList;
   }
   std::string text;
   bool complete = ReadStringText(file, length - 2 - state.Seg2TerminatorSize, text);
@@ -79,9 +89,9 @@ bool ReadSeg2String(BinaryInput& file, const Seg2Options& options, const Seg2Rea
     terminated =
         (i == 0 && byte == state.firstTerminator) || (i == 1 && byte == state.secondTerminator);
   }
-  const bool wellFormed = complete && (terminated || options.ignoreStringTerminator);
-  if (!wellFormed) file.Seek(start);
-  return wellFormed;
+  if (complete && (terminated || options.ignoreStringTerminator)) return Seg2String::kWellFormed;
+  file.Seek(start);
+  return complete ? Seg2String::kEndOfList : Seg2String::kCut;
 }
 
 // With "ignore StrLength", a string whose length word is 0 is a NUL-terminated text: NULs in
@@ -180,8 +190,9 @@ bool Seg2PointsPastTheEnd(const Seg2ReaderState& state, int found, int64_t fileS
 bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2ReaderState& state,
                             int32_t& traceCount, LoadReport& report) {
   TimeUnit = "ms";  // every file states its own units
+  uint16_t identifier = 0;
   uint16_t word = 0;
-  ReadWordSwapped(word, file, false);  // block identifier
+  ReadWordSwapped(identifier, file, false);
   ReadWordSwapped(word, file, false);  // revision
   uint16_t pointerBytes = 0;
   ReadWordSwapped(pointerBytes, file, false);
@@ -203,12 +214,23 @@ bool ReadSeg2FileDescriptor(BinaryInput& file, const Seg2Options& options, Seg2R
 
   const int64_t counterLimit =
       options.controlFormat ? pointerBytes + kControlledFormatSlack : kMaxFileDescriptorCount;
+  // A file that names itself SEG-2 and ends before its strings, or before the first trace its
+  // pointers give, was caught while it was written; any other file without a trace is of
+  // another format, or needs another byte order.
+  bool cutInsideHeader = file.Size() < kFileDescriptorStringsOffset + pointerBytes ||
+                         (!state.tracePointers.empty() && state.tracePointers[0] > file.Size());
   int64_t counter = 0;
   for (;;) {
-    const bool wellFormed = ReadSeg2String(file, options, state);
+    const Seg2String string = ReadSeg2String(file, options, state);
+    const bool wellFormed = string == Seg2String::kWellFormed;
+    cutInsideHeader = cutInsideHeader || string == Seg2String::kCut;
     if (!wellFormed &&
         ScanForTraceMark(file, counter, kMaxBytesBeforeFirstTrace + 1) != ScanEnd::kMark) {
-      report.Add(LoadProblem::kWrongFormat, kNoTraceFoundMessage);
+      if (identifier == kFileDescriptorIdentifier && cutInsideHeader) {
+        report.Add(LoadProblem::kDamaged, kCutFileHeaderMessage);
+      } else {
+        report.Add(LoadProblem::kWrongFormat, kNoTraceFoundMessage);
+      }
       return false;
     }
     ++counter;

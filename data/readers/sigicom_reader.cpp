@@ -112,9 +112,13 @@ ReadResult ReadSigicomText(const InputText& input, DataKind kind, bool firstFile
     const TDateTime start = RecordStart(header);
     TSingleDynArray& samples = ComponentSamples(header.component);
     constexpr NumberFilter kSigicomNumber = DecimalComma(kFloatCharsOrZero);
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [](std::string_view fields) { return CountFields(fields); };
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
+      if (unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
       FieldTokenizer tokens(line);
       const double seconds = tokens.NextDouble(kSigicomNumber);
       const float value = tokens.NextFloat(kSigicomNumber);
@@ -131,7 +135,7 @@ ReadResult ReadSigicomText(const InputText& input, DataKind kind, bool firstFile
         samples[span.rows] = value;
       }
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   bool timed = false;  // the rows' span gives an interval above 0
   const auto finish = [&] {

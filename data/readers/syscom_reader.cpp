@@ -112,16 +112,20 @@ ReadResult ReadSyscomText(const InputText& input, DataKind kind, bool firstFile)
     const bool triggered = !HeaderDate.empty();
     RowTimeStamp row;
     if (triggered) row = {StartYear, StartMonth, StartDay, 0, 0, 0};
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [](std::string_view fields) { return CountFields(fields); };
     std::string_view line;
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
+      if (unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
       if (peak) {
         ReadPeakRow(line, rows, row);
       } else {
         ReadWaveRow(line, rows);
       }
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   const auto finish = [&] {
     rows.EnsureBegun();

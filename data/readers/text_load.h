@@ -80,6 +80,39 @@ inline constexpr const char* kNoSampleRateMessage =
 inline constexpr const char* kNoSampleIntervalInRowsMessage =
     "no sampling interval in the file - at least two rows of different time are needed";
 
+// The notice of a last line left out as a row still being written.
+inline constexpr const char* kUnfinishedRowMessage =
+    "the last line ends inside a row, as a file still being written does - it was left out";
+
+// Tells a row still being written: a monitor appends rows to its log, which may be read between
+// two writes. Such a row is the text's last line, without its line end, and holds fewer fields
+// than the data row before it; its missing fields must not read as 0, nor its cut last field as
+// a smaller number. A last line that is complete without its line end is a row: many exports end
+// so. Only the last line is counted, so a large file costs nothing.
+class UnfinishedRowCheck {
+ public:
+  // Called with each data row before it is read, `lines` having just handed it out; `countFields`
+  // counts the fields of a row as the format splits it. True for a row still being written, which
+  // the reader leaves out: the notice naming its line is then in `report`.
+  template <typename CountFields>
+  bool LeavesOut(const LineReader& lines, std::string_view row, CountFields&& countFields,
+                 LoadReport& report) {
+    const std::string_view before = previous_;
+    previous_ = row;
+    if (lines.LineEnded() || before.empty() || countFields(row) >= countFields(before)) {
+      return false;
+    }
+    report.Add({LoadProblem::kNotice,
+                kUnfinishedRowMessage,
+                {},
+                static_cast<int64_t>(lines.LineNumber())});
+    return true;
+  }
+
+ private:
+  std::string_view previous_;  // the row before, a view into the text
+};
+
 inline ReadResult WrongFormat() {
   return ReadResult::Failed(LoadProblem::kWrongFormat, kWrongFormatMessage);
 }

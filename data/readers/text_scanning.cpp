@@ -132,6 +132,20 @@ std::string_view CsvTokenizer::Next() {
   return line_.substr(start, pos_ - start);
 }
 
+size_t CountCsvFields(std::string_view line) {
+  CsvTokenizer fields(line);
+  size_t count = 0;
+  while (!fields.Next().empty()) ++count;
+  return count;
+}
+
+size_t CountFields(std::string_view line, const FieldSyntax& syntax) {
+  FieldTokenizer fields(line, syntax);
+  size_t count = 0;
+  while (!fields.Next().empty()) ++count;
+  return count;
+}
+
 std::string_view FieldTokenizer::JoinAcrossDropped(size_t start) {
   joined_.clear();
   for (pos_ = start; pos_ < line_.size() && !syntax_->Separates(line_[pos_]); ++pos_) {

@@ -148,6 +148,9 @@ class FieldTokenizer {
   std::string joined_;
 };
 
+// The tokens of `line` as FieldTokenizer splits it with `syntax`.
+size_t CountFields(std::string_view line, const FieldSyntax& syntax = kBlankFields);
+
 // Tokens of the comma-separated peak exports that keep their columns: double quotes, commas and
 // tabs separate, and a run of them counts as one separator, except that two double quotes in a
 // row are a field reading "0" (two commas still are no field).
@@ -161,5 +164,8 @@ class CsvTokenizer {
   std::string_view line_;
   size_t pos_ = 0;
 };
+
+// The tokens of `line` as CsvTokenizer splits it.
+size_t CountCsvFields(std::string_view line);
 
 }  // namespace tembrix

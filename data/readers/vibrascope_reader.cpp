@@ -139,8 +139,14 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
     }
     NumberOfChannels = 3;
     const TDateTime rowTime = StartToTheMinute();
+    ReadResult loaded = ReadResult::Loaded();
+    UnfinishedRowCheck unfinished;
+    const auto countFields = [](std::string_view fields) {
+      return CountFields(fields, kCsvFields);
+    };
     while (lines.ReadLine(line)) {
       if (IsBlankLine(line)) continue;
+      if (unfinished.LeavesOut(lines, line, countFields, loaded.report)) break;
       bool auxGiven = false;
       const std::array<float, 4> row = ReadRow(line, auxGiven);
       if (!rows) {
@@ -155,7 +161,7 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
       rows->Append(std::span(values).first(kind == DataKind::kPeak ? 2 * channels : channels),
                    rowTime);
     }
-    return ReadResult::Loaded();
+    return loaded;
   };
   const auto finish = [&] {
     if (!rows) rows.emplace(ArraysOfRows(kind, false));

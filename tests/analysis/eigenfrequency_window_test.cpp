@@ -86,16 +86,15 @@ TEST_F(EigenfrequencyWindow, LoadsTheTableSkippingBlankLinesAndPlotsItsZColumn) 
   EXPECT_EQ(EigenTransferFunctionCount, 1);
   EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);  // the old plot stays
 
-  // Decimal commas split every number in two: the ratios below 1 all read as 0.
+  // Decimal commas would split every number in two, whatever the ratios.
   messages.Clear();
-  std::ofstream(Path("commas.txt"), std::ios::binary) << "0,5 1,2 1,1 2,0\r\n0,8 1,5 1,5 3,0\r\n";
+  std::ofstream(Path("commas.txt"), std::ios::binary) << "1,5 1,2 1,1 2,0\r\n2,8 1,5 1,5 3,0\r\n";
   dialogs.AnswerOpen({Path("commas.txt")});
   tool->LoadTransferFunction->UserClick();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "no row of the eigen frequency table holds a frequency ratio above "
-                                "0 - decimal commas split every number in two - the table is not "
-                                "used\n" +
-                                Path("commas.txt")});
+                                "the eigen frequency table is written with decimal commas - write "
+                                "its numbers with decimal points - the table is not used\n" +
+                                Path("commas.txt") + "\nline 1"});
   EXPECT_EQ(EigenTransferFunctionCount, 0);
   EXPECT_EQ(tool->NormalizedTransferFunction->Items()[0].Y.size(), 4u);
 

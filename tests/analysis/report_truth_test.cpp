@@ -1,5 +1,6 @@
 // What a printed report states is true of one record: its name, its header and its values, with
 // the report's own words, and no page, no job and no silent loss where there is nothing to print.
+#include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>
@@ -32,6 +33,12 @@ std::vector<double> Wave(double amplitude, int cycles = 25) {
   return samples;
 }
 
+const std::string kLongText =
+    "Long-term monitoring of the north wall during the excavation of the second basement level, "
+    "with the geophone glued to the foundation slab, reading every event above 0.1 mm/s, by day "
+    "and "
+    "by night, too.";
+
 class ReportTruthTest : public Seg2ProjectTest {
  protected:
   void SetUp() override {
@@ -45,6 +52,7 @@ class ReportTruthTest : public Seg2ProjectTest {
     PrintEveryJobToPdf("");
     AssumePrinterInstalled(std::nullopt);
     ResetSharedFonts();
+    ProgramDirectory = programDirectory_;
     Seg2ProjectTest::TearDown();
     unsetenv("TEMBRIX_HOME");
   }
@@ -60,6 +68,44 @@ class ReportTruthTest : public Seg2ProjectTest {
     WriteSeg2("a.seg2", {wave, wave, wave}, 0.001,
               {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "CLIENT ACME",
                "DEVICE_NAME VIPA 15", "DEVICE_SERIAL_NO 01-0000912a3"});
+  }
+  // A header side file for the record "a.seg2" with a client and a first note of 200 characters.
+  void WriteLongHeaderTexts() {
+    std::ofstream side(Path("a.par"), std::ios::binary);
+    side << "10:00:00\r\n07.01.2013\r\nVIPA 15\r\n01-0000912a3\r\nBridge\r\nJ. Doe\r\nACME\r\n"
+         << kLongText << "\r\n"
+         << kLongText << "\r\n\r\n\r\n\r\n\r\n";
+  }
+  // A logo of `width` x `height` pixels in magenta, which nothing else on a page is.
+  void WriteLogo(int width, int height, int percent) {
+    QImage logo(width, height, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 255));
+    // The logo lives in the program directory: here the scratch home.
+    ProgramDirectory = home_.path().toStdString() + "/";
+    ASSERT_TRUE(logo.save(home_.filePath("logo.jpg"), "JPG"));
+    vibration_reportoptions_form->LogoCheckBox->SetChecked(true);
+    vibration_reportoptions_form->LogoPosition->SetItemIndex(kUpperRightItem);
+    vibration_reportoptions_form->LogoSize->SetValue(percent);
+  }
+  // Where the logo is on the printed page, in points: the box of its magenta pixels at 72 dpi.
+  PdfWord LogoOnPaper() const {
+    QProcess render;
+    const QString picture = QString::fromStdString(Path("page"));
+    render.start("pdftoppm",
+                 {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf), picture});
+    render.waitForFinished();
+    const QImage page(picture + ".png");
+    PdfWord logo{"logo", 1e9, 1e9, -1, -1};
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.red() > 200 && c.blue() > 200 && c.green() < 80) {
+          logo = {"logo", std::min(logo.left, double(x)), std::min(logo.top, double(y)),
+                  std::max(logo.right, x + 1.0), std::max(logo.bottom, y + 1.0)};
+        }
+      }
+    }
+    return logo;
   }
   // Prints the page shown with its summary into `summary`; returns the summary's lines.
   std::vector<std::string> PrintWithSummary(const std::string& summary) {
@@ -110,6 +156,7 @@ class ReportTruthTest : public Seg2ProjectTest {
 
   static constexpr double kTouching = 0.5;  // points
   QTemporaryDir home_;
+  const std::string programDirectory_ = ProgramDirectory;
   Tvibration_report_form* report = nullptr;
   std::string pdf;
   ScriptedDialogs dialogs;
@@ -396,6 +443,56 @@ TEST_F(ReportTruthTest, AtEveryHeaderFontSizeValuesAreWholeAndApart) {
     }
     ExpectNoWordsMeet(words);
     form->Report->UserClick();
+  }
+}
+
+TEST_F(ReportTruthTest, LongTextsWrapWithinThePaperAndTheLogoStays) {
+  ASSERT_EQ(kLongText.size(), 200u);
+  WriteRecord("a.seg2", 1.0, "ACME");
+  WriteLongHeaderTexts();
+  WriteLogo(60, 30, 100);
+  OpenProject();
+  Load("a.seg2");
+  for (const int item : {kFFTReportItem, kEventReportItem}) {
+    SCOPED_TRACE(item);
+    form->ReportGroupBox->SetItemIndex(item);
+    form->Report->UserClick();
+    PrintWithSummary(Path("summary" + std::to_string(item) + ".txt"));
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    // A4 is 595 points wide.
+    for (const PdfWord& word : words) EXPECT_LE(word.right, 595.0) << word.text;
+    const std::string text = PdfText(pdf);
+    std::istringstream longText(kLongText);
+    for (std::string word; longText >> word;) {
+      // Twice: the client and the note.
+      const size_t first = text.find(word);
+      EXPECT_NE(first, std::string::npos) << word;
+      EXPECT_NE(text.find(word, first + word.size()), std::string::npos) << word;
+    }
+    EXPECT_EQ(text.find("..."), std::string::npos);
+    ExpectNoWordsMeet(words);
+    EXPECT_LT(LogoOnPaper().left, 595.0) << "the logo stays";
+    form->Report->UserClick();
+  }
+}
+
+TEST_F(ReportTruthTest, NoChartMeetsATallLogo) {
+  WriteRecord("a.seg2", 1.0, "ACME");
+  OpenProject();
+  Load("a.seg2");
+  form->ReportGroupBox->SetItemIndex(kFFTReportItem);
+  for (const bool landscape : {false, true}) {
+    for (const int percent : {150, 250, 500}) {
+      SCOPED_TRACE(std::to_string(percent) + (landscape ? " % landscape" : " % portrait"));
+      WriteLogo(60, 300, percent);
+      report->Landscape->SetChecked(landscape);
+      form->Report->UserClick();
+      PrintWithSummary(Path("summary.txt"));
+      const PdfWord logo = LogoOnPaper();
+      ASSERT_GT(logo.right, logo.left);
+      for (const PdfWord& word : PdfWords(pdf)) EXPECT_FALSE(word.Meets(logo)) << word.text;
+      form->Report->UserClick();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // A file cut anywhere behind its file header, as a monitor leaves it while it is still writing,
 // never loads as a record with traces or samples missing: the load fails with one box naming the
-// file.
+// file. Only a SEG-Y file cut between two traces is whole, as SEG-Y declares no trace count: it
+// loads its traces and tells how many of its ensemble it holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,16 +37,19 @@ struct CutFormat {
   const char* name;
   int dataFormat;
   std::string bytes;
-  size_t headerBytes;  // the cuts start behind the file header
+  size_t headerBytes;     // the cuts start behind the file header
+  size_t segyTraceBytes;  // SEG-Y: a trace with its header, whose multiples are whole files
 };
+
+constexpr size_t kSegyHeaderBytes = 3600;
 
 class CutFiles : public BinaryLoadTest {};
 
 TEST_F(CutFiles, FailWithOneBoxNamingTheFileWhereverTheyEnd) {
   const Seg2FileSpec seg2 = ThreeTraceSeg2();
   const CutFormat formats[] = {
-      {"seg2", kSeg2Item, Seg2Bytes(seg2), Seg2FileDescriptorBytes(seg2, 3).size()},
-      {"segy", kSegyItem, SegyBytes(ThreeTraceSegy()), 3600},
+      {"seg2", kSeg2Item, Seg2Bytes(seg2), Seg2FileDescriptorBytes(seg2, 3).size(), 0},
+      {"segy", kSegyItem, SegyBytes(ThreeTraceSegy()), kSegyHeaderBytes, 240 + 4 * 2},
   };
   for (const CutFormat& format : formats) {
     SCOPED_TRACE(format.name);
@@ -59,6 +63,19 @@ TEST_F(CutFiles, FailWithOneBoxNamingTheFileWhereverTheyEnd) {
       ResetCurrentMeasurement();
       const LoadOutcome outcome =
           Load(format.bytes.substr(0, length), OptionsForFormat(format.dataFormat));
+      const size_t traceBytes = length - kSegyHeaderBytes;
+      if (format.segyTraceBytes > 0 && length > kSegyHeaderBytes &&
+          traceBytes % format.segyTraceBytes == 0) {
+        const size_t traces = traceBytes / format.segyTraceBytes;
+        EXPECT_TRUE(outcome.loaded);
+        EXPECT_EQ(MessageTexts(), BoxesNaming({"the file holds " + std::to_string(traces) +
+                                               " of the 3 traces of one ensemble"}));
+        EXPECT_EQ(NumberOfSamples, 4);
+        EXPECT_EQ(SamplesOf(XTrace, 4), (std::vector<float>{11, 12, 13, 14}));
+        EXPECT_EQ(YTrace.TraceDataSingle[4], traces == 2 ? 24.0f : 0.0f);
+        ExpectConsistentRecord();
+        continue;
+      }
       EXPECT_FALSE(outcome.loaded);
       const std::vector<std::string> boxes = MessageTexts();
       ASSERT_EQ(boxes.size(), 1u);

@@ -24,6 +24,8 @@ constexpr const char* kCut =
     "error during reading tracedata - the file ends before all samples of its traces";
 constexpr const char* kCutTrace =
     "error during reading traceheader - the file ends before all its traces";
+constexpr const char* kCutFileHeader =
+    "error during reading fileheader - the file ends inside its file header";
 
 Seg2FileSpec GoodSeg2() {
   Seg2FileSpec file;
@@ -81,6 +83,7 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
   // loaded.
   const Ending cutInsideData = {{kCut}, false, 0};
   const Ending cutInsideDescriptor = {{kCutTrace}, false, 0};
+  const Ending cutInsideFileHeader = {{kCutFileHeader}, false, 0};
   const std::string seg2 = Seg2Bytes(GoodSeg2());
   const std::string segy = SegyBytes(GoodSegy());
   const std::string seg2Descriptor = Seg2FileDescriptorBytes(GoodSeg2(), 3);
@@ -119,9 +122,15 @@ TEST_F(DamagedBinaryFiles, EndWithTheirMessageAndAConsistentRecord) {
          f.traces.clear();
          f.afterStrings = ByteWriter().I16(32000).Bytes("CLIENT X").Data();
        }),
-       noTraceFound},
+       cutInsideFileHeader},
       {"seg2 trace pointer size beyond the file", kSeg2Item,
-       seg2.substr(0, 4) + "\xFF\xFF" + seg2.substr(6), noTraceFound},
+       seg2.substr(0, 4) + "\xFF\xFF" + seg2.substr(6), cutInsideFileHeader},
+      {"seg2 shorter than its fixed file descriptor", kSeg2Item, seg2.substr(0, 20),
+       cutInsideFileHeader},
+      {"seg2 cut inside a file descriptor string", kSeg2Item,
+       seg2Descriptor.substr(0, seg2Descriptor.size() - 5), cutInsideFileHeader},
+      {"file of another format shorter than a file descriptor", kSeg2Item, "not a seg2 file",
+       noTraceFound},
       {"segy shorter than its headers", kSegyItem, segy.substr(0, 3210), headerCheckFailed},
       {"segy without traces", kSegyItem, segy.substr(0, 3600), traceHeaderFailed},
       {"segy cut inside the last trace", kSegyItem, segy.substr(0, segy.size() - 1), cutInsideData},

@@ -110,6 +110,17 @@ TEST_F(LoadOutcomes, AConversionErrorNamesItsFileAndLineAndLoadsNothing) {
                                                      scratch_.File("m.csv") + "\nline 3"});
 }
 
+// A binary file loaded in a text format: the box quotes the bytes of the field that are no text
+// escaped, so that it shows what the file holds rather than control characters.
+TEST_F(LoadOutcomes, AConversionBoxShowsBytesThatAreNoTextEscaped) {
+  const LoadOutcome outcome =
+      LoadNamed("d.csv", "\"\x03\x01\x81\x7f\",1,2\r\n", Options(DataKind::kPeak, kDmtItem));
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"'\\x03\\x01\\x81' is not a valid integer value.\n" +
+                                     scratch_.File("d.csv") + "\nline 1"});
+}
+
 // DMT files without rows end like a file whose last line is read as a row.
 TEST_F(LoadOutcomes, DmtFileWithoutRowsEndsWithTheConversionErrorOfItsLastLine) {
   const struct {

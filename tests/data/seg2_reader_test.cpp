@@ -115,16 +115,36 @@ TEST_F(Seg2Reader, ScalesByDescalingFactorOverStack) {
   }
 }
 
-TEST_F(Seg2Reader, CapsATraceAt530000SamplesAndReadsPastTheRest) {
+TEST_F(Seg2Reader, CapsATraceAt530000SamplesReadsPastTheRestAndSaysSo) {
   Seg2FileSpec file = ThreeTraces(1);
-  file.traces[0].samples.assign(600000, 3.0);
-  file.traces[0].samples.back() = 9.0;
-  LoadSeg2(file);
+  std::vector<double>& samples = file.traces[0].samples;
+  samples.resize(600000);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<double>(i % 30000);
+  samples.back() = 9.0;
+  const LoadOutcome outcome = LoadSeg2(file);
+  EXPECT_TRUE(outcome.loaded);
+  EXPECT_EQ(MessageTexts(), BoxesNaming({"the traces hold up to 600000 samples - the first 530000 "
+                                         "samples of each trace were loaded"}));
+  EXPECT_EQ(outcome.errors.at(0).problem, LoadProblem::kNotice);
   EXPECT_EQ(NumberOfSamples, 530000);
   EXPECT_EQ(PaddedLength, 1048576);
-  EXPECT_EQ(XTrace.TraceDataSingle[530000], 3.0f);
+  // The samples kept are the file's first.
+  EXPECT_EQ(SamplesOf(XTrace, 3), (std::vector<float>{0, 1, 2}));
+  EXPECT_EQ(XTrace.TraceDataSingle[530000], static_cast<float>(529999 % 30000));
   EXPECT_EQ(XTrace.TraceDataSingle[530001], 0.0f);
   EXPECT_EQ(SamplesOf(YTrace, 3), (std::vector<float>{21, -22, 23}));
+  ExpectConsistentRecord();
+}
+
+TEST_F(Seg2Reader, ReadsTheFirst24TracesOfALongerFileAndSaysSo) {
+  Seg2FileSpec file;
+  for (int t = 1; t <= 26; ++t) file.traces.push_back(Seg2IntegerTrace({t * 1.0, -t * 1.0}));
+  const LoadOutcome outcome = LoadSeg2(file);
+  EXPECT_TRUE(outcome.loaded);
+  EXPECT_EQ(MessageTexts(),
+            BoxesNaming({"the file holds more than 24 traces - traces 1 to 24 were loaded"}));
+  EXPECT_EQ(NumberOfChannels, 24);
+  EXPECT_EQ(ZGroupTraces[8].TraceDataSingle[1], 24.0f);
   ExpectConsistentRecord();
 }
 

@@ -159,7 +159,8 @@ TEST_F(SegyReader, ATraceHeaderCountReplacesTheBinaryHeaderCountForItsTrace) {
 }
 
 // 70000 samples per trace do not fit the 16-bit count fields, which hold 4464: read as the headers
-// say, the traces would not tile the file, and the user is told so.
+// say, the traces would not tile the file, and the user is told so, and that the record holds only
+// the first 24 of the traces so read.
 TEST_F(SegyReader, TracesThatDoNotTileTheFileLoadWithANotice) {
   SegyFileSpec file;
   file.formatCode = 8;
@@ -170,12 +171,88 @@ TEST_F(SegyReader, TracesThatDoNotTileTheFileLoadWithANotice) {
   }
   const LoadOutcome outcome = LoadSegy(file);
   EXPECT_TRUE(outcome.loaded);
-  EXPECT_EQ(MessageTexts(), BoxesNaming({kSegySizeMismatchMessage}));
-  ASSERT_EQ(outcome.errors.size(), 1u);
-  EXPECT_EQ(outcome.errors[0].problem, LoadProblem::kNotice);
+  EXPECT_EQ(MessageTexts(),
+            BoxesNaming({kSegySizeMismatchMessage,
+                         "the file holds more than 24 traces - traces 1 to 24 were loaded"}));
+  for (const LoadError& error : outcome.errors) EXPECT_EQ(error.problem, LoadProblem::kNotice);
   EXPECT_EQ(NumberOfSamples, 4464);
   EXPECT_EQ(XTrace.TraceDataSingle[1], 1.0f);
   ExpectConsistentRecord();
+}
+
+// SEG-Y declares no trace count: the traces-per-ensemble field is filled freely (variable fold,
+// a shot's first trace kept alone, one trace per file). A file of whole traces loads; one of fewer
+// traces than its ensemble declares says how many it holds, as a file still being written would.
+TEST_F(SegyReader, AFileOfWholeTracesLoadsWhateverItsEnsembleDeclares) {
+  struct Case {
+    const char* name;
+    int traces;
+    int16_t tracesPerEnsemble;
+    int samples;
+    std::vector<std::string> notices;
+  };
+  const Case cases[] = {
+      {"one trace, 24 per ensemble",
+       1,
+       24,
+       4,
+       {"the file holds 1 of the 24 traces of one ensemble"}},
+      {"a 500-sample file whose header says 1096",
+       3,
+       1096,
+       500,
+       {"the file holds 3 of the 1096 traces of one ensemble"}},
+      {"variable fold: one and a half ensembles", 3, 2, 4, {}},
+      {"no ensemble given", 2, 0, 4, {}},
+      {"a negative ensemble", 2, -5, 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetCurrentMeasurement();
+    SelectSegyFormat();
+    SegyFileSpec file;
+    file.tracesPerEnsemble = c.tracesPerEnsemble;
+    for (int t = 1; t <= c.traces; ++t) {
+      SegyTraceSpec trace;
+      for (int i = 1; i <= c.samples; ++i) trace.samples.push_back(10.0 * t + i % 7);
+      file.traces.push_back(trace);
+    }
+    const LoadOutcome outcome = LoadSegy(file);
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(MessageTexts(), BoxesNaming(c.notices));
+    EXPECT_EQ(NumberOfSamples, c.samples);
+    EXPECT_EQ(SamplesOf(XTrace, 3), (std::vector<float>{11, 12, 13}));
+    EXPECT_EQ(XTrace.TraceDataSingle[c.samples], 10.0f + c.samples % 7);
+    EXPECT_EQ(ZTrace.TraceDataSingle[1], c.traces >= 3 ? 31.0f : 0.0f);
+    ExpectConsistentRecord();
+  }
+}
+
+// The first trace of a 24-trace shot, cut from the shot's file at the end of that trace, as other
+// programs write it; cut inside the next trace header or inside its samples it is a failed load.
+TEST_F(SegyReader, AShotsFirstTraceKeptAloneLoadsAndACutInsideTheNextTraceFails) {
+  SegyFileSpec shot;
+  for (int t = 1; t <= 24; ++t) {
+    SegyTraceSpec trace;
+    trace.samples = {1.0 * t, 2.0 * t, 3.0 * t};
+    shot.traces.push_back(trace);
+  }
+  const std::string bytes = SegyBytes(shot);
+  constexpr size_t kFirstTraceEnd = 3600 + 240 + 3 * 2;
+  LoadOutcome outcome = Load(bytes.substr(0, kFirstTraceEnd), OptionsForFormat(kSegyItem));
+  EXPECT_TRUE(outcome.loaded);
+  EXPECT_EQ(MessageTexts(), BoxesNaming({"the file holds 1 of the 24 traces of one ensemble"}));
+  EXPECT_EQ(SamplesOf(XTrace, 3), (std::vector<float>{1, 2, 3}));
+  for (const size_t cut : {kFirstTraceEnd + 100, kFirstTraceEnd + 240 + 2}) {
+    SCOPED_TRACE(cut);
+    outcome = Load(bytes.substr(0, cut), OptionsForFormat(kSegyItem));
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(MessageTexts(),
+              BoxesNaming({"error during reading tracedata - the file ends before all samples of "
+                           "its traces"}));
+    EXPECT_EQ(NumberOfSamples, 0);
+    ExpectConsistentRecord();
+  }
 }
 
 TEST_F(SegyReader, SkipsExtendedTextHeaders) {

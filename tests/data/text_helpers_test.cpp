@@ -94,6 +94,24 @@ TEST(CharacterEdits, ReplaceRemoveAndCount) {
   EXPECT_EQ(CountSeparators("12.03.2024 10:00:00,5"), 5);
 }
 
+TEST(EscapeUnprintable, WritesControlsAndStrayBytesAsHexAndKeepsText) {
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"12.5 mm/s", "12.5 mm/s"},
+      {"a\x03\tb\x7f", "a\\x03\\x09b\\x7f"},
+      {"\xC2\xB0 Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC",
+       "\xC2\xB0 Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC"},
+      {"\xC2\x81", "\\x81"},       // a C1 control, as an undefined Windows-1252 byte reads
+      {"\xFF\xC3", "\\xff\\xc3"},  // no UTF-8, and a sequence cut off
+      {std::string("\0", 1), "\\x00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapeUnprintable(c.text), c.shown) << c.text;
+}
+
 TEST(FindFrom, FindsEveryMatchAndReportsItsLastCharacter) {
   struct Case {
     std::string text;

@@ -7,6 +7,7 @@
 
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "forms/radio_items.h"
 #include "mainwindow/settings.h"
 #include "mainwindow/vibration_display_filtering_form.h"
 #include "processing/compliance_curves.h"
@@ -334,6 +335,46 @@ TEST_F(AutoReportTest, EndsToolModesAndEndsItsJobWhereverTheRunEnds) {
   EXPECT_FALSE(Printer().Printing());
   EXPECT_EQ(PrintedFiles({"a.seg2", "b.seg2", "c.seg2"}), std::vector<std::string>{"c.seg2"});
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// A peak log that a monitor appends to, caught between two writes: its half row ("15.0" cut to
+// "1") is left out with a notice, so the page never shows the row's peak at a frequency of 0. Once
+// the row is written whole, the file is printed again with it.
+TEST_F(AutoReportTest, APeakLogCaughtInsideARowPrintsNoHalfRow) {
+  form->FileType->UserClickItem(kPeakDataItem);
+  form->DataFormat->UserClickItem(0);  // csv-DMT
+  OpenProject();
+  form->AutoReport->UserClick();
+  const std::string name = "IntPeakValues_log.csv";
+  const std::vector<std::string> rows = {
+      R"("2024-03-07 10:00:00","1.500","12.0","1.000","12.0","1.000","12.0")",
+      R"("2024-03-07 10:01:00","2.500","12.0","1.000","12.0","1.000","12.0")"};
+  const std::string lastRow =
+      R"("2024-03-07 10:02:00","7.250","15.0","1.000","15.0","1.000","15.0")";
+  std::ofstream(Path(name), std::ios::binary)
+      << JoinLines(rows) << lastRow.substr(0, lastRow.find("7.250") + 9);
+  Age(name, 20);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  ASSERT_EQ(AutoReportCounter, 1);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind(Path(name) + ": ", 0), 0u) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("the last line ends inside a row, as a file still being written "
+                                "does - it was left out"),
+            std::string::npos)
+      << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("line 3"), std::string::npos) << log.Lines()[0];
+
+  std::ofstream(Path(name), std::ios::binary) << JoinLines(rows) << lastRow;
+  Age(name, 10);
+  form->AutoReportScan();
+  form->AutoReportScan();
+  form->AutoReport->UserClick();
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(PdfText(pdf, 1).find("7.25"), std::string::npos) << PdfText(pdf, 1);
+  EXPECT_NE(PdfText(pdf, 1).find("2.50"), std::string::npos) << PdfText(pdf, 1);
+  EXPECT_NE(PdfText(pdf, 2).find("7.25"), std::string::npos);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << "nothing waits for a click";
 }
 
 }  // namespace

@@ -56,21 +56,39 @@ TEST(EigenTransferTableReader, SaysWhatOfATableIsUsedNamingTheFileAndLine) {
     const char* text;
     std::string problem;
   };
-  const std::string kRefused =
-      "no row of the eigen frequency table holds a frequency ratio above 0 - decimal commas split "
-      "every number in two - the table is not used\nhouse.txt";
+  const std::string kDecimalCommas =
+      "the eigen frequency table is written with decimal commas - write its numbers with decimal "
+      "points - the table is not used\nhouse.txt\nline ";
   for (const Case& c : {
            Case{"0 0 0 0\n1 1 1 1\n", ""},
+           // Commas that separate fields, between numbers with points or among other commas.
+           Case{"0.5,1.2,1.1,2.0\n1, 2, 3, 4\n2,3,4,5\n", ""},
            Case{"1 1 1 1\n3e0 1 1 1\n",
                 "'3e0' is not a valid floating point value.\nhouse.txt\nline 2\nthe analysis "
                 "uses the rows before that line"},
            Case{"0 1 1 1\n1.2.3 1 1 1\n",
                 "'1.2.3' is not a valid floating point value.\nhouse.txt\nline 2\nno row before "
                 "that line holds a frequency ratio above 0 - the table is not used"},
-           Case{"0,5 1,2 1,1 2,0\n0,8 1,5 1,5 3,0\n", kRefused},
-           Case{"", kRefused},
+           Case{"1 1 1 1\n\x03\x01 1 1 1\n",
+                "'\\x03\\x01' is not a valid floating point value.\nhouse.txt\nline 2\nthe "
+                "analysis uses the rows before that line"},
+           // Decimal commas, whatever the ratios: below 1 they would read as 0, above 1 as their
+           // whole part, and the factors as the digits after the comma.
+           Case{"0,5 1,2 1,1 2,0\n0,8 1,5 1,5 3,0\n", kDecimalCommas + "1"},
+           Case{"0,0977 1,0095 0,5048 0,0986\n", kDecimalCommas + "1"},
+           Case{"1,5\t2,0\t1,2\t0,8\n2,5\t3,0\t1,4\t0,9\n", kDecimalCommas + "1"},
+           Case{"\n1 1 1 1\n2 -1,5 1 1\n", kDecimalCommas + "3"},
+           Case{"0 1 1 1\n0 2 2 2\n",
+                "no row of the eigen frequency table holds a frequency ratio above 0 - the table "
+                "is not used\nhouse.txt"},
+           Case{"", "the eigen frequency table holds no rows - the table is not used\nhouse.txt"},
+           Case{"\n  \n",
+                "the eigen frequency table holds no rows - the table is not used\nhouse.txt"},
        }) {
-    EXPECT_EQ(EigenTableProblem(ReadEigenTransferTable(c.text), "house.txt"), c.problem) << c.text;
+    const EigenTableReading reading = ReadEigenTransferTable(c.text);
+    EXPECT_EQ(EigenTableProblem(reading, "house.txt"), c.problem) << c.text;
+    EXPECT_EQ(IsUsableTable(reading), c.problem.empty() || c.problem.ends_with("that line"))
+        << c.text;
   }
 }
 

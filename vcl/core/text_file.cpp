@@ -47,10 +47,14 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 bool LineReader::ReadLine(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
   size_t end = text_.find('\n', pos_);
-  if (end == std::string_view::npos) end = text_.size();
+  lineEnded_ = end != std::string_view::npos;
+  if (!lineEnded_) end = text_.size();
   line = text_.substr(pos_, end - pos_);
   // A CR that ends the text is a line end whose LF went missing.
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+    lineEnded_ = true;
+  }
   pos_ = end + 1;
   ++lineNumber_;
   return true;

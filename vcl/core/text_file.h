@@ -30,11 +30,14 @@ class LineReader {
   bool Eof() const { return pos_ >= text_.size(); }
   // Lines handed out so far (1 after the first ReadLine), for messages with line numbers.
   size_t LineNumber() const { return lineNumber_; }
+  // Whether the line handed out last ended with a line end; only the text's last line may not.
+  bool LineEnded() const { return lineEnded_; }
 
  private:
   std::string_view text_;
   size_t pos_ = 0;
   size_t lineNumber_ = 0;
+  bool lineEnded_ = true;
 };
 
 // Reads a text file line by line (the framework's Readln); the file is read and decoded at Open.
