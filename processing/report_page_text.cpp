@@ -228,6 +228,9 @@ class PageComposer {
       }
       File(PadRight(ground, kFileListWidth) + structure);
     }
+    // The print date stands at the page's foot, below the spectrum charts: it is no part of the
+    // text above them.
+    block_ = PageTextBlock::kFooter;
     Out(x, g_.height - lh_, c_.printed + page_.printDate);
   }
 

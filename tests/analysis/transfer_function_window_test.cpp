@@ -8,6 +8,7 @@
 
 #include "analysis/vibration_eigenfrequencyanalysis_form.h"
 #include "analysis/vibration_report_form.h"
+#include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_transferfunction_form.h"
 #include "data/data_formats.h"
 #include "forms/radio_items.h"
@@ -202,6 +203,73 @@ TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
   for (const char* name : {"G1.SG2", "G2.SG2", "S1.SG2"}) {
     EXPECT_NE(text.find(name), std::string::npos) << name << text;
   }
+}
+
+// The FFT page of a transfer function: beside the two file lists, the ground's, the structure's
+// and the quotient's spectra, on screen and on paper, with the tool's values, not those of the
+// record loaded before.
+TEST_F(TransferFunctionWindow, ItsReportPageDrawsTheThreeSpectraOfTheTool) {
+  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7)});
+  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)});
+  WriteSeg2("s.seg2", {Sine(25, 2), Sine(25, 2), Sine(25, 2)});
+  OpenProject();
+  Load("A.seg2");
+  form->Transferfunction->UserClick();
+  StartWith({"g.seg2"}, {"s.seg2"});
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+  vibration_reportoptions_form->ViewValuesWithinFFTCaption->SetChecked(true);
+  form->Report->UserClick();
+  Tvibration_report_form& report = *vibration_report_form;
+  ASSERT_TRUE(report.Visible());
+
+  struct Spectrum {
+    TRChart* chart;
+    const TSingleDynArray* values;
+    TRChart* mainChart;
+    std::string mainCaption, caption;
+  };
+  const std::vector<Spectrum> spectra = {
+      {report.XFFTChart, &XFrequencyValues, form->XFFTChart, "ground-spectrum", "groundspectrum"},
+      {report.YFFTChart, &YFrequencyValues, form->YFFTChart, "structure-spectrum",
+       "structurespectrum"},
+      {report.ZFFTChart, &ZFrequencyValues, form->ZFFTChart, "transfer function",
+       "transfer function"}};
+  // The FFT page's rows below the quarter of the page that holds the file lists.
+  const int rows[] = {233, 453, 673};
+  std::vector<std::string> printedCaptions;
+  for (size_t i = 0; i < spectra.size(); ++i) {
+    const Spectrum& s = spectra[i];
+    SCOPED_TRACE(s.caption);
+    EXPECT_TRUE(s.chart->Visible());
+    EXPECT_EQ(s.chart->geometry(), QRect(10, rows[i], 647, 220));
+    ASSERT_EQ(s.chart->Items().size(), 1u);
+    EXPECT_EQ(s.chart->Items()[0].Samples.Values, s.values);
+    // The values the main window's chart of the same spectrum shows.
+    const std::string values = s.mainChart->Caption().substr(s.mainCaption.size());
+    ASSERT_NE(values.find("dom. frequ.: "), std::string::npos) << s.mainChart->Caption();
+    EXPECT_EQ(s.chart->Caption(), s.caption + values);
+    EXPECT_EQ(values.find("40.0 Hz"), std::string::npos) << values;
+    printedCaptions.push_back(s.chart->Caption());
+  }
+  for (const TRChart* chart : {report.XComponentChart, report.ComplianceChart}) {
+    EXPECT_FALSE(chart->Visible());
+  }
+
+  const std::string pdf = Path("report.pdf");
+  PrintEveryJobToPdf(pdf);
+  report.PrintButton->UserClick();
+  PrintEveryJobToPdf("");
+  const std::string text = testing::PdfText(pdf);
+  EXPECT_NE(text.find("derived from"), std::string::npos) << text;
+  for (const std::string& caption : printedCaptions) {
+    EXPECT_NE(text.find(caption), std::string::npos) << caption << "\n" << text;
+  }
+  size_t axes = 0;
+  for (size_t at = text.find("frequency in Hz"); at != std::string::npos;
+       at = text.find("frequency in Hz", at + 1)) {
+    ++axes;
+  }
+  EXPECT_EQ(axes, 3u) << text;
 }
 
 TEST_F(TransferFunctionWindow, ARecordOfTwoChannelGroupsTakesTheStructureFromItsSecondGroup) {
