@@ -83,7 +83,7 @@ class AnalysisHost {
 
   // The main window's chart drawing, which the report's charts share.
   virtual void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                        bool AsSpectrum, const std::string& Caption, ChartComponent Index) = 0;
+                        bool AsSpectrum, const std::string& Caption, Component Index) = 0;
   virtual void DrawTransferFunctionSpectra() = 0;
   // The cursor read-out's first line, which holds the cursor time.
   virtual std::string CursorTimeReadout() const = 0;

@@ -19,11 +19,11 @@ ComplianceMeasurement CurrentMeasurement() {
   measurement.frequencies = {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues};
   // The markers are the results of the record shown, as its run computed them.
   const RunResults& results = MainWindow().ShownResults();
-  for (int c = 0; c < 3; ++c) {
-    const auto index = static_cast<ResultIndex>(kXResult + c);
-    measurement.peakValues[c] = std::fabs(results.traces[index].peak.value);
-    measurement.dominantFrequencies[c] = results.DominantFrequency(index);
-    measurement.zeroCrossingFrequencies[c] = results.traces[index].wave.zeroCrossingFrequency;
+  for (size_t c = 0; c < kXYZComponents.size(); ++c) {
+    const TraceResults& trace = results.traces[kXYZComponents[c]];
+    measurement.peakValues[c] = std::fabs(trace.peak.value);
+    measurement.dominantFrequencies[c] = results.DominantFrequency(kXYZComponents[c]);
+    measurement.zeroCrossingFrequencies[c] = trace.wave.zeroCrossingFrequency;
   }
   measurement.timeScale = TimeScaleFactor;
   measurement.interval = TimeIncrement;

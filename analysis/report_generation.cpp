@@ -10,6 +10,7 @@
 #include "analysis/vibration_report_form.h"
 #include "analysis/vibration_reportoptions_form.h"
 #include "analysis/vibration_transferfunction_form.h"
+#include "data/components.h"
 #include "data/file_helpers.h"
 #include "processing/component_traces.h"
 #include "processing/report_captions.h"
@@ -28,23 +29,21 @@ constexpr const char* kNoBatchFileChosen = "no file selected - nothing to print"
 constexpr const char* kNoRecordToPrint = "no file loaded - nothing to print";
 constexpr double kComplianceChartPrintScale = 1.1;
 
-constexpr std::array<const char*, 3> kComponentPrefixes = {"X-", "Y-", "Z-"};
-
 // The caption of the X, Y or Z chart `chart` in the report's language; in transfer-function mode
 // the spectra are the ground's, the structure's and their quotient.
 std::string ChartCaption(const ChartDescription& chart, const ReportCaptions& captions) {
-  const auto component = static_cast<size_t>(chart.component - 1);
-  if (!chart.spectrum) return kComponentPrefixes[component] + captions.component;
+  const std::string prefix = std::string(NamesOf(chart.component).label) + "-";
+  if (!chart.spectrum) return prefix + captions.component;
   if (MainWindow().TransferFunctionModeOn()) {
     const std::array<const std::string*, 3> transferCaptions = {
         &captions.groundspectrum, &captions.structurespectrum, &captions.transferfunction};
-    return *transferCaptions[component];
+    return *transferCaptions[static_cast<size_t>(chart.component) - 1];
   }
-  return kComponentPrefixes[component] + captions.spectrum;
+  return prefix + captions.spectrum;
 }
 
 void Draw(TRChart& chart, const ChartDescription& description, const ReportCaptions& captions) {
-  const ChartComponent component = description.component;
+  const Component component = description.component;
   MainWindow().ShowData(TraceOf(component), SpectrumOf(component), chart, description.spectrum,
                         ChartCaption(description, captions), component);
 }

@@ -43,21 +43,21 @@ class CanvasSurface : public ReportSurface {
 ReportResults CurrentResults() {
   const RunResults& run = MainWindow().ShownResults();
   ReportResults results;
-  for (int c = 0; c < 3; ++c) {
-    const auto index = static_cast<ResultIndex>(kXResult + c);
-    const TraceResults& trace = run.traces[index];
+  for (size_t c = 0; c < kXYZComponents.size(); ++c) {
+    const Component component = kXYZComponents[c];
+    const TraceResults& trace = run.traces[component];
     results.peakValues[c] = std::fabs(trace.peak.value);
     results.peakTimes[c] = trace.peakTime;
-    results.dominantFrequencies[c] = run.DominantFrequency(index);
+    results.dominantFrequencies[c] = run.DominantFrequency(component);
     results.zeroCrossingFrequencies[c] = trace.wave.zeroCrossingFrequency;
     results.maxDisplacements[c] = trace.wave.displacement;
     results.maxAccelerations[c] = trace.wave.acceleration;
-    results.kbMaxima[c] = run.kbfMaxima[index];
-    results.rmsMaxima[c] = run.rmsMaxima[index];
+    results.kbMaxima[c] = run.kbfMaxima[component];
+    results.rmsMaxima[c] = run.rmsMaxima[component];
   }
   const BandMaximaValues bands = run.bandMaxima.value_or(BandMaximaValues{});
   std::copy(bands.begin() + 1, bands.end(), results.bandMaxima.begin());
-  const TraceResults& sum = run.traces[kVectorSumResult];
+  const TraceResults& sum = run.traces[Component::kVectorSum];
   results.vectorSumPeak = std::fabs(sum.peak.value);
   results.vectorSumPeakTime = sum.peakTime;
   return results;

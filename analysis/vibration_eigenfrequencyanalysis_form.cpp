@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_host.h"
 #include "analysis/vibration_reportoptions_form.h"
+#include "data/components.h"
 #include "data/fft.h"
 #include "data/file_helpers.h"
 #include "data/timeseries_file.h"
@@ -31,16 +32,13 @@ std::array<MeasureSingle*, kEigenComponents> ComponentTraces() {
   return {&XTrace, &YTrace, &ZTrace, &AuxTrace};
 }
 
-const std::array<const char*, kEigenComponents> kHeaderNoteLabels = {
-    "x-eigenfrequency ", "y-eigenfrequency ", "z-eigenfrequency ", "aux-eigenfrequency "};
-
 // The components of the record that the analysis takes: up to three of X, Y and Z, and the
 // auxiliary channel when the record has one.
 std::array<const TSingleDynArray*, kEigenComponents> AnalysedTraces() {
   std::array<const TSingleDynArray*, kEigenComponents> traces{};
   const std::array<MeasureSingle*, kEigenComponents> all = ComponentTraces();
   for (int c = 0; c < std::min(NumberOfChannels, 3); ++c) traces[c] = &all[c]->TraceDataSingle;
-  if (NumberOfChannels == 4 || NumberOfChannels == 8) traces[3] = &AuxTrace.TraceDataSingle;
+  if (HasAuxChannel(NumberOfChannels)) traces[3] = &AuxTrace.TraceDataSingle;
   return traces;
 }
 
@@ -268,7 +266,8 @@ void Tvibration_EigenFrequencyAnalysis_form::DoStartEigenFrequencyAnalysis(QObje
     result_.eigenfrequencies[c] = best.frequency;
     result_.peaks[c] = best.peak;
     if (!response.Analysed(c)) continue;
-    HeaderNotes[c + 1] = kHeaderNoteLabels[c] + FloatToStr(best.frequency);
+    HeaderNotes[c + 1] = std::string(NamesOf(kChannelComponents[c]).lower) + "-eigenfrequency " +
+                         FloatToStr(best.frequency);
     traces[c]->TraceDataSingle = best.response;
   }
   for (const std::string& line :

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/analysis_host.h"
+#include "data/components.h"
 #include "data/fft.h"
 #include "data/file_helpers.h"
 #include "forms/radio_items.h"
@@ -32,8 +33,6 @@ const MeasureSingle& ComponentTrace(int item) {
       return XTrace;
   }
 }
-
-bool HasAuxChannel() { return NumberOfChannels == 4 || NumberOfChannels == 8; }
 
 std::string DifferentIntervalsText(const std::string& first, float firstInterval,
                                    const std::string& other, float otherInterval) {
@@ -183,7 +182,7 @@ bool Tvibration_transferfunction_form::AverageFiles(const TransferFunctionSide& 
     side.names.Items().Add(ExtractFileNameUpper(file));
     // A file that does not load must not lend the previous file's samples to the average.
     if (!LoadSideFile(file)) return false;
-    if (side.component == kAuxComponentItem && !HasAuxChannel()) {
+    if (side.component == kAuxComponentItem && !HasAuxChannel(NumberOfChannels)) {
       ShowErrorBox("no Aux-channel available");
       return false;
     }

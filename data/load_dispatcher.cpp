@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "data/components.h"
 #include "data/file_helpers.h"
 #include "data/load_finishing.h"
 #include "vcl/core/conversions.h"
@@ -112,7 +113,7 @@ void ShowChannelGroup(int group, DataKind kind) {
 // The common end of every load that got as far as a reader.
 void DecideButtons(const FormatRead& read, const LoadOptions& options, LoadOutcome& outcome) {
   outcome.buttonsDecided = true;
-  outcome.showAux = NumberOfChannels == 4 || NumberOfChannels == 8;
+  outcome.showAux = HasAuxChannel(NumberOfChannels);
   outcome.showGroupButton = read.groups.buttonShown;
   if (NumberOfChannels < 6) {
     outcome.showGroupButton.fill(false);

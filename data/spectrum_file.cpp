@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/components.h"
 #include "data/timeseries_file.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
@@ -41,7 +42,7 @@ void WriteRows(TextFileWriter& writer, const SpectrumRows& rows, size_t channelC
 
 bool WriteSpectrumFile(const std::string& fileName, const SpectrumFileView& view,
                        const SpectrumRows& rows) {
-  const bool aux = HasAuxColumn();
+  const bool aux = HasAuxChannel(NumberOfChannels);
   const size_t channelCount = aux ? 4 : 3;
   TextFileWriter writer;
   if (writer.Open(fileName)) {

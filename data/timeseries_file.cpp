@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/components.h"
 #include "data/date_helpers.h"
 #include "data/load_finishing.h"
 #include "data/readers/input_text.h"
@@ -44,7 +45,7 @@ T ValueAt(const std::vector<T>& values, int i) {
 // --- Writing ---
 
 void WriteRows(TextFileWriter& writer, bool peakData) {
-  const bool aux = HasAuxColumn();
+  const bool aux = HasAuxChannel(NumberOfChannels);
   // Four columns plus the date and time of a peak-data row.
   std::array<char, 4 * (kColumnWidth + kFixedWidthReserve) + 64> row;
   std::string date;
@@ -229,19 +230,17 @@ void WriteMeasurementHeaderLines(TextFileWriter& writer, const std::string& orig
   for (int note = 1; note <= 5; ++note) writer.WriteLine(LabelledLine("note: ", HeaderNotes[note]));
 }
 
-bool HasAuxColumn() { return NumberOfChannels == 4 || NumberOfChannels == 8; }
-
 std::string ChannelLabel(bool channelGroupShown) {
   if (channelGroupShown) return NumberOfChannels == 6 ? "channels 3-6: " : "channels 4-8: ";
-  return HasAuxColumn() ? "channels 1-4: " : "channels 1-3: ";
+  return HasAuxChannel(NumberOfChannels) ? "channels 1-4: " : "channels 1-3: ";
 }
 
 std::string ChannelCaptions(bool channelGroupShown, int width) {
   const char* const suffix = channelGroupShown ? "2" : "";
   std::string captions;
-  for (const char* caption : {"X", "Y", "Z", "Aux"}) {
-    if (std::string_view(caption) == "Aux" && !HasAuxColumn()) break;
-    captions += RightAligned(std::string(caption) + suffix, width);
+  for (const Component component : kChannelComponents) {
+    if (component == Component::kAux && !HasAuxChannel(NumberOfChannels)) break;
+    captions += RightAligned(std::string(NamesOf(component).column) + suffix, width);
   }
   return captions;
 }

@@ -43,8 +43,6 @@ std::string LabelledLine(std::string_view label, std::string_view value);
 // Lines 1 to 14: original file name, date, time, client, location, company, observer, device
 // name, device serial number and the five notes.
 void WriteMeasurementHeaderLines(TextFileWriter& writer, const std::string& originalFileName);
-// NumberOfChannels 4 or 8.
-bool HasAuxColumn();
 // "channels 1-3: ", "channels 1-4: ", "channels 3-6: " or "channels 4-8: ".
 std::string ChannelLabel(bool channelGroupShown);
 // The value columns' captions X, Y, Z (and Aux with an Aux column), "X2" ... with the channel

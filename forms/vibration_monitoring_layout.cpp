@@ -2,6 +2,7 @@
 // that are aligned stack themselves; the controls inside them sit at fixed pixels.
 #include <algorithm>
 
+#include "data/components.h"
 #include "data/data_formats.h"
 #include "forms/layout_helpers.h"
 #include "forms/radio_items.h"
@@ -57,6 +58,12 @@ TSpeedButton* SpeedButton(QWidget* parent, const std::string& caption, int group
   button->SetGroupIndex(groupIndex);
   button->SetDown(down);
   return button;
+}
+
+// The button that shows the charts of `component`, captioned by its name.
+TSpeedButton* ComponentButton(QWidget* parent, Component component, int groupIndex,
+                              bool down = false) {
+  return SpeedButton(parent, std::string(NamesOf(component).label), groupIndex, down);
 }
 
 TSpeedButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, int groupIndex,
@@ -198,11 +205,11 @@ void TVibration_Monitoring_Form::CreateToolStrip() {
   ValueMemo->Lines().Assign({"x: 0", "y: 0", ""});
 
   // Upper row: what the charts show.
-  NAMED(XComponent) = Place(SpeedButton(Panel4, "X", 10, true), 4, 2, 26, 21);
-  NAMED(YComponent) = Place(SpeedButton(Panel4, "Y", 11, true), 31, 2, 26, 21);
-  NAMED(ZComponent) = Place(SpeedButton(Panel4, "Z", 12, true), 58, 2, 26, 21);
-  NAMED(VectorSum) = Place(SpeedButton(Panel4, "sum", 13), 85, 2, 34, 21);
-  NAMED(AuxComponent) = Place(SpeedButton(Panel4, "aux", 13), 120, 2, 34, 21);
+  NAMED(XComponent) = Place(ComponentButton(Panel4, Component::kX, 10, true), 4, 2, 26, 21);
+  NAMED(YComponent) = Place(ComponentButton(Panel4, Component::kY, 11, true), 31, 2, 26, 21);
+  NAMED(ZComponent) = Place(ComponentButton(Panel4, Component::kZ, 12, true), 58, 2, 26, 21);
+  NAMED(VectorSum) = Place(ComponentButton(Panel4, Component::kVectorSum, 13), 85, 2, 34, 21);
+  NAMED(AuxComponent) = Place(ComponentButton(Panel4, Component::kAux, 13), 120, 2, 34, 21);
   AuxComponent->Hide();
   NAMED(TimeSeries) = Place(SpeedButton(Panel4, "time series", 14, true), 162, 2, 70, 21);
   NAMED(FFT) = Place(SpeedButton(Panel4, "FFT", 15, true), 233, 2, 40, 21);

@@ -1,6 +1,7 @@
 // The transfer-function dialog at design: the component of each side, the band and the noise
 // term, the start and reset buttons, and the lists of the files of each side.
 #include "analysis/vibration_transferfunction_form.h"
+#include "data/components.h"
 #include "forms/layout_helpers.h"
 #include "vcl/control_names.h"
 
@@ -26,7 +27,10 @@ TListBox* FileList(QWidget* parent, int left) {
 void Tvibration_transferfunction_form::CreateControls() {
   SetClientWidth(420);
   SetClientHeight(320);
-  const std::vector<std::string> components = {"x", "y", "z", "aux"};
+  std::vector<std::string> components;
+  for (const Component component : kChannelComponents) {
+    components.emplace_back(NamesOf(component).lower);
+  }
   NAMED(Component_file1) = Place(RadioGroup(this, "Comp._ground", components, 1, 0), 8, 8, 92, 112);
   NAMED(Component_file2) =
       Place(RadioGroup(this, "Comp._struct", components, 1, 0), 106, 8, 92, 112);

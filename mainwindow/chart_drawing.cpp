@@ -40,7 +40,7 @@ struct ValueRange {
 struct ChartRequest {
   TRChart* chart = nullptr;
   std::string caption;  // with its channel-group digit
-  ChartComponent component = kXComponent;
+  Component component = Component::kX;
   bool waveData = true;
   int decimals = 2;
   bool colored = false;
@@ -72,8 +72,11 @@ void SetDataLook(TRChart& chart, const ChartRequest& request) {
     return;
   }
   // The other charts keep the colour they have.
-  static constexpr TColor kComponentColours[] = {clBlack, clBlue, clLime, clRed};
-  if (request.component <= kZComponent) chart.SetDataColor(kComponentColours[request.component]);
+  static constexpr ComponentValues<TColor, Component::kZ> kComponentColours = {
+      {clBlack, clBlue, clLime, clRed}};
+  if (request.component <= Component::kZ) {
+    chart.SetDataColor(kComponentColours[request.component]);
+  }
 }
 
 // Bars of the octave or third-octave bands.
@@ -227,7 +230,7 @@ void DrawTimeSeriesChart(const ChartRequest& request, const TSingleDynArray& sam
   SetTimeAxis(chart.Scale1X(), request.waveData, first, last, results.rows, display.peakAverage);
   ValueRange amplitude = AmplitudeRange(view.timeSeries, {-values.peak, values.peak},
                                         {-TimeSeriesMaximum, TimeSeriesMaximum});
-  if (request.component == kVectorSumComponent || !request.waveData) amplitude.low = 0;
+  if (request.component == Component::kVectorSum || !request.waveData) amplitude.low = 0;
   chart.Scale1Y().SetRange(amplitude.low, amplitude.high);
   chart.ClearGraf();
   chart.SetLineWidth(1);
@@ -290,7 +293,7 @@ const RunResults* TVibration_Monitoring_Form::CompletedShownResults(const RunCho
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption,
-                                          ChartComponent Index) {
+                                          Component Index) {
   // Drawn outside a run: the chart's own choices are resolved as a run's would be, for a chart
   // that shows something of the record shown.
   if (!ShowsSelectedSamples(Trace)) return;
@@ -305,7 +308,7 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
 void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
                                           const TSingleDynArray& Spectrum, TRChart& Chart,
                                           bool AsSpectrum, const std::string& Caption,
-                                          ChartComponent Index, const RunChoices& choices,
+                                          Component Index, const RunChoices& choices,
                                           const ChartScales& view, const RunResults& results,
                                           bool captionValues) {
   if (!ShowsSelectedSamples(Trace)) return;
@@ -329,28 +332,26 @@ void TVibration_Monitoring_Form::ShowData(const MeasureSingle& Trace,
   const AmplitudeTexts units = AmplitudeTextsFor(dimension, Index);
   AmplitudeUnit = units.unit;
   PeakValueLabel = units.peakLabel;
-  const ResultIndex index = ResultIndexOf(Index);
 
   if (AsSpectrum) {
     // The vector sum goes with Z's spectrum.
-    const ResultIndex spectrum = Index == kVectorSumComponent ? kZResult : index;
+    const Component spectrum = Index == Component::kVectorSum ? Component::kZ : Index;
     DrawSpectrumChart(request, Spectrum, results.spectra[spectrum], display, view);
     return;
   }
-  const TraceResults& trace = results.traces[index];
+  const TraceResults& trace = results.traces[Index];
   TimeSeriesCaptionValues values;
   values.peakLabel = PeakValueLabel;
   values.peak = std::fabs(trace.peak.value);
   values.unit = AmplitudeUnit;
-  if (request.waveData && IsWaveData && Index != kVectorSumComponent) {
+  if (request.waveData && IsWaveData && Index != Component::kVectorSum) {
     values.zeroCrossingFrequency = trace.wave.zeroCrossingFrequency;
   }
-  if (request.waveData && Index <= kZComponent) {
-    if (display.kbValues) values.kbfMaximum = results.kbfMaxima[index];
-    if (display.rmsValues) values.rmsMaximum = results.rmsMaxima[index];
+  if (request.waveData && Index <= Component::kZ) {
+    if (display.kbValues) values.kbfMaximum = results.kbfMaxima[Index];
+    if (display.rmsValues) values.rmsMaximum = results.rmsMaxima[Index];
   }
-  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, results.traces[index], values,
-                      display, view);
+  DrawTimeSeriesChart(request, Trace.TraceDataSingle, first, last, trace, values, display, view);
 }
 
 TraceResultsOptions TVibration_Monitoring_Form::ChosenResultsOptions(

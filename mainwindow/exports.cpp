@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/components.h"
 #include "data/file_helpers.h"
 #include "data/spectrum_file.h"
 #include "data/timeseries_file.h"
@@ -95,15 +96,14 @@ void TVibration_Monitoring_Form::SaveFrequencyAsTextFileClick(QObject*) {
     if (!description.spectrum) continue;
     const std::string caption = WithChannelGroupDigit(ChartBaseCaption(description), group);
     view.chartCaptions.push_back(
-        results == nullptr
-            ? caption
-            : SpectrumChartCaption(caption, description.component,
-                                   results->spectra[ResultIndexOf(description.component)], art,
-                                   true, choices.report.peakDecimals));
+        results == nullptr ? caption
+                           : SpectrumChartCaption(caption, description.component,
+                                                  results->spectra[description.component], art,
+                                                  true, choices.report.peakDecimals));
   }
   std::vector<const TSingleDynArray*> spectra = {&XFrequencyValues, &YFrequencyValues,
                                                  &ZFrequencyValues};
-  if (HasAuxColumn()) spectra.push_back(&AuxFrequencyValues);
+  if (HasAuxChannel(NumberOfChannels)) spectra.push_back(&AuxFrequencyValues);
   if (!WriteSpectrumFile(SaveTextFileDialog1.FileName, view, SpectrumFileRows(art, spectra))) {
     ShowErrorBox(WriteErrorMessage(SaveTextFileDialog1.FileName));
   }

@@ -46,7 +46,7 @@ class MainWindowHost final : public AnalysisHost {
   const RunResults& ShownResults() const override { return main_.ShownResults(); }
 
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, ChartComponent Index) override {
+                bool AsSpectrum, const std::string& Caption, Component Index) override {
     main_.ShowData(Trace, Spectrum, Chart, AsSpectrum, Caption, Index);
   }
   void DrawTransferFunctionSpectra() override { main_.DrawTransferFunctionSpectra(); }

@@ -229,7 +229,7 @@ void TVibration_Monitoring_Form::DrawVisibleCharts(const RunChoices& choices,
   for (const ChartDescription* description : drawn) {
     // On the overview road the vector-sum chart shows the sum of the last full run, which may be
     // shorter than this record: ShowData reads no sample beyond a trace's end.
-    const ChartComponent component = description->component;
+    const Component component = description->component;
     ShowData(TraceOf(component), SpectrumOf(component), *Chart(description->slot),
              description->spectrum, ChartBaseCaption(*description), component, choices, view,
              results, true);
@@ -254,7 +254,7 @@ std::string TVibration_Monitoring_Form::ChartBaseCaption(const ChartDescription&
   constexpr std::array<const char*, 3> kTransferFunctionCaptions = {
       "ground-spectrum", "structure-spectrum", "transfer function"};
   if (TransferFunctionModeOn() && chart.spectrum && IsXYZChart(chart)) {
-    return kTransferFunctionCaptions[static_cast<size_t>(chart.component - kXComponent)];
+    return kTransferFunctionCaptions[static_cast<size_t>(chart.component) - 1];
   }
   return std::string(chart.caption);
 }
@@ -270,7 +270,7 @@ void TVibration_Monitoring_Form::DrawTransferFunctionSpectra() {
   for (const ChartDescription& description : XYZCharts(true)) {
     TRChart* chart = Chart(description.slot);
     if (!chart->Visible()) continue;
-    const ChartComponent component = description.component;
+    const Component component = description.component;
     ShowData(TraceOf(component), SpectrumOf(component), *chart, true, ChartBaseCaption(description),
              component, choices, view, *shownResults_, true);
   }

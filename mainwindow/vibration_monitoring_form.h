@@ -165,9 +165,9 @@ class TVibration_Monitoring_Form : public TForm {
   // as the run that draws took and resolved them into `view`, with the results the run computed.
   // The drawing records nothing.
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, ChartComponent Index);
+                bool AsSpectrum, const std::string& Caption, Component Index);
   void ShowData(const MeasureSingle& Trace, const TSingleDynArray& Spectrum, TRChart& Chart,
-                bool AsSpectrum, const std::string& Caption, ChartComponent Index,
+                bool AsSpectrum, const std::string& Caption, Component Index,
                 const RunChoices& choices, const ChartScales& view, const RunResults& results,
                 bool captionValues);
   // The results of the record shown, for `choices`: what its run computed, with the values that

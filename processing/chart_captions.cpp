@@ -11,7 +11,6 @@ constexpr int kAmplitudeDigits = 10;
 // Enough for every centre of the band tables, few enough that 1.6f reads "1.6".
 constexpr int kBandLabelDigits = 7;
 constexpr int kCharactersPerLabel = 75;
-constexpr int kAuxChartIndex = 5;
 
 }  // namespace
 
@@ -23,8 +22,8 @@ std::string CaptionAmplitudeText(double value, int decimals) {
   return FloatToStrF(value, TFloatFormat::ffFixed, kAmplitudeDigits, decimals);
 }
 
-AmplitudeTexts AmplitudeTextsFor(int dimension, int chartIndex) {
-  if (chartIndex == kAuxChartIndex) return {" ", "max"};
+AmplitudeTexts AmplitudeTextsFor(int dimension, Component component) {
+  if (component == Component::kAux) return {" ", "max"};
   switch (dimension) {
     case 0:
       return {"mm", "smax"};
@@ -58,11 +57,10 @@ std::string SpectrumCaption(const std::string& caption, double dominantFrequency
          " Hz - ampl.: " + CaptionAmplitudeText(maximum, decimals);
 }
 
-std::string BandSpectrumCaption(int chartIndex, bool thirdOctave,
+std::string BandSpectrumCaption(Component component, bool thirdOctave,
                                 const std::optional<BandCaptionValues>& values, int decimals) {
-  static const char* const kPrefixes[] = {"", "X-", "Y-", "Z-", "", "aux-"};
-  const bool knownIndex = chartIndex >= 1 && chartIndex <= kAuxChartIndex;
-  std::string text = knownIndex ? kPrefixes[chartIndex] : "";
+  std::string text;
+  if (component != Component::kVectorSum) text = std::string(NamesOf(component).label) + "-";
   text += thirdOctave ? "1/3 Octave spectrum" : "octave spectrum";
   if (!values) return text;
   text += " - max. frequ.: " + CaptionFrequencyText(values->centre) +
@@ -71,7 +69,7 @@ std::string BandSpectrumCaption(int chartIndex, bool thirdOctave,
   return text;
 }
 
-std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
+std::string SpectrumChartCaption(const std::string& caption, Component component,
                                  const SpectrumResults& results, FrequencySpectrumArt art,
                                  bool withValues, int decimals) {
   if (!results.bands) {
@@ -80,7 +78,7 @@ std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
                            decimals);
   }
   const bool thirdOctave = IsThirdOctaveArt(art);
-  if (!withValues) return BandSpectrumCaption(chartIndex, thirdOctave, std::nullopt, decimals);
+  if (!withValues) return BandSpectrumCaption(component, thirdOctave, std::nullopt, decimals);
   const BandSpectrum& bands = *results.bands;
   BandCaptionValues values;
   values.centre = thirdOctave ? ThirdOctaveBandCentres[bands.largestBand]
@@ -89,7 +87,7 @@ std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
   if (art == FrequencySpectrumArt::kOctaveRMS || art == FrequencySpectrumArt::kThirdOctaveRMS) {
     values.rss = bands.rss;
   }
-  return BandSpectrumCaption(chartIndex, thirdOctave, values, decimals);
+  return BandSpectrumCaption(component, thirdOctave, values, decimals);
 }
 
 std::string BandLabel(float centre) { return FormatGeneral(centre, kBandLabelDigits); }

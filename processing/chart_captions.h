@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/components.h"
 #include "processing/shown_values.h"
 
 namespace tembrix {
@@ -15,13 +16,13 @@ std::string CaptionFrequencyText(double hz);
 // digits. Both switch to the exponent form when the integer part needs more digits.
 std::string CaptionAmplitudeText(double value, int decimals);
 
-// The unit and the peak label of a chart: by the dimension item (0 displacement, 1 velocity, 2
-// acceleration), except the auxiliary channel (chart index 5), whose unit is unknown.
+// The unit and the peak label of a chart of `component`: by the dimension item (0 displacement, 1
+// velocity, 2 acceleration), except the auxiliary channel's, whose unit is unknown.
 struct AmplitudeTexts {
   std::string unit;
   std::string peakLabel;
 };
-AmplitudeTexts AmplitudeTextsFor(int dimension, int chartIndex);
+AmplitudeTexts AmplitudeTextsFor(int dimension, Component component);
 
 // "X-component" shown for channel group 3 reads "X3-component"; group 1 leaves it as it is.
 std::string WithChannelGroupDigit(const std::string& caption, int group);
@@ -41,21 +42,21 @@ std::string TimeSeriesCaption(const std::string& caption, const TimeSeriesCaptio
 std::string SpectrumCaption(const std::string& caption, double dominantFrequency, double maximum,
                             int decimals);
 
-// A band spectrum's caption: its component prefix ("X-", "Y-", "Z-", "aux-" for chart indexes 1,
-// 2, 3, 5) and the kind of band; with values the centre of the largest band, that band's value
+// A band spectrum's caption: its component prefix ("X-", "Y-", "Z-", "aux-"; none for the vector
+// sum) and the kind of band; with values the centre of the largest band, that band's value
 // and, for the RMS types, the root of the sum of the squared band values.
 struct BandCaptionValues {
   double centre = 0.0;
   double maximum = 0.0;
   std::optional<double> rss;
 };
-std::string BandSpectrumCaption(int chartIndex, bool thirdOctave,
+std::string BandSpectrumCaption(Component component, bool thirdOctave,
                                 const std::optional<BandCaptionValues>& values, int decimals);
 
 // A spectrum chart's caption from the results of its shown window of `art`: a band spectrum's
 // with the values of its largest band, a line spectrum's `caption` with its dominant value; with
 // `withValues` false the plain text.
-std::string SpectrumChartCaption(const std::string& caption, int chartIndex,
+std::string SpectrumChartCaption(const std::string& caption, Component component,
                                  const SpectrumResults& results, FrequencySpectrumArt art,
                                  bool withValues, int decimals);
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "data/components.h"
+
 namespace tembrix {
 
 enum ChartSlot {
@@ -21,15 +23,6 @@ enum ChartSlot {
   kChartCount
 };
 
-// The part of the record a chart shows, numbered as the drawing's callers pass it.
-enum ChartComponent {
-  kXComponent = 1,
-  kYComponent = 2,
-  kZComponent = 3,
-  kVectorSumComponent = 4,
-  kAuxComponent = 5,
-};
-
 // What a chart shows: the time series or the spectrum of `component`.
 struct ChartDescription {
   ChartSlot slot;
@@ -37,24 +30,27 @@ struct ChartDescription {
   std::string_view caption;         // the caption the run gives it
   std::string_view contextCaption;  // how the context box names it
   bool spectrum;
-  ChartComponent component;
+  Component component;
 };
 
 inline constexpr std::array<ChartDescription, kChartCount> kCharts = {{
-    {kXComponentChart, "XComponentChart", "X-component", "x-component", false, kXComponent},
-    {kYComponentChart, "YComponentChart", "Y-component", "y-component", false, kYComponent},
-    {kZComponentChart, "ZComponentChart", "Z-component", "z-component", false, kZComponent},
+    {kXComponentChart, "XComponentChart", "X-component", "x-component", false, Component::kX},
+    {kYComponentChart, "YComponentChart", "Y-component", "y-component", false, Component::kY},
+    {kZComponentChart, "ZComponentChart", "Z-component", "z-component", false, Component::kZ},
     {kVectorSumChart, "VectorSumChart", "vector-sum", "vector sum component", false,
-     kVectorSumComponent},
-    {kAuxComponentChart, "AuxComponentChart", "aux-channel", "aux-component", false, kAuxComponent},
-    {kXFFTChart, "XFFTChart", "X-spectrum", "x-FFT", true, kXComponent},
-    {kYFFTChart, "YFFTChart", "Y-spectrum", "y-FFT", true, kYComponent},
-    {kZFFTChart, "ZFFTChart", "Z-spectrum", "z-FFT", true, kZComponent},
-    {kAuxFFTChart, "AuxFFTChart", "aux-spectrum", "aux-FFT", true, kAuxComponent},
+     Component::kVectorSum},
+    {kAuxComponentChart, "AuxComponentChart", "aux-channel", "aux-component", false,
+     Component::kAux},
+    {kXFFTChart, "XFFTChart", "X-spectrum", "x-FFT", true, Component::kX},
+    {kYFFTChart, "YFFTChart", "Y-spectrum", "y-FFT", true, Component::kY},
+    {kZFFTChart, "ZFFTChart", "Z-spectrum", "z-FFT", true, Component::kZ},
+    {kAuxFFTChart, "AuxFFTChart", "aux-spectrum", "aux-FFT", true, Component::kAux},
 }};
 
 // The charts of the X, Y and Z components: those the report shows and whose values it holds.
-constexpr bool IsXYZChart(const ChartDescription& chart) { return chart.component <= kZComponent; }
+constexpr bool IsXYZChart(const ChartDescription& chart) {
+  return chart.component <= Component::kZ;
+}
 
 // The time series of the components and the auxiliary channel: the mouse zooms them, and the
 // hodogram follows their cursor. The vector sum is none of them.

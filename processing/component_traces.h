@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "data/components.h"
 #include "data/fft.h"
 #include "data/vibration_funct.h"
-#include "processing/chart_list.h"
 #include "processing/result_values.h"
 
 namespace tembrix {
@@ -24,15 +24,15 @@ inline std::array<MeasureSingle*, kComponentCount + 1> ComponentTraces() {
 
 // The trace and the spectrum a chart of `component` shows; the vector sum has no spectrum of its
 // own and goes with Z's.
-inline const MeasureSingle& TraceOf(ChartComponent component) {
-  const MeasureSingle* const traces[] = {&XTrace, &XTrace,         &YTrace,
-                                         &ZTrace, &VectorSumTrace, &AuxTrace};
+inline const MeasureSingle& TraceOf(Component component) {
+  const ComponentValues<const MeasureSingle*, Component::kVectorSum> traces = {
+      {&XTrace, &XTrace, &YTrace, &ZTrace, &AuxTrace, &VectorSumTrace}};
   return *traces[component];
 }
-inline const TSingleDynArray& SpectrumOf(ChartComponent component) {
-  const TSingleDynArray* const spectra[] = {&XFrequencyValues, &XFrequencyValues,
-                                            &YFrequencyValues, &ZFrequencyValues,
-                                            &ZFrequencyValues, &AuxFrequencyValues};
+inline const TSingleDynArray& SpectrumOf(Component component) {
+  const ComponentValues<const TSingleDynArray*, Component::kVectorSum> spectra = {
+      {&XFrequencyValues, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues,
+       &AuxFrequencyValues, &ZFrequencyValues}};
   return *spectra[component];
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/components.h"
 #include "vcl/core/message_sink.h"
 #include "vcl/core/number_format.h"
 
@@ -66,9 +67,9 @@ std::string EigenListLine(double f0, const std::array<double, 4>& peaks, int dec
 std::vector<std::string> EigenTotalLines(const std::array<double, 4>& eigenfrequencies,
                                          const std::array<double, 4>& peaks, int decimals) {
   std::vector<std::string> lines = {"total max values"};
-  const std::array<const char*, 4> labels = {"x-comp.: ", "y-comp.: ", "z-comp.: ", "aux-comp.: "};
-  for (size_t c = 0; c < labels.size(); ++c) {
-    lines.push_back(labels[c] + EigenNumber(eigenfrequencies[c], decimals) + ' ' +
+  for (size_t c = 0; c < kChannelComponents.size(); ++c) {
+    lines.push_back(std::string(NamesOf(kChannelComponents[c]).lower) +
+                    "-comp.: " + EigenNumber(eigenfrequencies[c], decimals) + ' ' +
                     EigenNumber(peaks[c], decimals));
   }
   return lines;
@@ -76,8 +77,8 @@ std::vector<std::string> EigenTotalLines(const std::array<double, 4>& eigenfrequ
 
 std::vector<std::string> EigenTextInfoBlock(const EigenFileResult& result, int decimals) {
   std::string columns = RightAligned(std::string(17, ' '), kTextRowLabelWidth);
-  for (const char* name : {"x-comp.", "y-comp.", "z-comp.", "aux-comp."}) {
-    columns += RightAligned(name, kTextColumnWidth);
+  for (const Component component : kChannelComponents) {
+    columns += RightAligned(std::string(NamesOf(component).lower) + "-comp.", kTextColumnWidth);
   }
   return {"eigen frequency analysis",
           RightAligned("original filename:", kTextLabelWidth) + result.dataFileName,

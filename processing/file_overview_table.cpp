@@ -1,5 +1,6 @@
 #include "processing/file_overview_table.h"
 
+#include "data/components.h"
 #include "data/date_helpers.h"
 #include "vcl/core/conversions.h"
 #include "vcl/core/number_format.h"
@@ -44,14 +45,11 @@ std::vector<std::string> FileOverviewCaptions(const FileOverviewMode& mode) {
   captions[k + 1] = "time";
   captions[k + 2] = "duration [s]";
   captions[k + 3] = "samples";
-  const char* const maxima[] = {"x-max", "y-max", "z-max"};
-  const char* const rmsMaxima[] = {"RMS x-max", "RMS y-max", "RMS z-max"};
-  const char* const frequencies[] = {"x-frequ", "y-frequ", "z-frequ"};
-  const char* const times[] = {"x-time", "y-time", "z-time"};
-  for (size_t c = 0; c < 3; ++c) {
-    captions[k + 4 + c] = mode.rmsMaxima ? rmsMaxima[c] : maxima[c];
-    if (!mode.dateTime) captions[k + 7 + c] = frequencies[c];
-    if (mode.maxTimes) captions[k + 10 + c] = times[c];
+  for (size_t c = 0; c < kXYZComponents.size(); ++c) {
+    const std::string name(NamesOf(kXYZComponents[c]).lower);
+    captions[k + 4 + c] = (mode.rmsMaxima ? "RMS " : "") + name + "-max";
+    if (!mode.dateTime) captions[k + 7 + c] = name + "-frequ";
+    if (mode.maxTimes) captions[k + 10 + c] = name + "-time";
   }
   return captions;
 }

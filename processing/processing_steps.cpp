@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/array_memory.h"
+#include "data/components.h"
 #include "data/fft.h"
 #include "data/fft_filter.h"
 #include "data/magnitude_peak.h"
@@ -326,14 +327,12 @@ void ComputeAllSpectra(const SpectrumOptions& options, const ComponentTransforms
   for (const std::optional<float>& df : increments) {
     if (df) FrequencyIncrement = *df;
   }
-  if (NumberOfChannels == 4 || NumberOfChannels == 8) {
+  if (HasAuxChannel(NumberOfChannels)) {
     ComputeSpectrum(AuxTrace.TraceDataSingle, AuxFrequencyValues, options);
   }
 }
 
 void ComputeScaleMaxima(FrequencySpectrumArt art, const RunResults& results) {
-  const std::array<const TSingleDynArray*, 3> spectra = {&XFrequencyValues, &YFrequencyValues,
-                                                         &ZFrequencyValues};
   TimeSeriesMaximum = 0.0;
   for (MeasureSingle* trace : ComponentTraces()) {
     if (trace == nullptr) continue;
@@ -343,17 +342,17 @@ void ComputeScaleMaxima(FrequencySpectrumArt art, const RunResults& results) {
   SpectrumMaximum = 0.0;
   if (IsThirdOctaveArt(art) || IsOctaveArt(art)) {
     const bool held = results.spectrumWindow && results.spectrumWindow->art == art;
-    for (int c = kXResult; c <= kZResult; ++c) {
+    for (const Component component : kXYZComponents) {
       const std::optional<BandSpectrum> bands =
-          held ? results.spectra[c].bands
-               : ComputeSpectrumResults(*spectra[static_cast<size_t>(c - 1)], art).bands;
+          held ? results.spectra[component].bands
+               : ComputeSpectrumResults(SpectrumOf(component), art).bands;
       if (bands) SpectrumMaximum = std::max(SpectrumMaximum, bands->values[bands->largestBand]);
     }
     return;
   }
-  for (const TSingleDynArray* spectrum : spectra) {
-    SpectrumMaximum =
-        std::max<double>(SpectrumMaximum, LargestMagnitude(*spectrum, NumberOfSpectrumValues));
+  for (const Component component : kXYZComponents) {
+    SpectrumMaximum = std::max<double>(
+        SpectrumMaximum, LargestMagnitude(SpectrumOf(component), NumberOfSpectrumValues));
   }
 }
 

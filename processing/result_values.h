@@ -1,29 +1,18 @@
 // Display state of the main window's module and what the processing steps leave for the run's
 // results (processing/run_results.h), which alone carry the result values to the charts, the
-// report, the exports and the tools. Arrays are indexed by ResultIndex from 1; element 0 is never
-// used.
+// report, the exports and the tools.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "data/components.h"
 #include "vcl/core/date_time.h"
 
 namespace tembrix {
 
-// Where a component's values stand in the result arrays. The order is not the charts': the
-// auxiliary channel comes before the vector sum, which has no wave values and so ends the
-// five-entry arrays, while the four-entry arrays stop before it.
-enum ResultIndex {
-  kXResult = 1,
-  kYResult = 2,
-  kZResult = 3,
-  kAuxResult = 4,
-  kVectorSumResult = 5,
-};
-
-using FiveResultValues = std::array<double, kVectorSumResult + 1>;
-using FourResultValues = std::array<double, kAuxResult + 1>;
+using FiveResultValues = ComponentValues<double, Component::kVectorSum>;
+using FourResultValues = ComponentValues<double, Component::kAux>;
 // DIN 4150-3 band maxima vB1, vB2, vB3 of X (1 to 3), Y (4 to 6) and Z (7 to 9).
 using BandMaximaValues = std::array<double, 10>;
 

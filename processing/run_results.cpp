@@ -67,7 +67,7 @@ TimedPeak ComputeTimedPeak(const TSingleDynArray& samples, int first, int last, 
   return held ? TimedPeakOf(samples, first, *held, waveData) : TimedPeak{};
 }
 
-TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
+TraceResults ComputeTraceResults(Component component, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options) {
   TraceResults results;
   const std::optional<int> held = HeldLast(samples, first, last);
@@ -80,7 +80,7 @@ TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& sampl
     if (options.rows) results.rows = GroupPeakRows(samples, first, last - first + 1, *options.rows);
     return results;
   }
-  if (index != kVectorSumResult) {
+  if (component != Component::kVectorSum) {
     results.wave = WaveAroundPeak(samples, first, last, results.peak.position, options.wave);
   }
   return results;
@@ -89,19 +89,15 @@ TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& sampl
 RunResults ComputeRunResults(const TraceResultsOptions& options) {
   RunResults results;
   results.options = options;
-  const std::array<const MeasureSingle*, kVectorSumResult + 1> traces = {
-      nullptr, &XTrace, &YTrace, &ZTrace, &AuxTrace, &VectorSumTrace};
-  // Peak data carry the frequency of each row's peak in the spectrum array.
-  const std::array<const TSingleDynArray*, kAuxResult + 1> rowFrequencies = {
-      nullptr, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues, &AuxFrequencyValues};
-  for (int index = kXResult; index <= kVectorSumResult; ++index) {
-    const TSingleDynArray& samples = traces[index]->TraceDataSingle;
-    TraceResults& trace = results.traces[index];
-    trace = ComputeTraceResults(static_cast<ResultIndex>(index), samples, FirstSelectedSample,
+  for (const Component component : kAllComponents) {
+    const TSingleDynArray& samples = TraceOf(component).TraceDataSingle;
+    TraceResults& trace = results.traces[component];
+    trace = ComputeTraceResults(component, samples, FirstSelectedSample,
                                 HeldCount(samples, LastSelectedSample), options);
-    if (!options.waveData && index <= kAuxResult && trace.peak.position > 0) {
+    // Peak data carry the frequency of each row's peak in the spectrum array.
+    if (!options.waveData && component <= Component::kAux && trace.peak.position > 0) {
       trace.rowFrequency =
-          ValueAt(*rowFrequencies[index], int64_t{FirstSelectedSample} - 1 + trace.peak.position);
+          ValueAt(SpectrumOf(component), int64_t{FirstSelectedSample} - 1 + trace.peak.position);
     }
   }
   return results;
@@ -109,18 +105,16 @@ RunResults ComputeRunResults(const TraceResultsOptions& options) {
 
 void ComputeRunSpectrumResults(RunResults& results, const SpectrumWindow& window) {
   SetShownSpectrumWindow(window.range);
-  const std::array<const TSingleDynArray*, kAuxResult + 1> spectra = {
-      nullptr, &XFrequencyValues, &YFrequencyValues, &ZFrequencyValues, &AuxFrequencyValues};
-  for (int index = kXResult; index <= kAuxResult; ++index) {
-    results.spectra[index] = ComputeSpectrumResults(*spectra[index], window.art);
+  for (const Component component : kChannelComponents) {
+    results.spectra[component] = ComputeSpectrumResults(SpectrumOf(component), window.art);
   }
   results.spectrumWindow = window;
 }
 
-double RunResults::DominantFrequency(ResultIndex index) const {
-  if (index < kXResult || index > kAuxResult) return 0.0;
-  if (!options.waveData) return traces[index].rowFrequency;
-  return spectrumWindow ? spectra[index].dominant.frequency : 0.0;
+double RunResults::DominantFrequency(Component component) const {
+  if (component > Component::kAux) return 0.0;
+  if (!options.waveData) return traces[component].rowFrequency;
+  return spectrumWindow ? spectra[component].dominant.frequency : 0.0;
 }
 
 }  // namespace tembrix

@@ -46,8 +46,8 @@ struct TimedPeak {
 };
 TimedPeak ComputeTimedPeak(const TSingleDynArray& samples, int first, int last, bool waveData);
 
-// The results of samples[first..last], whose values stand at `index` of the result arrays.
-TraceResults ComputeTraceResults(ResultIndex index, const TSingleDynArray& samples, int first,
+// The results of samples[first..last], the samples of `component`.
+TraceResults ComputeTraceResults(Component component, const TSingleDynArray& samples, int first,
                                  int last, const TraceResultsOptions& options);
 
 // The shown window of the spectra and the kind of spectrum their results were computed for.
@@ -61,12 +61,11 @@ struct SpectrumWindow {
 // The results of one record.
 struct RunResults {
   TraceResultsOptions options;  // those the traces' results were computed with
-  // XTrace, YTrace, ZTrace, AuxTrace and VectorSumTrace at their ResultIndex.
-  std::array<TraceResults, kVectorSumResult + 1> traces;
-  // The X, Y, Z and aux spectra at their ResultIndex over `spectrumWindow`; none before the
-  // spectra are computed.
+  // XTrace, YTrace, ZTrace, AuxTrace and VectorSumTrace.
+  ComponentValues<TraceResults, Component::kVectorSum> traces;
+  // The X, Y, Z and aux spectra over `spectrumWindow`; none before the spectra are computed.
   std::optional<SpectrumWindow> spectrumWindow;
-  std::array<SpectrumResults, kAuxResult + 1> spectra;
+  ComponentValues<SpectrumResults, Component::kAux> spectra;
   // The DIN 4150-3 band maxima of X, Y and Z over the selected range, when the report options ask
   // for them: vB1, vB2, vB3 of X at 1 to 3, of Y at 4 to 6, of Z at 7 to 9.
   std::optional<BandMaximaValues> bandMaxima;
@@ -77,7 +76,7 @@ struct RunResults {
   bool HoldsSpectra(const SpectrumWindow& window) const { return spectrumWindow == window; }
   // The component's dominant frequency: wave data's from its spectrum's shown window, peak data's
   // that of its peak row; the vector sum has none.
-  double DominantFrequency(ResultIndex index) const;
+  double DominantFrequency(Component component) const;
 };
 
 // Every component of the current measurement over the selected range.

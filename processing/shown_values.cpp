@@ -11,22 +11,6 @@
 
 namespace tembrix {
 
-ResultIndex ResultIndexOf(ChartComponent component) {
-  switch (component) {
-    case kXComponent:
-      return kXResult;
-    case kYComponent:
-      return kYResult;
-    case kZComponent:
-      return kZResult;
-    case kVectorSumComponent:
-      return kVectorSumResult;
-    case kAuxComponent:
-      return kAuxResult;
-  }
-  return kXResult;
-}
-
 RangePeak FindRangePeak(const TSingleDynArray& trace, int first, int last) {
   first = std::max(first, 1);
   last = HeldCount(trace, last);

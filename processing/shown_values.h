@@ -12,9 +12,6 @@
 
 namespace tembrix {
 
-// Where the values of a chart's component stand in the result arrays.
-ResultIndex ResultIndexOf(ChartComponent component);
-
 struct RangePeak {
   int position = 0;  // within the range: 1 for its first sample; 0 for an empty range
   float value = 0.0f;

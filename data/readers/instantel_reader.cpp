@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/components.h"
 #include "data/date_helpers.h"
 #include "data/load_finishing.h"
 #include "data/readers/input_text.h"
@@ -262,7 +263,7 @@ RowArrays ArraysOfRows(DataKind kind, int channels, bool firstFile) {
 
 LoadedArrays FilledArrays(DataKind kind, int channels) {
   const bool peak = kind == DataKind::kPeak;
-  return {.aux = !peak && (channels == 4 || channels == 8),
+  return {.aux = !peak && HasAuxChannel(channels),
           .channel8 = !peak && channels == 8,
           .lastGroup = channels >= 6 ? 2 : 1,
           .frequencies = peak,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/components.h"
 #include "data/date_helpers.h"
 #include "data/load_finishing.h"
 #include "data/readers/input_text.h"
@@ -151,10 +152,10 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
       const std::array<float, 4> row = ReadRow(line, auxGiven);
       if (!rows) {
         if (auxGiven) NumberOfChannels = 4;
-        rows.emplace(ArraysOfRows(kind, NumberOfChannels == 4));
+        rows.emplace(ArraysOfRows(kind, HasAuxChannel(NumberOfChannels)));
         rows->Begin(input.LineEnds());
       }
-      const bool aux = NumberOfChannels == 4;
+      const bool aux = HasAuxChannel(NumberOfChannels);
       // The samples, then for peak data as many frequencies of 0.
       const std::array<float, 8> values{row[0], row[1], row[2], aux ? row[3] : 0.0f};
       const size_t channels = aux ? 4 : 3;
@@ -166,7 +167,7 @@ ReadResult ReadVibraScopeText(const InputText& input, DataKind kind) {
   const auto finish = [&] {
     if (!rows) rows.emplace(ArraysOfRows(kind, false));
     rows->EnsureBegun();
-    const bool aux = NumberOfChannels == 4;
+    const bool aux = HasAuxChannel(NumberOfChannels);
     const bool peak = kind == DataKind::kPeak;
     FinishLoad(
         {.aux = aux, .frequencies = peak, .auxFrequencies = peak && aux, .sampleTimes = peak});

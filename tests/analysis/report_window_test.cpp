@@ -97,8 +97,8 @@ TEST_F(ReportWindowTest, HiddenChartsGiveTheReportTheValuesTheirDrawingWouldWith
 
   ClearRecordedResults();
   form->ShowData(YTrace, YFrequencyValues, *form->YComponentChart, false, "Y-component",
-                 kYComponent);
-  form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", kYComponent);
+                 Component::kY);
+  form->ShowData(YTrace, YFrequencyValues, *form->YFFTChart, true, "Y-spectrum", Component::kY);
   EXPECT_EQ(ShownPeakValues()[2], peak);
   EXPECT_EQ(ShownPeakTimes()[2], peakTime);
   EXPECT_EQ(ShownDominantFrequencies()[2], dominant);

@@ -182,11 +182,11 @@ TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoad
   }
 
   // The report takes a hidden chart's values from the tool's results too.
-  const double structureHz = ShownDominantFrequencies()[kYResult];
+  const double structureHz = ShownDominantFrequencies()[Component::kY];
   form->YFFTChart->Hide();
   form->Report->UserClick();
-  EXPECT_EQ(ShownDominantFrequencies()[kYResult], structureHz);
-  EXPECT_NE(ShownDominantFrequencies()[kYResult], 0.0);
+  EXPECT_EQ(ShownDominantFrequencies()[Component::kY], structureHz);
+  EXPECT_NE(ShownDominantFrequencies()[Component::kY], 0.0);
 }
 
 TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {

@@ -47,15 +47,33 @@ TEST(ChartCaptions, BandLabelsShowTheDigitsOfTheirCentre) {
 
 TEST(ChartCaptions, UnitsFollowTheDimensionExceptForTheAuxChannel) {
   struct Case {
-    int dimension, index;
+    int dimension;
+    Component component;
     const char *unit, *label;
   };
-  const Case cases[] = {
-      {0, 1, "mm", "smax"}, {1, 3, "mm/s", "vmax"}, {2, 4, "mm/s**2", "amax"}, {1, 5, " ", "max"}};
+  const Case cases[] = {{0, Component::kX, "mm", "smax"},
+                        {1, Component::kZ, "mm/s", "vmax"},
+                        {2, Component::kVectorSum, "mm/s**2", "amax"},
+                        {1, Component::kAux, " ", "max"}};
   for (const Case& c : cases) {
-    const AmplitudeTexts texts = AmplitudeTextsFor(c.dimension, c.index);
+    const AmplitudeTexts texts = AmplitudeTextsFor(c.dimension, c.component);
     EXPECT_EQ(texts.unit, c.unit);
     EXPECT_EQ(texts.peakLabel, c.label);
+  }
+}
+
+TEST(ChartCaptions, ABandSpectrumIsNamedByItsComponent) {
+  struct Case {
+    Component component;
+    bool thirdOctave;
+    const char* caption;
+  };
+  const Case cases[] = {{Component::kX, false, "X-octave spectrum"},
+                        {Component::kZ, true, "Z-1/3 Octave spectrum"},
+                        {Component::kAux, false, "aux-octave spectrum"},
+                        {Component::kVectorSum, false, "octave spectrum"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BandSpectrumCaption(c.component, c.thirdOctave, std::nullopt, 2), c.caption);
   }
 }
 
@@ -71,9 +89,9 @@ class ChartDrawing : public ProgramWindowsTest {
     VectorSumTrace.TraceDataSingle = AuxTrace.TraceDataSingle = XTrace.TraceDataSingle;
     form->ComputeShownResults();
   }
-  // The chart of `index` draws its component's trace and spectrum.
-  void Draw(TRChart& chart, const std::string& caption, int index, bool asSpectrum = false) {
-    const auto component = static_cast<ChartComponent>(index);
+  // The chart of `component` draws its trace and spectrum.
+  void Draw(TRChart& chart, const std::string& caption, Component component,
+            bool asSpectrum = false) {
     form->ShowData(TraceOf(component), SpectrumOf(component), chart, asSpectrum, caption,
                    component);
   }
@@ -90,51 +108,53 @@ TEST_F(ChartDrawing, TimeSeriesCaptionsCarryTheValuesOfTheirChart) {
     std::function<void()> choose;
     TRChart* chart;
     const char* caption;
-    int index;
+    Component component;
     std::string expected;
     bool withRunningValues = false;
   };
   const Case cases[] = {
-      {"plain", [] {}, form->XComponentChart, "X-component", 1,
+      {"plain", [] {}, form->XComponentChart, "X-component", Component::kX,
        "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz"},
       {"KB and RMS",
        [this] {
          dialog->KBValues->UserClick();
          dialog->RMSValues->UserClick();
        },
-       form->XComponentChart, "X-component", 1, "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz", true},
-      {"vector sum", [] {}, form->VectorSumChart, "vector-sum", 4, "vector-sum vmax: 2.00 mm/s"},
-      {"aux channel", [] {}, form->AuxComponentChart, "aux-channel", 5,
+       form->XComponentChart, "X-component", Component::kX,
+       "X-component vmax: 2.00 mm/s - ZC: 200.0 Hz", true},
+      {"vector sum", [] {}, form->VectorSumChart, "vector-sum", Component::kVectorSum,
+       "vector-sum vmax: 2.00 mm/s"},
+      {"aux channel", [] {}, form->AuxComponentChart, "aux-channel", Component::kAux,
        "aux-channel max: 2.00   - ZC: 200.0 Hz"},
       {"second channel group",
        [this] {
          form->SecondChannels->Show();
          form->SecondChannels->SetDown(true);
        },
-       form->XComponentChart, "X-component", 1, "X2-component vmax: 2.00 mm/s - ZC: 200.0 Hz",
-       true},
+       form->XComponentChart, "X-component", Component::kX,
+       "X2-component vmax: 2.00 mm/s - ZC: 200.0 Hz", true},
       {"without values",
        [this] {
          form->SecondChannels->SetDown(false);
          CaptionWithValues = false;
        },
-       form->YComponentChart, "Y-component", 2, "Y-component"},
+       form->YComponentChart, "Y-component", Component::kY, "Y-component"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.choose();
-    Draw(*c.chart, c.caption, c.index);
+    Draw(*c.chart, c.caption, c.component);
     EXPECT_EQ(c.chart->Caption(), c.expected + (c.withRunningValues ? running() : ""));
   }
-  EXPECT_DOUBLE_EQ(ShownPeakTimes()[5], 0.001);
-  EXPECT_DOUBLE_EQ(ShownZeroCrossingFrequencies()[4], 200.0);
-  EXPECT_EQ(Shown().traces[kVectorSumResult].wave.zeroCrossingFrequency, 0.0)
+  EXPECT_DOUBLE_EQ(ShownPeakTimes()[Component::kVectorSum], 0.001);
+  EXPECT_DOUBLE_EQ(ShownZeroCrossingFrequencies()[Component::kAux], 200.0);
+  EXPECT_EQ(Shown().traces[Component::kVectorSum].wave.zeroCrossingFrequency, 0.0)
       << "the vector sum's wave is not evaluated";
 }
 
 TEST_F(ChartDrawing, TimeSeriesIsDrawnAtTheSampleTimesWithinItsScale) {
   TimeDelay = -0.25f;
-  Draw(*form->VectorSumChart, "vector-sum", 4);
+  Draw(*form->VectorSumChart, "vector-sum", Component::kVectorSum);
   const TRChartItem& line = form->VectorSumChart->Items().at(0);
   EXPECT_EQ(line.PointCount(), 8u);
   EXPECT_DOUBLE_EQ(line.PointX(0), -0.25);
@@ -152,7 +172,7 @@ TEST_F(ChartDrawing, ManualScaleWithAnEmptyLimitFallsBackToAutomaticMax) {
   dialog->DisplayScale->UserClickItem(kManualScaleItem);
   dialog->YScaleMin->UserType("-1");
   dialog->YScaleMax->UserType("");
-  Draw(*form->XComponentChart, "X-component", 1);
+  Draw(*form->XComponentChart, "X-component", Component::kX);
   EXPECT_EQ(dialog->DisplayScale->ItemIndex(), kAutomaticMaxScaleItem);
   EXPECT_EQ(dialog->YScaleMax->Text(), "5");
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), -5.0);
@@ -160,7 +180,7 @@ TEST_F(ChartDrawing, ManualScaleWithAnEmptyLimitFallsBackToAutomaticMax) {
   dialog->DisplayScale->UserClickItem(kManualScaleItem);
   dialog->YScaleMin->UserType("-3");
   dialog->YScaleMax->UserType("4");
-  Draw(*form->XComponentChart, "X-component", 1);
+  Draw(*form->XComponentChart, "X-component", Component::kX);
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), -3.0);
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeHigh(), 4.0);
 }
@@ -170,21 +190,21 @@ TEST_F(ChartDrawing, ColouredDataGiveEachComponentItsColour) {
   const TColor coloured[] = {clBlue, clLime, clRed};
   TRChart* charts[] = {form->XComponentChart, form->YComponentChart, form->ZComponentChart};
   for (const TColor* colours : {black, coloured}) {
-    for (int index = 1; index <= 3; ++index) {
-      Draw(*charts[index - 1], "component", index);
-      EXPECT_EQ(charts[index - 1]->Items().at(0).Color, colours[index - 1]) << index;
+    for (size_t c = 0; c < kXYZComponents.size(); ++c) {
+      Draw(*charts[c], "component", kXYZComponents[c]);
+      EXPECT_EQ(charts[c]->Items().at(0).Color, colours[c]) << c;
     }
     dialog->ColoredData->UserClick();
   }
 }
 
 TEST_F(ChartDrawing, EmptySelectionLeavesChartAndValues) {
-  Draw(*form->XComponentChart, "X-component", 1);
+  Draw(*form->XComponentChart, "X-component", Component::kX);
   const std::string caption = form->XComponentChart->Caption();
   NumberOfSelectedSamples = 0;
   LastSelectedSample = 0;
   XTrace.TraceDataSingle[2] = 9.0f;
-  Draw(*form->XComponentChart, "changed", 1);
+  Draw(*form->XComponentChart, "changed", Component::kX);
   EXPECT_EQ(form->XComponentChart->Caption(), caption);
   EXPECT_EQ(ShownPeakValues()[1], 2.0);
   EXPECT_FALSE(form->XComponentChart->Items().empty());
@@ -209,7 +229,7 @@ TEST_F(SpectrumDrawing, PartShowsOnlyTheChosenFrequenciesAndLeavesTheSpectrum) {
   dialog->SpectrumDataRange->UserClickItem(kPartRangeItem);
   dialog->SpectrumDataXMin->UserType("10");
   dialog->SpectrumDataXMax->UserType("50");
-  Draw(*form->XFFTChart, "X-spectrum", 1, true);
+  Draw(*form->XFFTChart, "X-spectrum", Component::kX, true);
 
   EXPECT_EQ(SpectrumFirstBin, 21);
   EXPECT_EQ(SpectrumLastBin, 101);
@@ -232,7 +252,7 @@ TEST_F(SpectrumDrawing, OctaveBandsAreBarsWithTheirLabelsAndTheRootOfTheirSquare
   XFrequencyValues[127] = 2.0f;  // 63 Hz
   form->ComputeShownResults();
   dialog->FrequencySpectrumArt->UserClickItem(static_cast<int>(FrequencySpectrumArt::kOctaveRMS));
-  Draw(*form->XFFTChart, "X-spectrum", 1, true);
+  Draw(*form->XFFTChart, "X-spectrum", Component::kX, true);
 
   const std::vector<TRChartItem>& bars = form->XFFTChart->Items();
   ASSERT_EQ(bars.size(), 10u);
@@ -271,7 +291,7 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   dialog->PeakDataDisplayType->UserClickItem(kLinesDisplayItem);
   dialog->PeakDataHistogram->UserSetValue(3);
   dialog->PeakDataDots->UserSetValue(2);
-  Draw(*form->XComponentChart, "X-component", 1);
+  Draw(*form->XComponentChart, "X-component", Component::kX);
 
   const TRChartItem& line = form->XComponentChart->Items().at(0);
   EXPECT_EQ(line.X, (std::vector<double>{SampleTimes[3], SampleTimes[6]}));
@@ -289,7 +309,7 @@ TEST_F(PeakRowDrawing, AverageNumberDrawsEveryGroupAtItsLastRow) {
   EXPECT_EQ(form->XComponentChart->Scale1Y().RangeLow(), 0.0);
 
   dialog->PeakDataHistogramMaxValue->UserClick();
-  Draw(*form->XComponentChart, "X-component", 1);
+  Draw(*form->XComponentChart, "X-component", Component::kX);
   EXPECT_EQ(form->XComponentChart->Items().at(0).Y, (std::vector<double>{8.0 / 3, 5.0 / 3}));
 }
 
@@ -305,7 +325,7 @@ TEST_F(PeakRowDrawing, EveryRowOfALongRecordIsDrawnAsItsBar) {
     XFrequencyValues.assign(static_cast<size_t>(rows) + 1, 0.0f);
     for (int i = 1; i <= rows; ++i) SampleTimes[i] = Start() + i / 1440.0;
     form->ComputeShownResults();
-    Draw(chart, "X-component", 1);
+    Draw(chart, "X-component", Component::kX);
     // Half a bar at both ends: the first and the last bar stand off the frame.
     EXPECT_NEAR(chart.Scale1X().RangeLow(), SampleTimes[1] - 0.5 / 1440.0, 1e-9);
     EXPECT_NEAR(chart.Scale1X().RangeHigh(), SampleTimes[rows] + 0.5 / 1440.0, 1e-9);

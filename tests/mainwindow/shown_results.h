@@ -1,4 +1,4 @@
-// The result values of the record the main window shows, by result index as the report and the
+// The result values of the record the main window shows, by component as the report and the
 // captions take them from its results, and results made up for a test of what shows them.
 #pragma once
 
@@ -12,31 +12,33 @@ namespace tembrix::testing {
 
 inline const RunResults& Shown() { return Vibration_Monitoring_Form->ShownResults(); }
 
-template <size_t N, class Value>
-std::array<double, N> ShownColumn(Value value) {
-  std::array<double, N> values{};
-  for (size_t i = 1; i < N; ++i) values[i] = value(static_cast<ResultIndex>(i));
+// value(component) of every component the values hold, from X to the last.
+template <class Values, class Value>
+Values ShownColumn(Value value) {
+  Values values{};
+  for (const Component component : kAllComponents) {
+    if (static_cast<size_t>(component) < values.size()) values[component] = value(component);
+  }
   return values;
 }
 
 inline FiveResultValues ShownPeakValues() {
-  return ShownColumn<kVectorSumResult + 1>(
-      [](ResultIndex i) { return std::fabs(Shown().traces[i].peak.value); });
+  return ShownColumn<FiveResultValues>(
+      [](Component c) { return std::fabs(Shown().traces[c].peak.value); });
 }
 inline FiveResultValues ShownPeakTimes() {
-  return ShownColumn<kVectorSumResult + 1>(
-      [](ResultIndex i) { return Shown().traces[i].peakTime; });
+  return ShownColumn<FiveResultValues>([](Component c) { return Shown().traces[c].peakTime; });
 }
 inline FourResultValues ShownDominantFrequencies() {
-  return ShownColumn<kAuxResult + 1>([](ResultIndex i) { return Shown().DominantFrequency(i); });
+  return ShownColumn<FourResultValues>([](Component c) { return Shown().DominantFrequency(c); });
 }
 inline FourResultValues ShownZeroCrossingFrequencies() {
-  return ShownColumn<kAuxResult + 1>(
-      [](ResultIndex i) { return Shown().traces[i].wave.zeroCrossingFrequency; });
+  return ShownColumn<FourResultValues>(
+      [](Component c) { return Shown().traces[c].wave.zeroCrossingFrequency; });
 }
 inline FourResultValues ShownMaxDisplacements() {
-  return ShownColumn<kAuxResult + 1>(
-      [](ResultIndex i) { return Shown().traces[i].wave.displacement; });
+  return ShownColumn<FourResultValues>(
+      [](Component c) { return Shown().traces[c].wave.displacement; });
 }
 inline BandMaximaValues ShownBandMaxima() {
   return Shown().bandMaxima.value_or(BandMaximaValues{});
@@ -52,13 +54,13 @@ struct MadeUpResults {
 inline void ShowMadeUpResults(const MadeUpResults& values) {
   RunResults results;
   results.spectrumWindow = SpectrumWindow{};
-  for (int i = kXResult; i <= kVectorSumResult; ++i) {
-    TraceResults& trace = results.traces[i];
-    trace.peak.value = static_cast<float>(values.peaks[i]);
-    trace.peakTime = values.peakTimes[i];
-    if (i <= kAuxResult) {
-      trace.wave.zeroCrossingFrequency = values.zeroCrossingFrequencies[i];
-      results.spectra[i].dominant.frequency = values.dominantFrequencies[i];
+  for (const Component c : kAllComponents) {
+    TraceResults& trace = results.traces[c];
+    trace.peak.value = static_cast<float>(values.peaks[c]);
+    trace.peakTime = values.peakTimes[c];
+    if (c <= Component::kAux) {
+      trace.wave.zeroCrossingFrequency = values.zeroCrossingFrequencies[c];
+      results.spectra[c].dominant.frequency = values.dominantFrequencies[c];
     }
   }
   Vibration_Monitoring_Form->TakeShownResults(std::move(results));

@@ -39,20 +39,20 @@ void ExpectSameResults(const TraceResults& a, const TraceResults& b) {
 
 TEST_F(RunResultsTest, EachComponentHoldsTheResultsOfItsOwnTraceAndKeepsThem) {
   const RunResults run = ComputeRunResults(derived);
-  ASSERT_GT(run.traces[kXResult].wave.displacement, 0.0);
-  ExpectSameResults(run.traces[kXResult],
-                    ComputeTraceResults(kXResult, XTrace.TraceDataSingle, 1, 512, derived));
-  ExpectSameResults(run.traces[kZResult],
-                    ComputeTraceResults(kZResult, ZTrace.TraceDataSingle, 1, 512, derived));
+  ASSERT_GT(run.traces[Component::kX].wave.displacement, 0.0);
+  ExpectSameResults(run.traces[Component::kX],
+                    ComputeTraceResults(Component::kX, XTrace.TraceDataSingle, 1, 512, derived));
+  ExpectSameResults(run.traces[Component::kZ],
+                    ComputeTraceResults(Component::kZ, ZTrace.TraceDataSingle, 1, 512, derived));
   EXPECT_EQ(run.options, derived);
 
   // The results are those of the record they were computed from, whatever fills the arrays in
   // place later; the next record's are computed anew.
   for (float& sample : XTrace.TraceDataSingle) sample *= 2.0f;
   const RunResults next = ComputeRunResults(derived);
-  EXPECT_DOUBLE_EQ(next.traces[kXResult].wave.displacement,
-                   2 * run.traces[kXResult].wave.displacement);
-  EXPECT_EQ(run.traces[kXResult].peak.value, next.traces[kXResult].peak.value / 2);
+  EXPECT_DOUBLE_EQ(next.traces[Component::kX].wave.displacement,
+                   2 * run.traces[Component::kX].wave.displacement);
+  EXPECT_EQ(run.traces[Component::kX].peak.value, next.traces[Component::kX].peak.value / 2);
 }
 
 // The band maxima of a part range are those of the range the results report, not of the
@@ -79,13 +79,13 @@ TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
   LastSelectedSample = 100;
   NumberOfSelectedSamples = 61;
   TimeDelay = 0.5f;
-  const TraceResults x = ComputeRunResults(derived).traces[kXResult];
+  const TraceResults x = ComputeRunResults(derived).traces[Component::kX];
   // The first crest of the range lies at sample 49: position 10, 48 ms after the record's start.
   EXPECT_EQ(x.peak.position, 10);
   EXPECT_DOUBLE_EQ(x.peakTime, 0.048 + 0.5);
   // The vector sum's wave is not evaluated.
   const TraceResults sum =
-      ComputeTraceResults(kVectorSumResult, XTrace.TraceDataSingle, 40, 100, derived);
+      ComputeTraceResults(Component::kVectorSum, XTrace.TraceDataSingle, 40, 100, derived);
   EXPECT_EQ(sum.peak.position, 10);
   EXPECT_EQ(sum.wave.zeroCrossingFrequency, 0.0);
   EXPECT_EQ(sum.wave.displacement, 0.0);
@@ -94,7 +94,7 @@ TEST_F(RunResultsTest, TheSelectedRangeDecidesThePeakAndItsTime) {
 TEST_F(RunResultsTest, DominantFrequenciesComeFromTheSpectraOrThePeakRows) {
   // Wave data: the shown window's dominant value; none before the spectra are computed.
   RunResults wave = ComputeRunResults(derived);
-  EXPECT_EQ(wave.DominantFrequency(kXResult), 0.0);
+  EXPECT_EQ(wave.DominantFrequency(Component::kX), 0.0);
   // Peak data: the frequency the file gives for the peak row, whatever the spectra hold.
   SetRecord(4, 1.0f, [](int c, int i) { return c == 2 && i == 3 ? -7.0f : 1.0f; });
   YFrequencyValues = {0, 11, 12, 13, 14};
@@ -104,8 +104,8 @@ TEST_F(RunResultsTest, DominantFrequenciesComeFromTheSpectraOrThePeakRows) {
   TraceResultsOptions peakData;
   peakData.waveData = false;
   const RunResults rows = ComputeRunResults(peakData);
-  EXPECT_EQ(rows.DominantFrequency(kYResult), 13.0);
-  EXPECT_EQ(rows.DominantFrequency(kVectorSumResult), 0.0);
+  EXPECT_EQ(rows.DominantFrequency(Component::kY), 13.0);
+  EXPECT_EQ(rows.DominantFrequency(Component::kVectorSum), 0.0);
 }
 
 TEST_F(RunResultsTest, SpectrumResultsHoldTheirWindowAndArt) {
@@ -123,7 +123,7 @@ TEST_F(RunResultsTest, SpectrumResultsHoldTheirWindowAndArt) {
   EXPECT_EQ(SpectrumFirstBin, 21);
   EXPECT_EQ(SpectrumBinCount, 81);
   EXPECT_TRUE(run.HoldsSpectra(part));
-  const SpectrumResults& shown = run.spectra[kXResult];
+  const SpectrumResults& shown = run.spectra[Component::kX];
   EXPECT_EQ(shown.dominant.frequency, 30.0);
   EXPECT_EQ(shown.dominant.amplitude, 3.0f);
   EXPECT_FALSE(shown.bands);
@@ -132,12 +132,12 @@ TEST_F(RunResultsTest, SpectrumResultsHoldTheirWindowAndArt) {
   const SpectrumWindow octaves{part.range, FrequencySpectrumArt::kOctaveMean};
   EXPECT_FALSE(run.HoldsSpectra(octaves));
   ComputeRunSpectrumResults(run, octaves);
-  ASSERT_TRUE(run.spectra[kXResult].bands);
+  ASSERT_TRUE(run.spectra[Component::kX].bands);
   // The 31.5 Hz octave, 22.3 to 44.5 Hz: values 45 to 90, all ones but the 3 at 30 Hz.
-  EXPECT_EQ(run.spectra[kXResult].bands->largestBand, 6);
-  EXPECT_DOUBLE_EQ(run.spectra[kXResult].bands->values[6], (45 + 3) * 0.5);
+  EXPECT_EQ(run.spectra[Component::kX].bands->largestBand, 6);
+  EXPECT_DOUBLE_EQ(run.spectra[Component::kX].bands->values[6], (45 + 3) * 0.5);
   ComputeRunSpectrumResults(run, {});
-  EXPECT_EQ(run.spectra[kXResult].dominant.frequency, 2.0);
+  EXPECT_EQ(run.spectra[Component::kX].dominant.frequency, 2.0);
 }
 
 }  // namespace

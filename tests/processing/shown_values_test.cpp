@@ -41,13 +41,6 @@ TEST_F(ShownValuesTest, PeakTimeIsWhereTheSampleIsDrawn) {
   EXPECT_DOUBLE_EQ(WavePeakTime(11, 5), 14 * 0.002 + 0.5);
 }
 
-TEST_F(ShownValuesTest, VectorSumAndAuxChannelSwapPlacesInTheResultArrays) {
-  EXPECT_EQ(ResultIndexOf(kXComponent), 1);
-  EXPECT_EQ(ResultIndexOf(kZComponent), 3);
-  EXPECT_EQ(ResultIndexOf(kVectorSumComponent), 5);
-  EXPECT_EQ(ResultIndexOf(kAuxComponent), 4);
-}
-
 TEST_F(ShownValuesTest, ShownWindowStartsAtTheRequestedFrequency) {
   NumberOfSpectrumValues = 512;
   FrequencyIncrement = 0.5f;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/components.h"
 #include "data/load_dispatcher.h"
 #include "data/vibration_funct.h"
 #include "vcl/core/conversions.h"
@@ -152,7 +153,7 @@ void PrintMeasurement(bool loaded, const std::vector<std::string>& messages, Dat
   for (const std::string& message : messages) std::cout << message << "\n";
 
   std::cout << "data\n";
-  const bool withAux = NumberOfChannels == 4 || NumberOfChannels == 8;
+  const bool withAux = HasAuxChannel(NumberOfChannels);
   for (int i = 1; i <= NumberOfSamples; ++i) {
     std::string row = Number(At(XTrace.TraceDataSingle, i)) + " " +
                       Number(At(YTrace.TraceDataSingle, i)) + " " +

@@ -193,36 +193,35 @@ void PrintResultArray(const char* name, const std::array<double, N>& values) {
   }
 }
 
-// The results of the record shown, by component at their result index.
-template <size_t N>
-std::array<double, N> ResultColumn(const std::function<double(ResultIndex)>& value) {
-  std::array<double, N> values{};
-  for (size_t index = 1; index < N; ++index) values[index] = value(static_cast<ResultIndex>(index));
+// The results of the record shown, each at its component's number.
+template <class Values>
+Values ResultColumn(const std::function<double(Component)>& value) {
+  Values values{};
+  for (const Component component : kAllComponents) {
+    if (static_cast<size_t>(component) < values.size()) values[component] = value(component);
+  }
   return values;
 }
 
 void PrintResults() {
   const RunResults& results = Vibration_Monitoring_Form->ShownResults();
-  const auto trace = [&results](ResultIndex index) -> const TraceResults& {
-    return results.traces[index];
-  };
-  constexpr size_t kFive = kVectorSumResult + 1;
-  constexpr size_t kFour = kAuxResult + 1;
-  PrintResultArray("PeakValues", ResultColumn<kFive>([&](ResultIndex i) {
-                     return std::fabs(trace(i).peak.value);
-                   }));
+  const auto trace = [&results](Component c) -> const TraceResults& { return results.traces[c]; };
+  PrintResultArray("PeakValues", ResultColumn<FiveResultValues>(
+                                     [&](Component c) { return std::fabs(trace(c).peak.value); }));
   PrintResultArray("PeakTimes",
-                   ResultColumn<kFive>([&](ResultIndex i) { return trace(i).peakTime; }));
-  PrintResultArray("DominantFrequencies", ResultColumn<kFour>([&](ResultIndex i) {
-                     return results.DominantFrequency(i);
+                   ResultColumn<FiveResultValues>([&](Component c) { return trace(c).peakTime; }));
+  PrintResultArray("DominantFrequencies", ResultColumn<FourResultValues>([&](Component c) {
+                     return results.DominantFrequency(c);
                    }));
-  PrintResultArray("ZeroCrossingFrequencies", ResultColumn<kFour>([&](ResultIndex i) {
-                     return trace(i).wave.zeroCrossingFrequency;
+  PrintResultArray("ZeroCrossingFrequencies", ResultColumn<FourResultValues>([&](Component c) {
+                     return trace(c).wave.zeroCrossingFrequency;
                    }));
-  PrintResultArray("MaxDisplacements",
-                   ResultColumn<kFour>([&](ResultIndex i) { return trace(i).wave.displacement; }));
-  PrintResultArray("MaxAccelerations",
-                   ResultColumn<kFour>([&](ResultIndex i) { return trace(i).wave.acceleration; }));
+  PrintResultArray("MaxDisplacements", ResultColumn<FourResultValues>([&](Component c) {
+                     return trace(c).wave.displacement;
+                   }));
+  PrintResultArray("MaxAccelerations", ResultColumn<FourResultValues>([&](Component c) {
+                     return trace(c).wave.acceleration;
+                   }));
   PrintResultArray("KBFMaxima", results.kbfMaxima);
   PrintResultArray("RMSMaxima", results.rmsMaxima);
   PrintResultArray("BandMaxima", results.bandMaxima.value_or(BandMaximaValues{}));
