@@ -31,6 +31,11 @@ bool& SideLaneForced() {
 
 std::atomic<int64_t> sideLaneTasks{0};
 
+bool& LaneTaskRunning() {
+  thread_local bool running = false;
+  return running;
+}
+
 // The cores this program may run on, which a machine's other programs or the user can restrict
 // to fewer than it has.
 int OwnCores() {
@@ -59,6 +64,7 @@ void ForEachComponent(int transformLength, int lanes,
   std::atomic<int> next{1};
   const auto runLane = [&](int lane, std::exception_ptr& failure) {
     try {
+      LaneTaskRunning() = true;
       for (int component = next++; component <= kComponentCount; component = next++) {
         task(component, lane);
         if (lane == 1) ++sideLaneTasks;
@@ -67,6 +73,7 @@ void ForEachComponent(int transformLength, int lanes,
       failure = std::current_exception();
       next = kComponentCount + 1;  // the other lane takes no further component
     }
+    LaneTaskRunning() = false;
   };
   std::exception_ptr sideFailure;
   std::exception_ptr ownFailure;
@@ -98,5 +105,7 @@ SideLaneAlways::SideLaneAlways() : before_(std::exchange(SideLaneForced(), true)
 SideLaneAlways::~SideLaneAlways() { SideLaneForced() = before_; }
 
 int64_t SideLaneTasks() { return sideLaneTasks.load(); }
+
+bool InsideLane() { return LaneTaskRunning(); }
 
 }  // namespace tembrix

@@ -57,4 +57,8 @@ class SideLaneAlways {
 // How many tasks the side lanes of all steps have run since the program started.
 int64_t SideLaneTasks();
 
+// True while this thread runs a task in one of two lanes: what it allocates then breaks the promise
+// above.
+bool InsideLane();
+
 }  // namespace tembrix

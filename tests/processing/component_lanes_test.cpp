@@ -18,6 +18,7 @@
 #include "processing/kb_rms.h"
 #include "processing/peak_wave_values.h"
 #include "processing/processing_steps.h"
+#include "tests/processing/lane_allocations.h"
 #include "tests/processing/test_record.h"
 
 namespace tembrix {
@@ -25,6 +26,7 @@ namespace {
 
 using testing::Cosine;
 using testing::CurrentMeasurementTest;
+using testing::LaneAllocations;
 using testing::SetRecord;
 
 // Long enough that the steps run their components two at a time: its transforms of 2^18 values lie
@@ -107,6 +109,21 @@ TEST_F(ComponentLanesTest, TwoLanesLeaveWhatOneLaneLeavesToTheBit) {
     EXPECT_EQ(twoLanes.arrays[a], oneLane->arrays[a]) << "array " << a;
   }
   EXPECT_EQ(twoLanes.values, oneLane->values);
+}
+
+// Run alone, as the test runner runs each test in a program of its own, the steps meet every
+// transform length for the first time here: a table that a lane built for itself would count.
+TEST_F(ComponentLanesTest, NoLaneAllocatesNotEvenTheTablesOfItsTransforms) {
+  const SideLaneAlways bothLanes;
+  const int64_t countedBefore = LaneAllocations();
+  ForEachComponent(1 << 20, kLaneCount, [](int, int) { std::vector<float> own(16); });
+  ASSERT_EQ(LaneAllocations(), countedBefore + 3) << "a task's allocation went uncounted";
+
+  const int64_t sideTasks = SideLaneTasks();
+  const int64_t allocations = LaneAllocations();
+  RunEveryStep();
+  ASSERT_GT(SideLaneTasks(), sideTasks) << "the side lane ran no task";
+  EXPECT_EQ(LaneAllocations(), allocations);
 }
 
 TEST(ComponentLanes, ALongStepRunsTwoComponentsAtOnceInLanesOfTheirOwn) {
