@@ -41,6 +41,17 @@ struct ReportFonts {
   const TFont& axis;
 };
 
+// The record the main window shows, set aside while a tool loads other files into the
+// measurement. Unless dropped, its end puts the record back with all the main window shows of it
+// (its name, its results, the buttons that follow it): a tool run that ends without its result
+// changes nothing.
+class KeptRecord {
+ public:
+  virtual ~KeptRecord() = default;
+  // The tool's result takes the record's place: nothing is put back.
+  virtual void Drop() = 0;
+};
+
 class AnalysisHost {
  public:
   virtual ~AnalysisHost() = default;
@@ -69,6 +80,7 @@ class AnalysisHost {
 
   // Loading and the pipeline's runs.
   virtual bool LoadMeasurementFile(const std::string& FileName, bool ShowErrors) = 0;
+  virtual std::unique_ptr<KeptRecord> KeepShownRecord() = 0;
   virtual bool ReadAndShowAllData(QObject* Sender, bool NewFile) = 0;
   // Runs the pipeline on the listed file at `index` as a new file; whether the charts show it.
   virtual bool ShowListedFile(QObject* Sender, int index) = 0;

@@ -134,10 +134,14 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
   band_ = {};
   bandFrequencies_ = {minFrequency, maxFrequency};
   firstFile_.clear();
-  const SecondChannelsRelease release;
 
   // Without the files of either side there is no quotient: the run ends with nothing changed.
   if (!ReuseFiles() && !(OpenDialog1.Execute() && !OpenDialog1.Files.empty())) return;
+  // The files are loaded into the measurement one by one; until the run shows its result, the
+  // record shown before is kept, and a run that is refused or cancelled leaves it as it was, the
+  // second channel group's button included (put back after the run's own release of it).
+  const std::unique_ptr<KeptRecord> shown = MainWindow().KeepShownRecord();
+  const SecondChannelsRelease release;
   SpectrumAverage ground;
   if (!AverageFiles(
           {OpenDialog1.Files, std::max(Component_file1->ItemIndex(), 0), *GroundSpectraFileNames,
@@ -168,6 +172,7 @@ void Tvibration_transferfunction_form::StartButtonClick(QObject*) {
     return;
   }
   const std::string component = Component_file1->Items()[std::max(Component_file1->ItemIndex(), 0)];
+  shown->Drop();
   ShowTransferFunction(ground, structure, noisePercent,
                        tableBaseName + "_transfunct_" + component + ".tab");
 }

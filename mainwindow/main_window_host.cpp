@@ -33,6 +33,7 @@ class MainWindowHost final : public AnalysisHost {
   bool LoadMeasurementFile(const std::string& FileName, bool ShowErrors) override {
     return main_.LoadMeasurementFile(FileName, ShowErrors);
   }
+  std::unique_ptr<KeptRecord> KeepShownRecord() override { return main_.KeepShownRecord(); }
   bool ReadAndShowAllData(QObject* Sender, bool NewFile) override {
     return main_.ReadAndShowAllData(Sender, NewFile);
   }

@@ -37,6 +37,7 @@ namespace tembrix {
 struct AutoReportRun;
 struct ComponentTransforms;
 class FolderNames;
+class KeptRecord;
 
 class TVibration_Monitoring_Form : public TForm {
  public:
@@ -59,6 +60,8 @@ class TVibration_Monitoring_Form : public TForm {
   bool LoadMeasurementFile(const std::string& FileName, bool ShowErrors,
                            FileChoice choice = FileChoice::kGivenFile);
   LoadOptions CurrentLoadOptions() const;
+  // Sets the record shown aside while a tool loads other files (kept_record.cpp).
+  std::unique_ptr<KeptRecord> KeepShownRecord();
   std::vector<TSpeedButton*> ChannelGroupButtons() const;
 
   // Browsing: the file list, the data kind and format, navigation, the header fields.
@@ -406,6 +409,8 @@ class TVibration_Monitoring_Form : public TForm {
   // selection when several files are joined.
   bool LoadedRecordIsChosen() const;
   std::vector<std::string> SelectedListItems() const;
+
+  class KeptShownRecord;
 
   void ScheduleAutoReportScan();
   // Reads, shows and prints the report page of the watched folder's file `name`.

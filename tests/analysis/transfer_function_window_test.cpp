@@ -17,6 +17,7 @@
 #include "tests/mainwindow/pdf_text.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "tests/mainwindow/shown_results.h"
+#include "vcl/core/conversions.h"
 #include "vcl/printer.h"
 #include "vcl/scripted_dialogs.h"
 
@@ -145,19 +146,38 @@ TEST_F(TransferFunctionWindow, StructureMovingAsTheGroundTimesAGainGivesThatGain
   EXPECT_EQ(ZFrequencyValues[lo], 0.0f);  // without noise terms the bound's quotient is 0
 }
 
-// The record shown before the tool ran lends none of its values to the tool's spectra.
+// The record shown before the tool ran lends none of its values to the tool's spectra, its
+// header or the display dialog's automatic maximum.
 TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoadedBefore) {
-  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7)});
-  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)});
-  WriteSeg2("s.seg2", {Sine(25, 2), Sine(25, 2), Sine(25, 2)});
+  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7)}, 0.001,
+            {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "LOCATION bridge"});
+  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)}, 0.001,
+            {"ACQUISITION_DATE 08/FEB/2014", "ACQUISITION_TIME 11:30:00", "LOCATION field"});
+  WriteSeg2("s.seg2", {Sine(25, 2), Sine(25, 2), Sine(25, 2)}, 0.001,
+            {"ACQUISITION_DATE 09/MAR/2015", "ACQUISITION_TIME 12:45:00", "LOCATION tower"});
   OpenProject();
   if (!form->FFT->Down()) form->FFT->UserClick();
   Load("A.seg2");
   ASSERT_NE(form->XFFTChart->Caption().find("40.0 Hz"), std::string::npos)
       << form->XFFTChart->Caption();
   form->Transferfunction->UserClick();
+  dialog->SpectrumDisplayScale->SetItemIndex(kAutomaticMaxScaleItem);
+  const std::string maximumOfA = dialog->SpectrumYScaleMax->Text();
   StartWith({"g.seg2"}, {"s.seg2"});
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  // The header and the scale maxima are those of the record that holds the spectra: the
+  // structure file, read last.
+  EXPECT_EQ(form->DateLabel->Text(), "09.03.2015");
+  EXPECT_EQ(form->TimeLabel->Text(), "12:45:00");
+  EXPECT_EQ(form->LocationLabel->Text(), "tower");
+  float peak = 0.0f;
+  for (const TSingleDynArray* spectrum :
+       {&XFrequencyValues, &YFrequencyValues, &ZFrequencyValues}) {
+    peak = std::max(peak, *std::max_element(spectrum->begin() + 1, spectrum->end()));
+  }
+  EXPECT_EQ(dialog->SpectrumYScaleMax->Text(), FloatToStr(peak));
+  EXPECT_NE(dialog->SpectrumYScaleMax->Text(), maximumOfA);
 
   TRChart& ground = *form->XFFTChart;
   TRChart& structure = *form->YFFTChart;
@@ -378,6 +398,97 @@ TEST_F(TransferFunctionWindow, RefusalsChangeNoSpectraAndLeaveChannelGroupOneSho
   tool->StartButton->UserClick();
   EXPECT_EQ(MessageTexts().back(), "'2,5' is not a valid floating point value.");
   EXPECT_EQ(tool->GroundSpectraFileNames->Items().Count(), 0);
+}
+
+// A run that ends without its result leaves the record shown before as it was: its charts,
+// captions, results, header, buttons and exports, whatever the run had loaded by then.
+TEST_F(TransferFunctionWindow, ARunThatEndsWithoutItsResultChangesNothingShown) {
+  WriteSeg2("A.seg2", {Sine(40, 5), Sine(60, 6), Sine(90, 7), Sine(120, 1)}, 0.001,
+            {"ACQUISITION_DATE 07/JAN/2013", "ACQUISITION_TIME 10:00:00", "LOCATION bridge"});
+  const std::vector<std::string> elsewhere = {"ACQUISITION_DATE 09/MAR/2015",
+                                              "ACQUISITION_TIME 12:45:00", "LOCATION tower"};
+  WriteSeg2("g.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)}, 0.001, elsewhere);
+  WriteSeg2("slow.seg2", {Sine(10, 1), Sine(10, 1), Sine(10, 1)}, 0.002, elsewhere);
+  WriteSeg2("long.seg2", {Noise(1, 1.0, 3000), Noise(2, 1.0, 3000), Noise(3, 1.0, 3000)}, 0.001,
+            elsewhere);
+  OpenProject();
+  Load("A.seg2");
+  form->AuxComponent->UserClick();  // the record's aux spectrum is shown too
+  form->Transferfunction->UserClick();
+  ASSERT_TRUE(form->AuxFFTChart->Visible());
+
+  // What the main window shows and exports of A.
+  struct Shown {
+    std::vector<std::string> captions;
+    std::vector<size_t> points;
+    std::vector<TSingleDynArray> spectra;
+    std::string date, location;
+    FiveResultValues peaks;
+    FourResultValues dominant;
+    bool auxDown = false;
+    std::string data, frequencies;
+  };
+  int exports = 0;
+  const auto shown = [&] {
+    Shown now;
+    for (const ChartDescription& chart : kCharts) {
+      const TRChart& drawn = *form->Chart(chart.slot);
+      now.captions.push_back(drawn.Caption());
+      for (const TRChartItem& item : drawn.Items()) now.points.push_back(item.PointCount());
+    }
+    now.spectra = {XFrequencyValues, YFrequencyValues, ZFrequencyValues, AuxFrequencyValues};
+    now.date = form->DateLabel->Text();
+    now.location = form->LocationLabel->Text();
+    now.peaks = ShownPeakValues();
+    now.dominant = ShownDominantFrequencies();
+    now.auxDown = form->AuxComponent->Down() && form->AuxComponent->Visible();
+    const std::string name = "export" + std::to_string(++exports);
+    dialogs.AnswerSaveText(Path(name));
+    form->SaveDataAsTextFile->UserClick();
+    now.data = Read(Path(name + ".wav"));
+    dialogs.AnswerSaveText(Path(name + ".txt"));
+    form->SaveFrequencyAsTextFile->UserClick();
+    now.frequencies = Read(Path(name + ".txt"));
+    return now;
+  };
+  const Shown before = shown();
+  ASSERT_NE(before.data.find("A.seg2"), std::string::npos);
+  ASSERT_NE(before.frequencies.find("40.0 Hz"), std::string::npos);
+
+  struct Refusal {
+    std::vector<std::string> ground, structure;
+    int component;
+    bool modeEnds;
+  };
+  const std::vector<Refusal> refusals = {
+      {{"g.seg2"}, {"slow.seg2"}, kXComponentItem, false},  // other sample intervals
+      {{"g.seg2"}, {"gone.seg2"}, kXComponentItem, false},  // a file that does not load
+      {{"g.seg2"}, {}, kXComponentItem, false},             // the structure files not chosen
+      {{"g.seg2"}, {}, kAuxComponentItem, false},           // no aux channel
+      {{"g.seg2"}, {"long.seg2"}, kXComponentItem, true},   // other padded lengths
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.ground[0] + " " + (refusal.structure.empty() ? "" : refusal.structure[0]));
+    tool->resetClick(nullptr);
+    tool->Component_file1->SetItemIndex(refusal.component);
+    StartWith(refusal.ground, refusal.structure);
+    EXPECT_EQ(form->Transferfunction->Down(), !refusal.modeEnds);
+    const Shown after = shown();
+    EXPECT_EQ(after.data, before.data);
+    EXPECT_EQ(after.spectra, before.spectra);
+    EXPECT_EQ(after.date, before.date);
+    EXPECT_EQ(after.location, before.location);
+    EXPECT_EQ(after.peaks, before.peaks);
+    EXPECT_EQ(after.dominant, before.dominant);
+    EXPECT_TRUE(after.auxDown);
+    // Ending the mode empties the charts and takes the tool's captions from the spectra; a run
+    // that keeps it leaves them as they were.
+    if (!refusal.modeEnds) {
+      EXPECT_EQ(after.frequencies, before.frequencies);
+      EXPECT_EQ(after.captions, before.captions);
+      EXPECT_EQ(after.points, before.points);
+    }
+  }
 }
 
 }  // namespace
