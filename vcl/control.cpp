@@ -115,16 +115,9 @@ void TControl::Realign() {
 }
 
 void TControl::ApplyBounds(const QRect& bounds, bool realignParent) {
-  if (bounds != QRect(widget_.pos(), widget_.size())) {
+  if (bounds != widget_.geometry()) {
     applyingBounds_ = true;
-    if (widget_.isWindow()) {
-      // Placed by its frame: before the window system has framed the window, Qt asks it to put
-      // the frame, not the client area, at the place.
-      widget_.move(bounds.topLeft());
-      widget_.resize(bounds.size());
-    } else {
-      widget_.setGeometry(bounds);
-    }
+    widget_.setGeometry(bounds);
     applyingBounds_ = false;
     BoundsChanged();
     if (TControl* parent = ParentControl();

@@ -26,10 +26,10 @@ class TControl {
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
 
-  // A window's position is that of its frame's top left corner, as the VCL has it; its size is
-  // that of its client area.
-  int Left() const { return widget_.x(); }
-  int Top() const { return widget_.y(); }
+  // A window's place and size are those of its client area: placed so, a window lands where it
+  // is put whether or not the window system has framed it yet.
+  int Left() const { return widget_.geometry().x(); }
+  int Top() const { return widget_.geometry().y(); }
   int Width() const { return widget_.width(); }
   int Height() const { return widget_.height(); }
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }

@@ -48,7 +48,7 @@ class TForm : public QWidget, public TControl {
   void BoundsChanged() override;
 
  private:
-  QRect Bounds() const { return {pos(), size()}; }
+  QRect Bounds() const { return geometry(); }
 
   bool showingFromCode_ = false;
   bool closingFromCode_ = false;

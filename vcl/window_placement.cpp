@@ -95,7 +95,7 @@ QSize UsableMinimumSize(const TForm& form) {
 bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
 void KeepOnScreen(TForm& form) {
-  const QRect bounds(form.pos(), form.size());
+  const QRect bounds = form.geometry();
   const QRect placed = PlaceOnScreens(bounds, WorkingAreas(), UsableMinimumSize(form));
   if (placed != bounds)
     form.SetBounds(placed.left(), placed.top(), placed.width(), placed.height());
@@ -106,17 +106,14 @@ void FitToScreen(TForm& form) {
   // framed a title bar and thin borders are assumed: a window fitted as large as the whole screen
   // would be taken for a full-screen one and lose its title bar.
   static QMargins lastFrame(4, 30, 4, 4);
+  const QRect client = form.geometry();
   if (Framed(form)) {
-    const QRect client = form.geometry();
     const QRect frame = form.frameGeometry();
     lastFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
   }
-  const QRect client(form.pos() + QPoint(lastFrame.left(), lastFrame.top()), form.size());
   const QRect fitted = FitOnScreen(client, lastFrame, WorkingAreas(), UsableMinimumSize(form));
-  if (fitted != client) {
-    form.PlaceForSession(fitted.translated(-lastFrame.left(), -lastFrame.top()));
-  }
+  if (fitted != client) form.PlaceForSession(fitted);
 }
 
 }  // namespace tembrix

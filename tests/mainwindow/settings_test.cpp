@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +29,7 @@
 #include "mainwindow/vibration_about_form.h"
 #include "processing/compliance_curves.h"
 #include "processing/kb_rms.h"
+#include "tests/mainwindow/scratch_home.h"
 #include "tests/mainwindow/seg2_project.h"
 #include "tests/vcl/core/file_size_limit.h"
 #include "vcl/control_names.h"
@@ -41,16 +41,7 @@ namespace {
 
 class Settings : public testing::Seg2ProjectTest {
  protected:
-  void SetUp() override {
-    setenv("TEMBRIX_HOME", home_.path().toStdString().c_str(), 1);
-    Seg2ProjectTest::SetUp();
-  }
-  void TearDown() override {
-    Seg2ProjectTest::TearDown();
-    unsetenv("TEMBRIX_HOME");
-  }
-
-  std::string Home() const { return home_.path().toStdString() + "/"; }
+  std::string Home() const { return home_.Path(); }
   std::string SettingsFile() const { return Home() + kSettingsFileName; }
   std::string CurveFile() const { return Home() + kComplianceCurveFileName; }
   // A curve file of the curves "clay" and "rock", items 1 and 2 of the list.
@@ -102,7 +93,7 @@ class Settings : public testing::Seg2ProjectTest {
   }
 
  private:
-  QTemporaryDir home_;
+  testing::ScratchHome home_;
 };
 
 // The file a first run writes, as the defaults of the stored controls give it; "*" stands for a

@@ -5,14 +5,7 @@
 # usage: install_deps_test.sh REPOSITORY
 set -uo pipefail
 repository=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAILED: $1" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_script_failures.sh"
 
 mkdir "$work/bin"
 # Nothing is installed, no locale generated, and the user is no root, so that every change goes
@@ -41,7 +34,7 @@ for package in qt6-base-dev libqcustomplot-dev libjpeg62-turbo-dev libfast-float
   grep -qw -- "$package" <<<"$test_install" || fail "test does not install $package"
 done
 for package in libgtest-dev libbenchmark-dev libfftw3-dev libsegyio-dev clang-format xvfb \
-  openbox poppler-utils locales; do
+  openbox wmctrl poppler-utils locales; do
   grep -qw -- "$package" <<<"$run_install" && fail "run installs $package, which only tests need"
   grep -qw -- "$package" <<<"$test_install" || fail "test does not install $package"
 done

@@ -4,14 +4,7 @@
 set -uo pipefail
 probe=$1
 data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAILED: $1" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_script_failures.sh"
 # expect LABEL PATTERN FILE: FILE holds a line matching the fixed text PATTERN.
 expect() {
   grep -qxF -- "$2" "$3" || fail "$1: no line '$2' in $(basename "$3")"
