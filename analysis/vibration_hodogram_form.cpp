@@ -7,9 +7,11 @@
 #include <string>
 
 #include "analysis/analysis_host.h"
+#include "data/components.h"
 #include "data/magnitude_peak.h"
 #include "data/vibration_funct.h"
 #include "forms/radio_items.h"
+#include "processing/component_traces.h"
 #include "processing/result_values.h"
 #include "vcl/clipboard.h"
 #include "vcl/core/conversions.h"
@@ -30,17 +32,13 @@ constexpr size_t kCursorTimeColumn = 2;
 
 // A plane of the plane plot: the component drawn to the right, the one drawn upwards.
 struct Plane {
-  const MeasureSingle* horizontal;
-  const MeasureSingle* vertical;
-  const char* horizontalLabel;
-  const char* verticalLabel;
+  Component horizontal;
+  Component vertical;
 };
 
-const std::array<Plane, 3>& Planes() {
-  static const std::array<Plane, 3> planes = {
-      {{&YTrace, &XTrace, "y", "x"}, {&XTrace, &ZTrace, "x", "z"}, {&YTrace, &ZTrace, "y", "z"}}};
-  return planes;
-}
+constexpr std::array<Plane, 3> kPlanes = {{{Component::kY, Component::kX},
+                                           {Component::kX, Component::kZ},
+                                           {Component::kY, Component::kZ}}};
 
 // The largest absolute value of X, Y and Z over the selected range: what the time-series charts
 // of the three components show as their peaks.
@@ -198,7 +196,7 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
   canvas.Pen().Width = 1;
   const int th = canvas.TextHeight("x");
   canvas.FillRect(QRect(0, 0, width, height));
-  const Plane& plane = Planes()[static_cast<size_t>(ThreeCompPlanes->ItemIndex())];
+  const Plane& plane = kPlanes[static_cast<size_t>(ThreeCompPlanes->ItemIndex())];
   const int cx = width / 2;
   const int cy = height / 2;
   const int r = (width > height ? height / 2 : width / 2) - th - 10;
@@ -206,14 +204,16 @@ void TVibration_Hodogram_form::PlotHodogramAndTracesIntoImage() {
   canvas.LineTo(cx + r, cy);
   canvas.MoveTo(cx, cy - r);
   canvas.LineTo(cx, cy + r);
-  canvas.TextOut(cx + r + th / 2, cy - static_cast<int>(Round(0.6 * th)), plane.horizontalLabel);
-  canvas.TextOut(cx, cy - r - static_cast<int>(Round(1.5 * th)), plane.verticalLabel);
+  canvas.TextOut(cx + r + th / 2, cy - static_cast<int>(Round(0.6 * th)),
+                 std::string(NamesOf(plane.horizontal).lower));
+  canvas.TextOut(cx, cy - r - static_cast<int>(Round(1.5 * th)),
+                 std::string(NamesOf(plane.vertical).lower));
   const int m = th / 6;
 
   const std::vector<float>& across =
-      WindowSamples(plane.horizontal->TraceDataSingle, NumberOfSamples, *window, windowX_);
+      WindowSamples(TraceOf(plane.horizontal).TraceDataSingle, NumberOfSamples, *window, windowX_);
   const std::vector<float>& up =
-      WindowSamples(plane.vertical->TraceDataSingle, NumberOfSamples, *window, windowY_);
+      WindowSamples(TraceOf(plane.vertical).TraceDataSingle, NumberOfSamples, *window, windowY_);
   // The window's own largest value, or one scale for every plane and window: the largest value
   // of X, Y and Z over the record's selected range, taken from the record itself, since the peak
   // values of a chart that is hidden still belong to an earlier record.
