@@ -233,6 +233,8 @@ void Tvibration_transferfunction_form::ShowTransferFunction(const SpectrumAverag
                                   FrequencyIncrement)) {
     ShowErrorBox("error during writing file " + tableName);
   }
+  shownGroundFiles_ = GroundSpectraFileNames->Items().ToVector();
+  shownStructureFiles_ = StructureSpectraFileNames->Items().ToVector();
   MainWindow().DrawTransferFunctionSpectra();
 }
 
@@ -247,6 +249,9 @@ void Tvibration_transferfunction_form::resetClick(QObject*) {
 
 void Tvibration_transferfunction_form::FormClose(QObject*) {
   resetClick(this);
+  // The mode ends with the window, and its charts are emptied.
+  shownGroundFiles_.clear();
+  shownStructureFiles_.clear();
   // Closed by the main window, the mode has ended already.
   if (MainWindow().TransferFunctionModeOn()) {
     MainWindow().LeaveTransferFunctionMode(this);

@@ -27,14 +27,11 @@ class Tvibration_transferfunction_form : public TForm {
   void StartButtonClick(QObject* Sender);
   void resetClick(QObject* Sender);
   void FormClose(QObject* Sender);
-  // The files of the ground's and the structure's side as the tool lists them, each list with
-  // its heading as item 0.
-  std::vector<std::string> GroundFileList() const {
-    return GroundSpectraFileNames->Items().ToVector();
-  }
-  std::vector<std::string> StructureFileList() const {
-    return StructureSpectraFileNames->Items().ToVector();
-  }
+  // The files of the ground's and the structure's side of the transfer function shown, as the
+  // tool listed them for its run, each list with its heading as item 0; empty before a run shows
+  // one. A later run that is refused lists its own files but shows nothing of them.
+  const std::vector<std::string>& GroundFileList() const { return shownGroundFiles_; }
+  const std::vector<std::string>& StructureFileList() const { return shownStructureFiles_; }
 
   TRadioGroup* Component_file1;
   TRadioGroup* Component_file2;
@@ -69,6 +66,8 @@ class Tvibration_transferfunction_form : public TForm {
   // The first file of the run and its sample interval, which every later file must share: bins
   // of different spacing are no quotient of one frequency.
   std::string firstFile_;
+  std::vector<std::string> shownGroundFiles_;
+  std::vector<std::string> shownStructureFiles_;
   float firstInterval_ = 0.0f;
 };
 

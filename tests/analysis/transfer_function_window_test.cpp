@@ -209,11 +209,18 @@ TEST_F(TransferFunctionWindow, ItsChartsShowItsOwnSpectraNotThoseOfTheRecordLoad
   EXPECT_NE(ShownDominantFrequencies()[Component::kY], 0.0);
 }
 
-TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
+// The files of the transfer function shown: a later run refused for its files lists them in the
+// tool, but they are not what the page's spectra were derived from.
+TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSidesOfTheTransferFunctionShown) {
   WriteGroundAndStructure(2.0);
+  WriteSeg2("slow.sg2", {Noise(1), Noise(2), Noise(3)}, 0.002);
   EnterMode();
   StartWith({"g1.sg2", "g2.sg2"}, {"s1.sg2"});
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
+  tool->resetClick(nullptr);
+  StartWith({"g2.sg2"}, {"slow.sg2"});
+  ASSERT_EQ(messages.Entries().size(), 1u);
+  ASSERT_TRUE(form->Transferfunction->Down());
   form->Report->UserClick();
   const std::string pdf = Path("report.pdf");
   PrintEveryJobToPdf(pdf);
@@ -223,6 +230,7 @@ TEST_F(TransferFunctionWindow, ItsReportPageListsTheFilesOfBothSides) {
   for (const char* name : {"G1.SG2", "G2.SG2", "S1.SG2"}) {
     EXPECT_NE(text.find(name), std::string::npos) << name << text;
   }
+  EXPECT_EQ(text.find("SLOW.SG2"), std::string::npos) << text;
 }
 
 // The FFT page of a transfer function: beside the two file lists, the ground's, the structure's
