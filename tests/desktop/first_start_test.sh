@@ -14,9 +14,11 @@ stored=$'[main menu]\r\nwidth=1100\r\nheight=700\r\nleft=20\r\ntop=30\r\n'
 printf '%s' "$stored" >"$settings"
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {print w, $2}')
 
-# The id of the program's window once the window manager has framed it.
+# The id of the program's window once the window manager has framed it; nothing when the program
+# ended first. The window system tells no one when it has framed a window, so it is asked again
+# until it has.
 main_window() {
-  for _ in $(seq 200); do
+  while kill -0 "$1" 2>/dev/null; do
     local id
     id=$(wmctrl -l 2>/dev/null | awk 'NF == 4 && $4 == "Tembrix" {print $1; exit}')
     if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
@@ -39,26 +41,29 @@ frame_of() {
     END {print x - l, y - t, w + l + r, h + t + b}' <<<"$info"
 }
 
+# Whether the frame (x y width height) lies on the screen.
+on_screen() {
+  (($1 >= 0 && $2 >= 0 && $1 + $3 <= screen_width && $2 + $4 <= screen_height))
+}
+
 for start in first second; do
   TEMBRIX_HOME="$work" "$program" >/dev/null 2>&1 &
   pid=$!
-  if ! id=$(main_window); then
-    fail "$start start: no framed main window"
-    kill "$pid"
+  if ! id=$(main_window "$pid"); then
+    fail "$start start: the program ended before its window was framed"
     break
   fi
-  # The program places the window again once the window manager has told the frame's size.
-  sleep 2
-  read -r x y w h < <(frame_of "$id")
-  if ((x < 0 || y < 0 || x + w > screen_width || y + h > screen_height)); then
+  # The program places the window again once the window manager has told the frame's size; a
+  # busy machine may take a while, a window that stays off the screen for a minute is misplaced.
+  deadline=$((SECONDS + 60))
+  until read -r x y w h < <(frame_of "$id") && on_screen "$x" "$y" "$w" "$h"; do
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
+  on_screen "$x" "$y" "$w" "$h" ||
     fail "$start start: frame $w x $h at ($x,$y) leaves the $screen_width x $screen_height screen"
-  fi
   wmctrl -i -c "$id"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "$start start: the program did not close"
-    kill "$pid"
-  fi
+  wait "$pid"
   for key in width=1100 height=700 left=20 top=30; do
     grep -q "^$key"$'\r'"\$" "$settings" ||
       fail "$start start: the stored $key was written as $(grep -m1 "^${key%%=*}=" "$settings")"

@@ -51,7 +51,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopE
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(5000);
+  process.waitForFinished(-1);
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -88,16 +88,19 @@ void Settle(int milliseconds) {
 }
 
 // Waits until the window manager has framed `window` and the program has placed it, then tells
-// where its frame lies.
+// where its frame lies. The window system tells no one when it has framed a window, so it is asked
+// again until it has; a busy machine may take a while, a frame off the screen for a minute is
+// misplaced.
 std::optional<QRect> SettledFrame(const QWidget& window) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QElapsedTimer clock;
   clock.start();
-  for (std::optional<QRect> frame; !(frame && screen.contains(*frame)) && clock.elapsed() < 5000;) {
+  for (std::optional<QRect> frame;
+       !(frame && screen.contains(*frame)) && clock.elapsed() < 60000;) {
     Settle(100);
     frame = FrameOnServer(window);
   }
-  // Nothing moves it off the screen once it got there.
+  // Nothing moves it off the screen once it got there, however long that is watched.
   Settle(500);
   return FrameOnServer(window);
 }

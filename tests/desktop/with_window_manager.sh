@@ -17,20 +17,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Each tells through a pipe when it is ready, and closes it unsaid when it fails to start: nothing
+# waits on the clock.
+mkfifo "$work/server" "$work/manager"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/server" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "the X server did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-# The window manager gives up at once on a display that does not answer yet.
-for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+read -r display <"$work/server" || { cat "$work/xvfb.log"; echo "the X server did not start"; exit 1; }
+export DISPLAY=":$display"
+# The window manager runs its start command once it has taken the screen.
+(exec 3>"$work/manager" && HOME="$work" exec openbox --sm-disable \
+  --startup "sh -c 'echo managed >$work/manager'" >"$work/openbox.log" 2>&1) &
 pids+=($!)
-# The window manager has taken the screen once it announces itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-  { cat "$work/openbox.log"; echo "the window manager did not start"; exit 1; }
+read -r _ <"$work/manager" || { cat "$work/openbox.log"; echo "the window manager did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb "$@"
