@@ -202,13 +202,19 @@ class PageComposer {
   void DrawTransferFunctionPage() {
     block_ = PageTextBlock::kHeader;
     const int x = g_.leftMargin;
+    const int structureX = x + g_.width / 2;
+    // Each list wraps its names within its half of the page.
+    const int groundRoom = structureX - x - g_.verticalUnit / 4;
+    const int structureRoom = g_.width - g_.rightMargin - structureX;
     s_.SetBold(false);
     const std::string heading = c_.transferfunction + " " + c_.derivedFrom;
-    Out(x, y0_, heading);
+    int y = y0_ + lh_ * Lines(x, y0_, heading, g_.width - g_.rightMargin - x);
     File(heading);
-    int y = y0_ + lh_;
-    Out(x, y, c_.groundspectrum);
-    Out(x + g_.width / 2, y, c_.structurespectrum);
+    const auto pair = [&](const std::string& ground, const std::string& structure) {
+      y += lh_ * std::max(Lines(x, y, ground, groundRoom),
+                          Lines(structureX, y, structure, structureRoom));
+    };
+    pair(c_.groundspectrum, c_.structurespectrum);
     File(PadRight(c_.groundspectrum, kFileListWidth) + c_.structurespectrum);
     const size_t pairs = std::max(page_.groundFiles.size(), page_.structureFiles.size());
     bool ellipsisDrawn = false;
@@ -216,12 +222,10 @@ class PageComposer {
       return i < list.size() ? list[i] : std::string();
     };
     for (size_t i = 1; i < pairs; ++i) {
-      y += lh_;
       const std::string ground = item(page_.groundFiles, i);
       const std::string structure = item(page_.structureFiles, i);
       if (y < g_.height / 4 - 2 * lh_) {
-        Out(x, y, ground);
-        Out(x + g_.width / 2, y, structure);
+        pair(ground, structure);
       } else if (!ellipsisDrawn) {
         Out(x, y, "...");
         ellipsisDrawn = true;

@@ -307,6 +307,35 @@ TEST(ReportPageText, TransferFunctionPageListsEveryPairAndDrawsWhatFits) {
   EXPECT_FALSE(small.Has("page 1"));
 }
 
+// A name wider than its half of the page wraps within it, whole, and the next pair of names
+// begins below the longer one.
+TEST(ReportPageText, TransferFunctionPageWrapsLongFileNamesWithinTheirColumns) {
+  ReportPageContent page = WaveRecord();
+  page.transferFunctionPage = true;
+  const std::string ground = "GROUND_" + std::string(150, 'G') + ".SEG2";
+  const std::string structure = "STRUCTURE_" + std::string(40, 'S') + " OF THE PIER.SEG2";
+  page.groundFiles = {"ground files", ground, "G2"};
+  page.structureFiles = {"structure files", structure, "S2"};
+  RecordingSurface surface;
+  const ReportPageText text = DrawReportPageText(surface, page);
+  EXPECT_EQ(text.summaryLines[2].substr(0, ground.size()), ground) << "the file keeps it whole";
+  const int structureX = page.geometry.leftMargin + page.geometry.width / 2;
+  const int lineHeight = 12;
+  const int row = surface.Find("groundspectrum").y + lineHeight;
+  // G2 follows right below the ground name's last line, S2 beside it.
+  EXPECT_EQ(DrawnLines(surface, page.geometry.leftMargin, row, lineHeight, ""), ground + "G2");
+  EXPECT_EQ(DrawnLines(surface, structureX, row, lineHeight, " "), structure);
+  for (const DrawnText& drawn : surface.drawn) {
+    const int right = drawn.x + surface.TextWidth(drawn.text);
+    if (drawn.x < structureX) {
+      EXPECT_LT(right, structureX) << drawn.text;
+    } else {
+      EXPECT_LE(right, page.geometry.width - page.geometry.rightMargin) << drawn.text;
+    }
+  }
+  EXPECT_EQ(surface.Find("G2").y, surface.Find("S2").y);
+}
+
 // The words of `text` separated by blanks.
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
