@@ -182,25 +182,39 @@ TEST_F(WindowFrames, EveryWindowOpensWholeOnTheScreenAndTheStoredPlacesComeBackA
   const std::vector<OpenedWindow> windows = {
       {"data options",
        [](auto& main) {
-         return (main.DataSpeedOption->UserClick(), Vibration_Display_Filtering_Form);
+         main.DataSpeedOption->UserClick();
+         return Vibration_Display_Filtering_Form;
        }},
       {"report options",
        [](auto& main) {
-         return (main.ReportOptions->UserClick(), &*vibration_reportoptions_form);
+         main.ReportOptions->UserClick();
+         return &*vibration_reportoptions_form;
        }},
-      {"report", [](auto& main) { return (main.Report->UserClick(), &*vibration_report_form); }},
+      {"report",
+       [](auto& main) {
+         main.Report->UserClick();
+         return &*vibration_report_form;
+       }},
       {"hodogram",
-       [](auto& main) { return (main.Hodogram->UserClick(), &*Vibration_Hodogram_form); }},
+       [](auto& main) {
+         main.Hodogram->UserClick();
+         return &*Vibration_Hodogram_form;
+       }},
       {"transfer function",
        [](auto& main) {
-         return (main.Transferfunction->UserClick(), &*vibration_transferfunction_form);
+         main.Transferfunction->UserClick();
+         return &*vibration_transferfunction_form;
        }},
       {"eigenfrequency analysis",
        [](auto& main) {
-         return (main.EigenFrequencyAnalysis->UserClick(), &*vibration_EigenFrequencyAnalysis_form);
+         main.EigenFrequencyAnalysis->UserClick();
+         return &*vibration_EigenFrequencyAnalysis_form;
        }},
       {"test signal",
-       [](auto& main) { return (main.TestSignal->UserClick(), &*vibration_testsignal_form); }},
+       [](auto& main) {
+         main.TestSignal->UserClick();
+         return &*vibration_testsignal_form;
+       }},
   };
   for (const OpenedWindow& opened : windows) {
     for (const std::string showing : {"first showing", "second showing"}) {
